@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#include "caret_codec.h"
+
+namespace caret {
+
+QString toLineBreaks(const QString &text, QStringView lineBreak)
+{
+    QString result = text;
+    return result.replace(QLatin1Char('^'), lineBreak.toString());
+}
+
+QString fromLineBreaks(const QString &text)
+{
+    QString result = text;
+    return result.replace(kCrLf.toString(), QStringLiteral("^"));
+}
+
+} // namespace caret

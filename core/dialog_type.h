@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+// The kind of a message box. The numbers are the dialog's own type codes;
+// the .cfg file numbers the kinds differently and converts at its edge.
+enum class DialogType : quint8 {
+    Warning = 0,
+    Error = 1,
+    Information = 2,
+    Confirmation = 3,
+};
+
+// The caption of a box of this kind: "Warning", "Error", "Information" or "Confirm".
+QString dialogCaption(DialogType type);

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+struct Message;
+
+// Shows message boxes. The real one is a modal dialog; tests put a recorder
+// in its place so that nothing blocks.
+class MessageDisplay
+{
+public:
+    virtual ~MessageDisplay() = default;
+
+    // Shows the box and returns when the user has closed it.
+    virtual void show(const Message &message) = 0;
+
+    // Builds the box for a later show() ahead of time, so that showing it at
+    // a chosen moment only has to map it.
+    virtual void prepare(const Message &message) = 0;
+};

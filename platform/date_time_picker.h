@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QDateTimeEdit>
+
+// A time picker whose value is a full date and time. It shows and edits the
+// time of day only, in the locale's long time format; setTime() and every
+// edit change the time of day and keep the date, setDate() the reverse.
+class DateTimePicker : public QDateTimeEdit
+{
+    Q_OBJECT
+
+public:
+    explicit DateTimePicker(QWidget *parent = nullptr);
+};

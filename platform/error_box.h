@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "error.h"
+
+#include <QString>
+
+#include <utility>
+
+class MessageDisplay;
+
+namespace platform {
+
+// Shows a platform error as the application's error box: the message with a
+// full stop added when it has none, under the application title, error icon, OK.
+void showErrorBox(MessageDisplay &display, const QString &message);
+
+// Runs an event handler; a platform::Error it raises ends the handler and is
+// shown in the error box, after which the program goes on. Exceptions must
+// not cross Qt's signal dispatch, so every handler that can fail runs in here.
+template <typename Handler>
+void guarded(MessageDisplay &display, Handler &&handler)
+{
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const Error &error) {
+        showErrorBox(display, error.message());
+    }
+}
+
+} // namespace platform

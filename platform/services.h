@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+class Clock;
+class MessageDisplay;
+class UrlOpener;
+
+// The outside world as the forms see it. Each piece is a seam that tests
+// replace, so that no test blocks on a dialog or sleeps for real.
+struct Services
+{
+    MessageDisplay &display;
+    Clock &clock;
+    UrlOpener &urls;
+};
