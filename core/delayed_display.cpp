@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#include "delayed_display.h"
+
+#include "clock.h"
+#include "message.h"
+#include "message_display.h"
+
+#include <algorithm>
+
+namespace delayed {
+
+QDateTime minutesTarget(const QDateTime &start, int minutes)
+{
+    return start.addSecs(qint64(minutes) * 60);
+}
+
+void waitUntil(Clock &clock, const std::function<QDateTime()> &target)
+{
+    for (;;) {
+        const QDateTime due = target();
+        const qint64 remaining = clock.now().msecsTo(due);
+        if (remaining <= 0)
+            return;
+        clock.sleep(int(std::min<qint64>(remaining, kMaxSleepMilliseconds)));
+    }
+}
+
+void showWhenDue(Clock &clock, MessageDisplay &display, const Message &message,
+                 const std::optional<std::function<QDateTime()>> &target)
+{
+    display.prepare(message);
+    if (target)
+        waitUntil(clock, *target);
+    display.show(message);
+}
+
+} // namespace delayed

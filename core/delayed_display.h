@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QDateTime>
+
+#include <functional>
+#include <optional>
+
+class Clock;
+class MessageDisplay;
+struct Message;
+
+namespace delayed {
+
+// The clock is re-read at least this often while waiting, so that a change
+// of the system clock, or a suspend and resume, is noticed promptly.
+inline constexpr int kMaxSleepMilliseconds = 250;
+
+// The moment a delay of `minutes` started at `start` ends: exactly that many
+// minutes later, on the next day when the delay crosses midnight.
+QDateTime minutesTarget(const QDateTime &start, int minutes);
+
+// Returns once clock.now() has reached target(). The target is read anew
+// before each check; a target already past returns at once. Sleeps in the
+// event loop between checks, so window messages are processed meanwhile and
+// no processor time is used.
+void waitUntil(Clock &clock, const std::function<QDateTime()> &target);
+
+// The end of the OK path: builds the box, waits for `target` (none: show at
+// once), then shows the box and returns when the user has closed it.
+void showWhenDue(Clock &clock, MessageDisplay &display, const Message &message,
+                 const std::optional<std::function<QDateTime()>> &target);
+
+} // namespace delayed

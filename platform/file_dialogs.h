@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// How a file dialog is set up; a form keeps one per dialog and the dialog
+// proposes the name it last returned.
+struct FileDialogSpec
+{
+    QString title;
+    QString filter;
+    QString defaultSuffix;
+    QString fileName;
+};
+
+// Runs the Load and Save dialogs. Tests put answers in its place.
+class FileDialogs
+{
+public:
+    virtual ~FileDialogs() = default;
+
+    // The chosen existing file, or nothing when the user cancels.
+    virtual std::optional<QString> openFile(const FileDialogSpec &spec) = 0;
+
+    // The chosen file to write (an existing one confirmed by the user), or
+    // nothing when the user cancels.
+    virtual std::optional<QString> saveFile(const FileDialogSpec &spec) = 0;
+};
