@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+#include "message_controls.h"
+
+#include "clock.h"
+#include "delayed_display.h"
+#include "field_colour.h"
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QRadioButton>
+#include <QSlider>
+
+namespace controls {
+
+DialogType collectType(const TypeControls &type)
+{
+    if (type.error->isChecked())
+        return DialogType::Error;
+    if (type.warning->isChecked())
+        return DialogType::Warning;
+    if (type.informational->isChecked())
+        return DialogType::Information;
+    return DialogType::Confirmation;
+}
+
+bool delayWanted(const DelayControls &delay)
+{
+    return !(delay.minutes->isChecked() && delay.trackBar->value() == 0);
+}
+
+ButtonSet collectButtons(const ButtonControls &buttons)
+{
+    if (buttons.noButtons->isChecked())
+        return 0;
+    if (buttons.showAll->isChecked())
+        return kShowAllButtons;
+    ButtonSet set = 0;
+    if (buttons.displayButtons->isChecked()) {
+        for (const ButtonCheck &check : buttons.checks) {
+            if (check.box->isChecked())
+                set |= buttonBit(check.button);
+        }
+    }
+    return set;
+}
+
+void setButtonChecksEnabled(const ButtonControls &buttons, bool enabled)
+{
+    for (const ButtonCheck &check : buttons.checks)
+        check.box->setEnabled(enabled);
+}
+
+void tickAllButtons(const ButtonControls &buttons)
+{
+    for (const ButtonCheck &check : buttons.checks)
+        check.box->setChecked(true);
+    setButtonChecksEnabled(buttons, true);
+}
+
+void leaveShowAllWhenUnticked(const ButtonControls &buttons, const QCheckBox *box)
+{
+    if (!box->isChecked() && buttons.showAll->isChecked())
+        buttons.displayButtons->setChecked(true);
+}
+
+void setTimeEntry(const DelayControls &delay, bool timeEntry)
+{
+    setFieldEnabled(delay.picker, timeEntry);
+    delay.trackBar->setEnabled(!timeEntry);
+}
+
+std::optional<std::function<QDateTime()>> delayTarget(const DelayControls &delay, Clock &clock)
+{
+    if (delay.time->isChecked()) {
+        QDateTimeEdit *picker = delay.picker;
+        return [picker] { return picker->dateTime(); };
+    }
+    if (delay.minutes->isChecked()) {
+        const QDateTime due = delayed::minutesTarget(clock.now(), delay.trackBar->value());
+        return [due] { return due; };
+    }
+    return std::nullopt;
+}
+
+QString minutesHint(int minutes)
+{
+    if (minutes == 0)
+        return QStringLiteral("Display message right away");
+    return QString::number(minutes) + (minutes == 1 ? u" minute"_qs : u" minutes"_qs);
+}
+
+} // namespace controls

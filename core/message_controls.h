@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "button_set.h"
+#include "dialog_type.h"
+
+#include <QDateTime>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class Clock;
+class QCheckBox;
+class QDateTimeEdit;
+class QRadioButton;
+class QSlider;
+
+// The controls from which both editions compose a message, and the rules
+// that turn them into message settings and keep them consistent.
+namespace controls {
+
+struct TypeControls
+{
+    QRadioButton *error;
+    QRadioButton *warning;
+    QRadioButton *informational;
+    // With none of the three selected, confirmation is.
+};
+
+struct ButtonCheck
+{
+    QCheckBox *box;
+    MessageButton button;
+};
+
+struct ButtonControls
+{
+    QRadioButton *noButtons;
+    QRadioButton *displayButtons;
+    QRadioButton *showAll;
+    // Yes, No, OK, Cancel, Help, All, Retry, Abort, Ignore.
+    std::array<ButtonCheck, 9> checks;
+};
+
+struct DelayControls
+{
+    QRadioButton *minutes;
+    QRadioButton *time;
+    QSlider *trackBar;
+    QDateTimeEdit *picker;
+};
+
+DialogType collectType(const TypeControls &type);
+
+// No delay only with the minutes selected and the bar at 0.
+bool delayWanted(const DelayControls &delay);
+
+ButtonSet collectButtons(const ButtonControls &buttons);
+
+void setButtonChecksEnabled(const ButtonControls &buttons, bool enabled);
+
+// "Show ALL Buttons": ticks and enables all nine boxes.
+void tickAllButtons(const ButtonControls &buttons);
+
+// Taking a mark away under "Show ALL Buttons" moves to "Display Buttons:".
+void leaveShowAllWhenUnticked(const ButtonControls &buttons, const QCheckBox *box);
+
+// Clock-time entry on, minutes entry off, or the reverse.
+void setTimeEntry(const DelayControls &delay, bool timeEntry);
+
+// The moment the box is due for a message whose delay is wanted: the
+// picker's value, read anew on each check, or a minutes target fixed now.
+std::optional<std::function<QDateTime()>> delayTarget(const DelayControls &delay, Clock &clock);
+
+// The track bar's hint for a position: "Display message right away", or
+// the number followed by " minute" or " minutes".
+QString minutesHint(int minutes);
+
+} // namespace controls

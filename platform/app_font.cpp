@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+#include "app_font.h"
+
+#include <QApplication>
+#include <QFont>
+
+void installAppFont()
+{
+    const QString family = QStringLiteral("MS Sans Serif");
+    QFont::insertSubstitutions(family, {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    QFont font(family);
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+}

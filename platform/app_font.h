@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Makes "MS Sans Serif" at 11 pixels the font of every window. Where that
+// font is missing it is drawn in Liberation Sans, whose letters are about as
+// wide, so no caption laid out for it is clipped.
+void installAppFont();

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+
+// Keeps every window of the program off the taskbar: each top-level window
+// is marked just before it is first mapped.
+class TaskbarHider : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
