@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace platform {
+
+// The platform's text-to-integer conversion: optional leading blanks, then
+// an optional sign and decimal digits, or "$" and hexadecimal digits, with
+// nothing after them; the number must fit in 32 bits signed.
+std::optional<qint32> parseInteger(QStringView text);
+
+// parseInteger, failing with "'<text>' is not a valid integer value".
+qint32 textToInteger(const QString &text);
+
+} // namespace platform

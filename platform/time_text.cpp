@@ -1,0 +1,250 @@
+// SPDX-License-Identifier: MIT
+#include "time_text.h"
+
+#include "error.h"
+
+#include <QList>
+#include <QLocale>
+
+#include <array>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+// One field of a Qt time format ("hh", "AP", "mm") or a piece of literal
+// text between fields (quoted text included, without its quotes).
+struct FormatPart
+{
+    QChar field; // null for literal text
+    qsizetype length = 0;
+    QString literal;
+};
+
+bool isFieldLetter(QChar c)
+{
+    return QStringView(u"hHmszaApPt").contains(c);
+}
+
+QList<FormatPart> splitFormat(QStringView format)
+{
+    QList<FormatPart> parts;
+    auto appendLiteral = [&parts](QStringView text) {
+        if (parts.isEmpty() || !parts.back().field.isNull())
+            parts.append(FormatPart{});
+        parts.back().literal += text;
+    };
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        if (c == QLatin1Char('\'')) {
+            const qsizetype close = format.indexOf(QLatin1Char('\''), i + 1);
+            const qsizetype end = close < 0 ? format.size() : close;
+            appendLiteral(end == i + 1 ? QStringView(u"'") : format.sliced(i + 1, end - i - 1));
+            i = end + 1;
+        } else if (isFieldLetter(c)) {
+            qsizetype run = 1;
+            while (i + run < format.size() && format[i + run] == c)
+                ++run;
+            parts.append(FormatPart{c, run, {}});
+            i += run;
+        } else {
+            appendLiteral(format.sliced(i, 1));
+            ++i;
+        }
+    }
+    return parts;
+}
+
+qsizetype findField(const QList<FormatPart> &parts, QStringView letters, qsizetype from = 0)
+{
+    for (qsizetype i = from; i < parts.size(); ++i) {
+        if (!parts[i].field.isNull() && letters.contains(parts[i].field))
+            return i;
+    }
+    return -1;
+}
+
+enum class Marker { None, Am, Pm };
+
+// Locales write blanks inside their morning and afternoon texts as no-break
+// spaces ("p. m."); a user types ordinary ones. Any space matches any other.
+bool isBlank(QChar c)
+{
+    return c.isSpace();
+}
+
+// The length of marker when text starts with it, letter case ignored; 0 otherwise.
+qsizetype markerMatch(QStringView text, QStringView marker)
+{
+    if (marker.isEmpty() || text.size() < marker.size())
+        return 0;
+    for (qsizetype i = 0; i < marker.size(); ++i) {
+        const bool same = isBlank(text[i]) ? isBlank(marker[i])
+                                           : text[i].toCaseFolded() == marker[i].toCaseFolded();
+        if (!same)
+            return 0;
+    }
+    return marker.size();
+}
+
+class TimeScanner
+{
+public:
+    TimeScanner(QStringView text, const TimeFormat &format) : m_text(text), m_format(format) {}
+
+    void skipBlanks()
+    {
+        while (m_pos < m_text.size() && isBlank(m_text[m_pos]))
+            ++m_pos;
+    }
+
+    bool atEnd() const { return m_pos == m_text.size(); }
+
+    bool take(QStringView literal)
+    {
+        if (literal.isEmpty() || !m_text.sliced(m_pos).startsWith(literal))
+            return false;
+        m_pos += literal.size();
+        return true;
+    }
+
+    // The longest marker that matches, so that a text which begins with
+    // another one is not taken for it.
+    Marker marker()
+    {
+        const std::array<std::pair<QStringView, Marker>, 4> markers = {{
+            {m_format.amText, Marker::Am},
+            {u"AM", Marker::Am},
+            {m_format.pmText, Marker::Pm},
+            {u"PM", Marker::Pm},
+        }};
+        Marker found = Marker::None;
+        qsizetype length = 0;
+        const QStringView rest = m_text.sliced(m_pos);
+        for (const auto &[text, kind] : markers) {
+            const qsizetype matched = markerMatch(rest, text);
+            if (matched > length) {
+                found = kind;
+                length = matched;
+            }
+        }
+        m_pos += length;
+        return found;
+    }
+
+    // One to a few decimal digits; longer runs are no part of a clock time.
+    std::optional<int> number()
+    {
+        int value = 0;
+        const qsizetype start = m_pos;
+        while (m_pos < m_text.size() && m_text[m_pos] >= QLatin1Char('0') &&
+               m_text[m_pos] <= QLatin1Char('9')) {
+            if (m_pos - start == 4)
+                return std::nullopt;
+            value = value * 10 + (m_text[m_pos].unicode() - u'0');
+            ++m_pos;
+        }
+        if (m_pos == start)
+            return std::nullopt;
+        return value;
+    }
+
+private:
+    QStringView m_text;
+    const TimeFormat &m_format;
+    qsizetype m_pos = 0;
+};
+
+} // namespace
+
+TimeFormat TimeFormat::fromLocale(const QLocale &locale)
+{
+    const QList<FormatPart> parts = splitFormat(locale.timeFormat(QLocale::LongFormat));
+    TimeFormat format;
+    format.amText = locale.amText();
+    format.pmText = locale.pmText();
+
+    const qsizetype hour = findField(parts, u"hH");
+    if (hour < 0)
+        return format;
+    const qsizetype marker = findField(parts, u"aApP");
+    format.leadingZero = parts[hour].length >= 2;
+    // In Qt's formats "h" follows the AM/PM marker when there is one, "H" never does.
+    format.twelveHour = marker >= 0 && parts[hour].field == QLatin1Char('h');
+    format.markerFirst = format.twelveHour && marker < hour;
+
+    const qsizetype minute = findField(parts, u"m", hour + 1);
+    QString separator;
+    for (qsizetype i = hour + 1; i < minute; ++i)
+        separator += parts[i].literal;
+    separator = separator.trimmed();
+    if (!separator.isEmpty())
+        format.separator = separator;
+    return format;
+}
+
+QString timeToText(QTime time, const TimeFormat &format)
+{
+    int hour = time.hour();
+    if (format.twelveHour)
+        hour = hour % 12 == 0 ? 12 : hour % 12;
+    const QString clock = QStringLiteral("%1%2%3%2%4")
+                              .arg(hour, format.leadingZero ? 2 : 1, 10, QLatin1Char('0'))
+                              .arg(format.separator)
+                              .arg(time.minute(), 2, 10, QLatin1Char('0'))
+                              .arg(time.second(), 2, 10, QLatin1Char('0'));
+    if (!format.twelveHour)
+        return clock;
+    const QString &marker = time.hour() < 12 ? format.amText : format.pmText;
+    return format.markerFirst ? marker + QLatin1Char(' ') + clock
+                              : clock + QLatin1Char(' ') + marker;
+}
+
+std::optional<QTime> parseTime(QStringView text, const TimeFormat &format)
+{
+    TimeScanner scan(text, format);
+    scan.skipBlanks();
+    Marker marker = scan.marker();
+    scan.skipBlanks();
+    const std::optional<int> hour = scan.number();
+    std::optional<int> minute = 0;
+    std::optional<int> second = 0;
+    scan.skipBlanks();
+    if (scan.take(format.separator)) {
+        scan.skipBlanks();
+        minute = scan.number();
+        scan.skipBlanks();
+        if (minute && scan.take(format.separator)) {
+            scan.skipBlanks();
+            second = scan.number();
+            scan.skipBlanks();
+        }
+    }
+    if (marker == Marker::None) {
+        marker = scan.marker();
+        scan.skipBlanks();
+    }
+    if (!hour || !minute || !second || !scan.atEnd() || *minute > 59 || *second > 59)
+        return std::nullopt;
+
+    int hours = *hour;
+    if (marker != Marker::None) {
+        if (hours < 1 || hours > 12)
+            return std::nullopt;
+        hours = hours % 12 + (marker == Marker::Pm ? 12 : 0);
+    } else if (hours > 23) {
+        return std::nullopt;
+    }
+    return QTime(hours, *minute, *second);
+}
+
+QTime textToTime(const QString &text, const TimeFormat &format)
+{
+    const std::optional<QTime> time = parseTime(text, format);
+    if (!time)
+        throw Error(QStringLiteral("'%1' is not a valid time").arg(text));
+    return *time;
+}
+
+} // namespace platform

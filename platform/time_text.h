@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <QTime>
+
+#include <optional>
+
+class QLocale;
+
+namespace platform {
+
+// The user's long time format reduced to what clock-time texts need.
+struct TimeFormat
+{
+    QString separator = QStringLiteral(":");
+    bool twelveHour = false;
+    // The hour in two digits ("09:05:00") rather than as few as needed.
+    bool leadingZero = true;
+    // On a 12-hour clock: the morning or afternoon text before the hour
+    // ("PM 2:30:00") rather than after the seconds ("2:30:00 PM").
+    bool markerFirst = false;
+    QString amText = QStringLiteral("AM");
+    QString pmText = QStringLiteral("PM");
+
+    static TimeFormat fromLocale(const QLocale &locale);
+};
+
+// The time of day as hour, separator, minutes, separator and seconds, with
+// the morning or afternoon text on a 12-hour clock: "14:30:00", "2:30:00 PM".
+QString timeToText(QTime time, const TimeFormat &format);
+
+// Reads a clock time: blanks between the parts are skipped; a morning or
+// afternoon marker (the format's texts, or AM or PM, in any case) may stand
+// before the hour or after the last part; minutes and seconds may be left
+// out. With a marker the hour runs 1..12, without one 0..23.
+std::optional<QTime> parseTime(QStringView text, const TimeFormat &format);
+
+// parseTime, failing with "'<text>' is not a valid time".
+QTime textToTime(const QString &text, const TimeFormat &format);
+
+} // namespace platform

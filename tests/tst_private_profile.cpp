@@ -1,0 +1,357 @@
+// SPDX-License-Identifier: MIT
+#include "error.h"
+#include "private_profile.h"
+#include "profile_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using platform::PrivateProfile;
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A file as people keep them: a comment before the first section, other
+// sections, blank lines, and one line that ends in LF alone.
+const QByteArray kMixedFile = "; saved by hand\r\n"
+                              "[Other]\r\n"
+                              "Text=keep me\r\n"
+                              "\r\n"
+                              "[message1]\r\n"
+                              "; the message\r\n"
+                              "TEXT = old \r\n"
+                              "Type=1\n"
+                              "\r\n"
+                              "[Last]\r\n"
+                              "x=y\r\n";
+
+} // namespace
+
+class TestPrivateProfile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+
+    void findValue_data();
+    void findValue();
+    void valueCutAt1023();
+    void windows1252File();
+
+    void readFromFile();
+    void readInteger_data();
+    void readInteger();
+
+    void withValue_data();
+    void withValue();
+    void writeCreatesFile();
+    void writeKeepsOtherLinesOfFile();
+    void writeThenRead_data();
+    void writeThenRead();
+
+    void unwritable_data();
+    void unwritable();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestPrivateProfile::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+void TestPrivateProfile::findValue_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value"); // null: missing
+
+    const QString missing;
+    QTest::newRow("plain") << QByteArray("[Message1]\r\nText=hello\r\n") << u"Message1"_qs
+                           << u"Text"_qs << u"hello"_qs;
+    QTest::newRow("names in any case")
+        << QByteArray("[MESSAGE1]\r\ntext=a\r\n") << u"message1"_qs << u"TeXt"_qs << u"a"_qs;
+    QTest::newRow("blanks around") << QByteArray(" [ Message1 ] \r\n  Text  =  a b  \r\n")
+                                   << u"Message1"_qs << u"Text"_qs << u"a b"_qs;
+    QTest::newRow("double quotes")
+        << QByteArray("[S]\r\nk= \" a \" \r\n") << u"S"_qs << u"k"_qs << u" a "_qs;
+    QTest::newRow("single quotes")
+        << QByteArray("[S]\r\nk='a'\r\n") << u"S"_qs << u"k"_qs << u"a"_qs;
+    QTest::newRow("one pair only")
+        << QByteArray("[S]\r\nk=\"\"a\"\"\r\n") << u"S"_qs << u"k"_qs << u"\"a\""_qs;
+    QTest::newRow("mixed quotes stay")
+        << QByteArray("[S]\r\nk=\"a'\r\n") << u"S"_qs << u"k"_qs << u"\"a'"_qs;
+    QTest::newRow("lone quote stays")
+        << QByteArray("[S]\r\nk=\"\r\n") << u"S"_qs << u"k"_qs << u"\""_qs;
+    QTest::newRow("equals in value")
+        << QByteArray("[S]\r\nk=a=b\r\n") << u"S"_qs << u"k"_qs << u"a=b"_qs;
+    QTest::newRow("empty value") << QByteArray("[S]\r\nk=\r\n") << u"S"_qs << u"k"_qs << u""_qs;
+    QTest::newRow("LF lines") << QByteArray("[S]\nk=v\n") << u"S"_qs << u"k"_qs << u"v"_qs;
+    QTest::newRow("last line unended") << QByteArray("[S]\r\nk=v") << u"S"_qs << u"k"_qs << u"v"_qs;
+    QTest::newRow("first key wins")
+        << QByteArray("[S]\r\nk=1\r\nk=2\r\n") << u"S"_qs << u"k"_qs << u"1"_qs;
+    QTest::newRow("first section wins")
+        << QByteArray("[S]\r\n[s]\r\nk=2\r\n") << u"S"_qs << u"k"_qs << missing;
+    QTest::newRow("other section")
+        << QByteArray("[A]\r\nk=1\r\n[B]\r\nk=2\r\n") << u"B"_qs << u"k"_qs << u"2"_qs;
+    QTest::newRow("comment line") << QByteArray("[S]\r\n;k=1\r\nk=2\r\n") << u"S"_qs << u"k"_qs
+                                  << u"2"_qs;
+    QTest::newRow("line without equals")
+        << QByteArray("[S]\r\nk\r\n") << u"S"_qs << u"k"_qs << missing;
+    QTest::newRow("before any section")
+        << QByteArray("k=1\r\n[S]\r\n") << u"S"_qs << u"k"_qs << missing;
+    QTest::newRow("missing section")
+        << QByteArray("[T]\r\nk=1\r\n") << u"S"_qs << u"k"_qs << missing;
+    QTest::newRow("missing key") << QByteArray("[S]\r\nj=1\r\n") << u"S"_qs << u"k"_qs << missing;
+    QTest::newRow("empty file") << QByteArray() << u"S"_qs << u"k"_qs << missing;
+    QTest::newRow("not an INI file") << QByteArray("\x7f"
+                                                   "ELF\x01\x00\x00[S",
+                                                   9)
+                                     << u"S"_qs << u"k"_qs << missing;
+    QTest::newRow("UTF-8 with BOM")
+        << QByteArray("\xef\xbb\xbf[S]\r\nk=\xc3\xa9\r\n") << u"S"_qs << u"k"_qs << u"é"_qs;
+}
+
+void TestPrivateProfile::findValue()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    const std::optional<QString> found = profile::findValue(content, section, key);
+    QCOMPARE(found.has_value(), !value.isNull());
+    if (found)
+        QCOMPARE(*found, value);
+}
+
+void TestPrivateProfile::valueCutAt1023()
+{
+    const QByteArray ascii = "[S]\r\nk=" + QByteArray(1023, 'a') + "bc\r\n";
+    QCOMPARE(*profile::findValue(ascii, u"S", u"k"), QString(1023, u'a'));
+
+    // Characters are counted, not bytes or UTF-16 units, and none is split.
+    const QString wide = QString(1022, u'é') + u"😀😀"_qs;
+    const QByteArray utf8 = "[S]\r\nk=" + wide.toUtf8() + "\r\n";
+    QCOMPARE(*profile::findValue(utf8, u"S", u"k"), QString(1022, u'é') + u"😀"_qs);
+
+    // The quotes go before the cut.
+    const QByteArray quoted = "[S]\r\nk=\"" + QByteArray(1030, 'q') + "\"\r\n";
+    QCOMPARE(*profile::findValue(quoted, u"S", u"k"), QString(1023, u'q'));
+}
+
+void TestPrivateProfile::windows1252File()
+{
+    const PrivateProfile profile(QFINDTESTDATA("data/windows_1252.cfg"));
+    QCOMPARE(profile.readString(u"Message1", u"Text", {}), u"Café crème € 5"_qs);
+    QCOMPARE(profile.readInteger(u"Message1", u"Type", 99), 2);
+}
+
+void TestPrivateProfile::readFromFile()
+{
+    const QString path = m_dir.filePath(u"read.cfg"_qs);
+    writeBytes(path, kMixedFile);
+    const PrivateProfile profile(path);
+    QCOMPARE(profile.readString(u"Message1", u"Text", u"d"_qs), u"old"_qs);
+    QCOMPARE(profile.readString(u"Other", u"Text", u"d"_qs), u"keep me"_qs);
+    QCOMPARE(profile.readString(u"Message1", u"Delay", u"TRUE"_qs), u"TRUE"_qs);
+    QCOMPARE(profile.readString(u"Nowhere", u"Text", u"d"_qs), u"d"_qs);
+
+    const PrivateProfile missing(m_dir.filePath(u"missing.cfg"_qs));
+    QCOMPARE(missing.readString(u"Message1", u"Text", u"d"_qs), u"d"_qs);
+    QCOMPARE(missing.readInteger(u"Message1", u"Type", 99), 99);
+
+    const PrivateProfile folder(m_dir.path());
+    QCOMPARE(folder.readString(u"Message1", u"Text", u"d"_qs), u"d"_qs);
+}
+
+void TestPrivateProfile::readInteger_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("decimal") << QByteArray("Type=3") << 3;
+    QTest::newRow("blanks") << QByteArray("Type=  -7 ") << -7;
+    QTest::newRow("quoted") << QByteArray("Type=\"2\"") << 2;
+    QTest::newRow("0x") << QByteArray("Type=0x2") << 2;
+    QTest::newRow("0X") << QByteArray("Type=0X1f") << 31;
+    QTest::newRow("dollar") << QByteArray("Type=$2") << 2;
+    QTest::newRow("0x alone") << QByteArray("Type=0x") << 99;
+    QTest::newRow("0x signed") << QByteArray("Type=0x-2") << 99;
+    QTest::newRow("letters") << QByteArray("Type=abc") << 99;
+    QTest::newRow("empty") << QByteArray("Type=") << 99;
+    QTest::newRow("missing") << QByteArray("Other=1") << 99;
+    QTest::newRow("too large") << QByteArray("Type=4294967296") << 99;
+}
+
+void TestPrivateProfile::readInteger()
+{
+    QFETCH(QByteArray, line);
+    const QString path = m_dir.filePath(u"integer.cfg"_qs);
+    writeBytes(path, "[Message1]\r\n" + line + "\r\n");
+    QTEST(PrivateProfile(path).readInteger(u"Message1", u"Type", 99), "value");
+}
+
+void TestPrivateProfile::withValue_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("replace keeps the key's spelling")
+        << kMixedFile << u"Text"_qs << u"new"_qs
+        << QByteArray("; saved by hand\r\n[Other]\r\nText=keep me\r\n\r\n[message1]\r\n"
+                      "; the message\r\nTEXT =new\r\nType=1\n\r\n[Last]\r\nx=y\r\n");
+    QTest::newRow("replace a line ended by LF")
+        << kMixedFile << u"type"_qs << u"0"_qs
+        << QByteArray("; saved by hand\r\n[Other]\r\nText=keep me\r\n\r\n[message1]\r\n"
+                      "; the message\r\nTEXT = old \r\nType=0\r\n\r\n[Last]\r\nx=y\r\n");
+    QTest::newRow("add at the end of the section")
+        << kMixedFile << u"Delay"_qs << u"TRUE"_qs
+        << QByteArray("; saved by hand\r\n[Other]\r\nText=keep me\r\n\r\n[message1]\r\n"
+                      "; the message\r\nTEXT = old \r\nType=1\nDelay=TRUE\r\n\r\n[Last]\r\n"
+                      "x=y\r\n");
+    QTest::newRow("add to the last section, unended")
+        << QByteArray("[Message1]\r\nText=a") << u"Type"_qs << u"1"_qs
+        << QByteArray("[Message1]\r\nText=a\r\nType=1\r\n");
+    QTest::newRow("add to an empty section")
+        << QByteArray("[Message1]\r\n[B]\r\n") << u"Type"_qs << u"1"_qs
+        << QByteArray("[Message1]\r\nType=1\r\n[B]\r\n");
+    QTest::newRow("add the section") << QByteArray("[A]\r\nk=v\r\n") << u"Text"_qs << u"x"_qs
+                                     << QByteArray("[A]\r\nk=v\r\n\r\n[Message1]\r\nText=x\r\n");
+    QTest::newRow("add the section after a blank line")
+        << QByteArray("[A]\r\n\r\n") << u"Text"_qs << u"x"_qs
+        << QByteArray("[A]\r\n\r\n[Message1]\r\nText=x\r\n");
+    QTest::newRow("add the section, file ends in CR")
+        << QByteArray("[A]\r") << u"Text"_qs << u"x"_qs
+        << QByteArray("[A]\r\n\r\n[Message1]\r\nText=x\r\n");
+    QTest::newRow("empty file") << QByteArray() << u"Text"_qs << u"x"_qs
+                                << QByteArray("[Message1]\r\nText=x\r\n");
+    QTest::newRow("Windows-1252 lines keep their bytes")
+        << QByteArray("[Message1]\r\nText=caf\xe9\r\n") << u"Type"_qs << u"ü"_qs
+        << QByteArray("[Message1]\r\nText=caf\xe9\r\nType=\xc3\xbc\r\n");
+    QTest::newRow("line breaks in a value become blanks")
+        << QByteArray("[Message1]\r\n") << u"Text"_qs << u"a\r\nType=0\nb\rc"_qs
+        << QByteArray("[Message1]\r\nText=a  Type=0 b c\r\n");
+}
+
+void TestPrivateProfile::withValue()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QTEST(profile::withValue(before, u"Message1", key, value), "after");
+}
+
+void TestPrivateProfile::writeCreatesFile()
+{
+    const QString path = m_dir.filePath(u"new.cfg"_qs);
+    PrivateProfile profile(path);
+    profile.writeString(u"Message1", u"Text", u"a^b");
+    profile.writeInteger(u"Message1", u"Type", 1);
+    profile.writeString(u"Message1", u"Buttons", u"");
+    QCOMPARE(fileBytes(path), QByteArray("[Message1]\r\nText=a^b\r\nType=1\r\nButtons=\r\n"));
+    QVERIFY(QDir(m_dir.path()).entryList(QDir::Files).contains(u"new.cfg"_qs));
+}
+
+void TestPrivateProfile::writeKeepsOtherLinesOfFile()
+{
+    const QString path = m_dir.filePath(u"mixed.cfg"_qs);
+    writeBytes(path, kMixedFile);
+    PrivateProfile profile(path);
+    profile.writeString(u"Message1", u"Text", u"new");
+    profile.writeString(u"Message1", u"Delay", u"FALSE");
+    QCOMPARE(fileBytes(path),
+             QByteArray("; saved by hand\r\n[Other]\r\nText=keep me\r\n\r\n[message1]\r\n"
+                        "; the message\r\nTEXT =new\r\nType=1\nDelay=FALSE\r\n\r\n[Last]\r\n"
+                        "x=y\r\n"));
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(m_dir.path()).entryList({u"mixed*"_qs}, QDir::Files | QDir::Hidden).size(), 1);
+}
+
+void TestPrivateProfile::writeThenRead_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("read");
+
+    QTest::newRow("plain") << u"hello"_qs << u"hello"_qs;
+    QTest::newRow("equals") << u"a=b=c"_qs << u"a=b=c"_qs;
+    QTest::newRow("accents") << u"Grüße, café"_qs << u"Grüße, café"_qs;
+    QTest::newRow("outer blanks are lost") << u"  a  "_qs << u"a"_qs;
+    QTest::newRow("outer quotes are lost") << u"\"a\""_qs << u"a"_qs;
+    QTest::newRow("long") << QString(2000, u'x') << QString(1023, u'x');
+}
+
+void TestPrivateProfile::writeThenRead()
+{
+    QFETCH(QString, value);
+    const QString path = m_dir.filePath(u"roundtrip.cfg"_qs);
+    PrivateProfile profile(path);
+    profile.writeString(u"Message1", u"Text", value);
+    QTEST(profile.readString(u"Message1", u"Text", {}), "read");
+}
+
+// Each way a file can be out of reach, for root too (who may write any
+// file the permission bits forbid).
+void TestPrivateProfile::unwritable_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("restorePermissions");
+
+    QTest::newRow("missing folder") << m_dir.filePath(u"nowhere/msg.cfg"_qs) << false;
+    const QString folder = m_dir.filePath(u"folder.cfg"_qs);
+    QDir().mkpath(folder);
+    QTest::newRow("a folder") << folder << false;
+    const QString file = m_dir.filePath(u"plain.cfg"_qs);
+    writeBytes(file, "[A]\r\n");
+    QTest::newRow("under a file") << file + u"/msg.cfg"_qs << false;
+    if (QFile::exists(u"/proc/version"_qs))
+        QTest::newRow("read-only file system") << u"/proc/version"_qs << false;
+    if (geteuid() != 0) {
+        const QString readOnly = m_dir.filePath(u"readonly.cfg"_qs);
+        writeBytes(readOnly, kMixedFile);
+        QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadUser);
+        QTest::newRow("read-only file") << readOnly << true;
+    }
+}
+
+void TestPrivateProfile::unwritable()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, restorePermissions);
+    const QByteArray before = fileBytes(path);
+    const bool existed = QFileInfo::exists(path);
+    PrivateProfile profile(path);
+    try {
+        profile.writeString(u"Message1", u"Text", u"x");
+        QFAIL("the write succeeded");
+    } catch (const platform::Error &error) {
+        QCOMPARE(error.message(), u"Unable to write to "_qs + path);
+    }
+    QCOMPARE(QFileInfo::exists(path), existed);
+    QCOMPARE(fileBytes(path), before);
+    if (restorePermissions)
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+QTEST_GUILESS_MAIN(TestPrivateProfile)
+#include "tst_private_profile.moc"
