@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "message_controls.h"
 
-#include "clock.h"
-#include "delayed_display.h"
 #include "field_colour.h"
 
 #include <QCheckBox>
@@ -69,14 +67,15 @@ void setTimeEntry(const DelayControls &delay, bool timeEntry)
     delay.trackBar->setEnabled(!timeEntry);
 }
 
-std::optional<std::function<QDateTime()>> delayTarget(const DelayControls &delay, Clock &clock)
+std::optional<std::function<QDateTime()>>
+delayTarget(const DelayControls &delay, const std::function<QDateTime()> &minutesTarget)
 {
     if (delay.time->isChecked()) {
         QDateTimeEdit *picker = delay.picker;
         return [picker] { return picker->dateTime(); };
     }
     if (delay.minutes->isChecked()) {
-        const QDateTime due = delayed::minutesTarget(clock.now(), delay.trackBar->value());
+        const QDateTime due = minutesTarget();
         return [due] { return due; };
     }
     return std::nullopt;

@@ -10,7 +10,6 @@
 #include <functional>
 #include <optional>
 
-class Clock;
 class QCheckBox;
 class QDateTimeEdit;
 class QRadioButton;
@@ -70,8 +69,10 @@ void leaveShowAllWhenUnticked(const ButtonControls &buttons, const QCheckBox *bo
 void setTimeEntry(const DelayControls &delay, bool timeEntry);
 
 // The moment the box is due for a message whose delay is wanted: the
-// picker's value, read anew on each check, or a minutes target fixed now.
-std::optional<std::function<QDateTime()>> delayTarget(const DelayControls &delay, Clock &clock);
+// picker's value, read anew on each check, or the minutes target, computed
+// once, now.
+std::optional<std::function<QDateTime()>>
+delayTarget(const DelayControls &delay, const std::function<QDateTime()> &minutesTarget);
 
 // The track bar's hint for a position: "Display message right away", or
 // the number followed by " minute" or " minutes".

@@ -22,3 +22,10 @@ DateTimePicker::DateTimePicker(QWidget *parent) : QDateTimeEdit(parent)
     setDisplayFormat(pickerFormat());
     setCalendarPopup(false);
 }
+
+void DateTimePicker::setDate(QDate date)
+{
+    const QDateTime value(date, time());
+    setDateTimeRange(value.date().startOfDay(), value.date().endOfDay());
+    setDateTime(value);
+}

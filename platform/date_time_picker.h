@@ -12,4 +12,8 @@ class DateTimePicker : public QDateTimeEdit
 
 public:
     explicit DateTimePicker(QWidget *parent = nullptr);
+
+    // QDateTimeEdit pins a picker that shows no date to a single day and,
+    // when that day changes, clamps the time to midnight; this keeps it.
+    void setDate(QDate date);
 };

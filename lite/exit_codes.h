@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Exit codes of the lite edition, for login scripts. 0: the message was
+// shown and closed, or the user closed the window.
+namespace exit_code {
+inline constexpr int kIllegalCommandLine = 2;
+inline constexpr int kMissingFile = 3;
+inline constexpr int kRejectedType = 4;
+inline constexpr int kRejectedTime = 5;
+inline constexpr int kNoDisplay = 6;
+} // namespace exit_code

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Control name prefixes: chk check box, rbtn radio button, btn push button,
+// txt edit field or time picker, lbl label.
+
+#include "button_set.h"
+#include "copyright.h"
+#include "dialog_type.h"
+#include "file_dialogs.h"
+#include "message.h"
+#include "message_controls.h"
+#include "services.h"
+
+#include <QMainWindow>
+#include <QStringList>
+#include <QTimer>
+
+#include <memory>
+
+namespace Ui {
+class TfrmMain;
+}
+class TaskbarHider;
+
+// The lite edition's main window: composes one message and shows it now
+// (Preview) or at its moment (OK), saves and loads it as a .cfg file, and
+// runs a saved one unattended from the command line.
+class TfrmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // `parameters` are the program's command-line arguments, the program
+    // name first.
+    TfrmMain(const Services &services, FileDialogs &fileDialogs, QStringList parameters,
+             QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    // The process exit code once the window has closed: 0 after a message
+    // was shown or the user closed the window, else one of LaunchError.
+    int exitCode() const { return m_exitCode; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private Q_SLOTS:
+    void FormCreate();
+    void FormShow();
+    void rbtnDisplayButtonsClick();
+    void rbtnShowAllClick();
+    void chkYesClick();
+    void chkNoClick();
+    void chkOKClick();
+    void chkCancelClick();
+    void chkHelpClick();
+    void chkAllClick();
+    void chkRetryClick();
+    void chkAbortClick();
+    void chkIgnoreClick();
+    void chkMessageClick();
+    void rbtnTimeClick();
+    void TrackBar1Change();
+    void txtMinutesChange();
+    void btnOKClick();
+    void btnCancelClick();
+    void btnPreviewClick();
+    void btnAboutClick();
+    void btnCFGHelpClick();
+    void btnLoadClick();
+    void btnSaveClick();
+    void LoadConfigFile1Click();
+    void SaveConfigFile1Click();
+    void eXit1Click();
+    void HowtouseCFGFile1Click();
+    void AboutTarvolet1Click();
+    void Timer2Timer();
+
+private:
+    // Message settings, filled from the controls just before each display.
+    void CollectSettings();
+    QDateTime MinutesTargetTime() const;
+    void SetPickerToNow();
+
+    void EnableButtonChecks();
+    void DisableButtonChecks();
+    void EnableMessageText();
+    void DisableMessageText();
+    void EnableTimeEntry();
+    void DisableTimeEntry();
+    static bool IsDigitKey(QChar key);
+    bool txtMinutesKeyPress(QKeyEvent *event);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // The .cfg file.
+    void SaveConfigFile();
+    int ConfigTypeCode() const;
+    bool DelayChosen() const;
+    QString ConfigTimeValue() const;
+    QString ButtonsToConfigText() const;
+    void LoadConfigFile(bool StartTimer);
+    bool SelectTypeFromCode(int code);
+    static bool IsClockTime(const QString &value);
+    void ButtonsFromConfigText(const QString &value);
+    void ClearButtonChecks();
+
+    // The command line.
+    static bool HasConfigSwitch(const QString &parameter);
+    static QString ConfigPathFromParam(const QString &parameter);
+    void RunCommandLine(const QString &parameter);
+    void Reject(const QString &message, int exitCode);
+
+    // The memo's text with its lines separated by CR LF, and the reverse.
+    QString memoText() const;
+    void setMemoText(const QString &text);
+
+    controls::TypeControls typeControls() const;
+    controls::ButtonControls buttonControls() const;
+    controls::DelayControls delayControls() const;
+    Message settings() const;
+
+    std::unique_ptr<Ui::TfrmMain> ui;
+    Services m_services;
+    FileDialogs &m_fileDialogs;
+    const QStringList m_parameters;
+    TaskbarHider *m_taskbarHider = nullptr;
+    // The disclaimer window: made hidden with the main window and shown from
+    // the about window as often as asked. It has no parent widget, so that
+    // the main window's own controls stay the only ones under their names.
+    const std::unique_ptr<TfrmCopyright> frmCopyright = std::make_unique<TfrmCopyright>();
+    QTimer Timer2;
+    FileDialogSpec OpenDialog1;
+    FileDialogSpec SaveDialog1;
+    bool m_shown = false;
+    int m_exitCode = 0;
+
+    QString MessageText;
+    DialogType MessageType = DialogType::Warning;
+    ButtonSet MessageButtons = 0;
+    bool DelayWanted = false;
+    QString ConfigFileName;
+    bool Unattended = false;
+};

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "file_dialogs.h"
+
+// The file dialogs of the desktop, through Qt.
+class QtFileDialogs : public FileDialogs
+{
+public:
+    std::optional<QString> openFile(const FileDialogSpec &spec) override;
+    std::optional<QString> saveFile(const FileDialogSpec &spec) override;
+};

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "fake_clock.h"
+#include "fake_file_dialogs.h"
+#include "main.h"
+#include "recording_display.h"
+#include "recording_url_opener.h"
+
+#include <QTest>
+
+#include <memory>
+
+// The lite main window with every seam replaced, shown as after an
+// interactive start (or with the given command line).
+struct LiteFixture
+{
+    explicit LiteFixture(QStringList parameters = {QStringLiteral("message")})
+        : form(std::make_unique<TfrmMain>(Services{display, clock, urls}, fileDialogs,
+                                          std::move(parameters)))
+    {
+        form->show();
+    }
+
+    template <typename T>
+    T *find(const char *name) const
+    {
+        T *child = form->findChild<T *>(QLatin1String(name));
+        if (!child)
+            qFatal("no widget %s", name);
+        return child;
+    }
+
+    RecordingDisplay display;
+    FakeClock clock;
+    RecordingUrlOpener urls;
+    FakeFileDialogs fileDialogs;
+    std::unique_ptr<TfrmMain> form;
+};

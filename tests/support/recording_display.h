@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "message.h"
+#include "message_display.h"
+
+#include <QList>
+
+#include <functional>
+
+// Remembers every box instead of showing it; onShow runs as the box would
+// appear (to note the time, say).
+class RecordingDisplay : public MessageDisplay
+{
+public:
+    void show(const Message &message) override
+    {
+        shown.append(message);
+        if (onShow)
+            onShow(message);
+    }
+    void prepare(const Message &message) override { prepared.append(message); }
+
+    QList<Message> shown;
+    QList<Message> prepared;
+    std::function<void(const Message &)> onShow;
+};

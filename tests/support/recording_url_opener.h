@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "url_opener.h"
+
+#include <QList>
+#include <QUrl>
+
+class RecordingUrlOpener : public UrlOpener
+{
+public:
+    void open(const QUrl &url) override { opened.append(url); }
+
+    QList<QUrl> opened;
+};

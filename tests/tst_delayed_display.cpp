@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: MIT
+#include "delayed_display.h"
+
+#include "fake_clock.h"
+#include "message.h"
+#include "recording_display.h"
+
+#include <QTest>
+
+namespace {
+
+const QDate kDay(2026, 12, 15);
+
+QDateTime at(int hour, int minute, int second = 0, int ms = 0, int dayOffset = 0)
+{
+    return QDateTime(kDay.addDays(dayOffset), QTime(hour, minute, second, ms));
+}
+
+} // namespace
+
+class TestDelayedDisplay : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void minutesTarget_data();
+    void minutesTarget();
+    void endsAtTargetNotBefore();
+    void pastTargetEndsAtOnce();
+    void clockSetForwardEndsAtNextRead();
+    void clockSetBackWaitsLonger();
+    void targetReadAnewOnEachCheck();
+    void boxPreparedBeforeWaitAndShownAfter();
+};
+
+void TestDelayedDisplay::minutesTarget_data()
+{
+    QTest::addColumn<QDateTime>("start");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QDateTime>("target");
+    QTest::newRow("20 at 10:50:30.250") << at(10, 50, 30, 250) << 20 << at(11, 10, 30, 250);
+    QTest::newRow("60 at 10:20") << at(10, 20) << 60 << at(11, 20);
+    QTest::newRow("9 at 10:50") << at(10, 50) << 9 << at(10, 59);
+    QTest::newRow("10 at 10:50") << at(10, 50) << 10 << at(11, 0);
+    QTest::newRow("10 at 23:55") << at(23, 55) << 10 << at(0, 5, 0, 0, 1);
+    QTest::newRow("60 at 23:30") << at(23, 30) << 60 << at(0, 30, 0, 0, 1);
+}
+
+void TestDelayedDisplay::minutesTarget()
+{
+    QFETCH(QDateTime, start);
+    QFETCH(int, minutes);
+    QTEST(delayed::minutesTarget(start, minutes), "target");
+}
+
+void TestDelayedDisplay::endsAtTargetNotBefore()
+{
+    FakeClock clock(at(10, 0));
+    const QDateTime target = at(10, 0, 1, 100);
+    delayed::waitUntil(clock, [&] { return target; });
+    QCOMPARE(clock.now(), target);
+    // Never asleep for longer than the re-read interval.
+    for (int sleep : clock.sleeps)
+        QVERIFY(sleep > 0 && sleep <= delayed::kMaxSleepMilliseconds);
+}
+
+void TestDelayedDisplay::pastTargetEndsAtOnce()
+{
+    FakeClock clock(at(10, 0));
+    delayed::waitUntil(clock, [] { return at(9, 0); });
+    delayed::waitUntil(clock, [] { return at(10, 0); });
+    QVERIFY(clock.sleeps.isEmpty());
+}
+
+void TestDelayedDisplay::clockSetForwardEndsAtNextRead()
+{
+    FakeClock clock(at(10, 0));
+    clock.afterSleep = [](FakeClock &c) {
+        if (c.sleeps.size() == 2)
+            c.set(at(11, 0));
+    };
+    delayed::waitUntil(clock, [] { return at(10, 30); });
+    QCOMPARE(clock.sleeps.size(), 2);
+    QCOMPARE(clock.now(), at(11, 0));
+}
+
+void TestDelayedDisplay::clockSetBackWaitsLonger()
+{
+    FakeClock clock(at(10, 0));
+    bool setBack = false;
+    clock.afterSleep = [&](FakeClock &c) {
+        if (!setBack && c.now() >= at(10, 0, 5)) {
+            setBack = true;
+            c.set(at(9, 59, 55));
+        }
+    };
+    delayed::waitUntil(clock, [] { return at(10, 0, 10); });
+    QCOMPARE(clock.now(), at(10, 0, 10));
+    // Ten seconds of waiting had to become twenty.
+    int slept = 0;
+    for (int sleep : clock.sleeps)
+        slept += sleep;
+    QCOMPARE(slept, 20000);
+}
+
+void TestDelayedDisplay::targetReadAnewOnEachCheck()
+{
+    FakeClock clock(at(10, 0));
+    QDateTime picker = at(10, 0, 10);
+    clock.afterSleep = [&](FakeClock &c) {
+        if (c.sleeps.size() == 1)
+            picker = at(10, 0, 2);
+    };
+    delayed::waitUntil(clock, [&] { return picker; });
+    QCOMPARE(clock.now(), at(10, 0, 2));
+}
+
+void TestDelayedDisplay::boxPreparedBeforeWaitAndShownAfter()
+{
+    FakeClock clock(at(10, 0));
+    RecordingDisplay display;
+    QDateTime shownAt;
+    display.onShow = [&](const Message &) { shownAt = clock.now(); };
+    const Message message{u"Hello"_qs, DialogType::Warning, 0, {}};
+    clock.afterSleep = [&](FakeClock &) { QCOMPARE(display.prepared.size(), 1); };
+
+    delayed::showWhenDue(clock, display, message, [] { return at(10, 1); });
+    QCOMPARE(display.shown, QList<Message>{message});
+    QCOMPARE(shownAt, at(10, 1));
+
+    delayed::showWhenDue(clock, display, message, std::nullopt);
+    QCOMPARE(display.shown.size(), 2);
+    QCOMPARE(shownAt, at(10, 1));
+}
+
+QTEST_GUILESS_MAIN(TestDelayedDisplay)
+#include "tst_delayed_display.moc"

@@ -1,0 +1,350 @@
+// SPDX-License-Identifier: MIT
+#include "lite_fixture.h"
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+namespace {
+
+const char *const kButtonChecks[] = {"chkYes",   "chkNo",    "chkOK",    "chkCancel", "chkHelp",
+                                     "chkAbort", "chkRetry", "chkIgnore", "chkAll"};
+
+} // namespace
+
+class TestLiteMain : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { f = std::make_unique<LiteFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void initialState();
+    void showAllThenUntickLeavesShowAll();
+    void hideKeepsMarks();
+    void messageTextRule();
+    void delayModeRule();
+    void minutesKeyFilter_data();
+    void minutesKeyFilter();
+    void typedMinutes_data();
+    void typedMinutes();
+    void emptiedMinutesKeepThumb();
+    void trackBarMovesWriteMinutes_data();
+    void trackBarMovesWriteMinutes();
+    void pastedTextThatIsNoNumber();
+    void collectSettings_data();
+    void collectSettings();
+    void unattendedKeepsButtonSet();
+    void previewShowsBoxAndStays();
+    void caretTypedStaysCaret();
+    void closeKeys_data();
+    void closeKeys();
+    void enterInMemoStartsNewLine();
+
+private:
+    void typeMinutes(const QString &keys);
+    std::unique_ptr<LiteFixture> f;
+};
+
+void TestLiteMain::initialState()
+{
+    QCOMPARE(f->form->windowTitle(), u"Tarvolet Lite v1.05"_qs);
+    QVERIFY(f->find<QRadioButton>("rbtnError")->isChecked());
+    QVERIFY(f->find<QRadioButton>("rbtnDisplayButtons")->isChecked());
+    QVERIFY(f->find<QRadioButton>("rbtnMinutes")->isChecked());
+    for (const char *name : kButtonChecks) {
+        QVERIFY2(!f->find<QCheckBox>(name)->isChecked(), name);
+        QVERIFY2(f->find<QCheckBox>(name)->isEnabled(), name);
+    }
+    QVERIFY(f->find<QCheckBox>("chkMessage")->isChecked());
+    QVERIFY(f->find<QPlainTextEdit>("Memo1")->isEnabled());
+    QCOMPARE(f->find<QLineEdit>("txtMinutes")->text(), u"0"_qs);
+    QCOMPARE(f->find<QLabel>("lblminutes")->text(), u"minutes"_qs);
+    QCOMPARE(f->find<QSlider>("TrackBar1")->value(), 0);
+    QCOMPARE(f->find<QSlider>("TrackBar1")->toolTip(), u"0 minutes"_qs);
+    auto *picker = f->find<QDateTimeEdit>("txtTime");
+    QVERIFY(!picker->isEnabled());
+    QCOMPARE(picker->dateTime(), f->clock.now());
+}
+
+void TestLiteMain::showAllThenUntickLeavesShowAll()
+{
+    QTest::mouseClick(f->find<QRadioButton>("rbtnShowAll"), Qt::LeftButton);
+    for (const char *name : kButtonChecks)
+        QVERIFY2(f->find<QCheckBox>(name)->isChecked(), name);
+
+    QTest::mouseClick(f->find<QCheckBox>("chkAbort"), Qt::LeftButton);
+    QVERIFY(f->find<QRadioButton>("rbtnDisplayButtons")->isChecked());
+    for (const char *name : kButtonChecks) {
+        QCOMPARE(f->find<QCheckBox>(name)->isChecked(), qstrcmp(name, "chkAbort") != 0);
+        QVERIFY(f->find<QCheckBox>(name)->isEnabled());
+    }
+}
+
+void TestLiteMain::hideKeepsMarks()
+{
+    f->find<QCheckBox>("chkYes")->click();
+    f->find<QCheckBox>("chkIgnore")->click();
+    f->find<QRadioButton>("rbtnNoButtons")->click();
+    for (const char *name : kButtonChecks)
+        QVERIFY2(!f->find<QCheckBox>(name)->isEnabled(), name);
+    QVERIFY(f->find<QCheckBox>("chkYes")->isChecked());
+
+    f->find<QRadioButton>("rbtnDisplayButtons")->click();
+    for (const char *name : kButtonChecks)
+        QVERIFY2(f->find<QCheckBox>(name)->isEnabled(), name);
+    QVERIFY(f->find<QCheckBox>("chkYes")->isChecked());
+    QVERIFY(f->find<QCheckBox>("chkIgnore")->isChecked());
+    QVERIFY(!f->find<QCheckBox>("chkNo")->isChecked());
+}
+
+void TestLiteMain::messageTextRule()
+{
+    auto *memo = f->find<QPlainTextEdit>("Memo1");
+    memo->setPlainText(u"kept"_qs);
+    f->find<QCheckBox>("chkMessage")->click();
+    QVERIFY(!memo->isEnabled());
+    QCOMPARE(memo->toPlainText(), u"kept"_qs);
+    f->find<QCheckBox>("chkMessage")->click();
+    QVERIFY(memo->isEnabled());
+}
+
+void TestLiteMain::delayModeRule()
+{
+    f->find<QRadioButton>("rbtnTime")->click();
+    QVERIFY(f->find<QDateTimeEdit>("txtTime")->isEnabled());
+    QVERIFY(!f->find<QSlider>("TrackBar1")->isEnabled());
+    // The minutes box stays usable and still moves the disabled thumb.
+    typeMinutes(u"\b5"_qs);
+    QCOMPARE(f->find<QSlider>("TrackBar1")->value(), 5);
+
+    f->find<QRadioButton>("rbtnMinutes")->click();
+    QVERIFY(!f->find<QDateTimeEdit>("txtTime")->isEnabled());
+    QVERIFY(f->find<QSlider>("TrackBar1")->isEnabled());
+}
+
+void TestLiteMain::typeMinutes(const QString &keys)
+{
+    auto *box = f->find<QLineEdit>("txtMinutes");
+    box->setFocus();
+    box->end(false);
+    for (QChar key : keys) {
+        if (key == u'\b')
+            QTest::keyClick(box, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(box, QString(key));
+    }
+}
+
+void TestLiteMain::minutesKeyFilter_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("letter") << u"a"_qs << u"0"_qs;
+    QTest::newRow("sign") << u"-"_qs << u"0"_qs;
+    QTest::newRow("space") << u" "_qs << u"0"_qs;
+    QTest::newRow("backspace") << u"\b"_qs << u""_qs;
+    QTest::newRow("digit") << u"7"_qs << u"07"_qs;
+}
+
+void TestLiteMain::minutesKeyFilter()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    typeMinutes(keys);
+    QCOMPARE(f->find<QLineEdit>("txtMinutes")->text(), text);
+}
+
+void TestLiteMain::typedMinutes_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("position");
+    // Typing moves the thumb but leaves the box, label and hint as typed.
+    QTest::newRow("07") << u"7"_qs << u"07"_qs << 7;
+    QTest::newRow("9") << u"\b9"_qs << u"9"_qs << 9;
+    QTest::newRow("99 is held at 60") << u"\b99"_qs << u"60"_qs << 60;
+}
+
+void TestLiteMain::typedMinutes()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(int, position);
+    typeMinutes(keys);
+    QCOMPARE(f->find<QLineEdit>("txtMinutes")->text(), text);
+    QCOMPARE(f->find<QSlider>("TrackBar1")->value(), position);
+    QCOMPARE(f->find<QLabel>("lblminutes")->text(), u"minutes"_qs);
+    QCOMPARE(f->find<QSlider>("TrackBar1")->toolTip(), u"0 minutes"_qs);
+    QVERIFY(f->display.shown.isEmpty());
+}
+
+void TestLiteMain::emptiedMinutesKeepThumb()
+{
+    typeMinutes(u"\b12\b\b"_qs);
+    QCOMPARE(f->find<QLineEdit>("txtMinutes")->text(), QString());
+    QCOMPARE(f->find<QSlider>("TrackBar1")->value(), 1);
+}
+
+void TestLiteMain::trackBarMovesWriteMinutes_data()
+{
+    QTest::addColumn<int>("rightPresses");
+    QTest::addColumn<int>("leftPresses");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("1") << 1 << 0 << u"1"_qs << u"minute"_qs << u"1 minute"_qs;
+    QTest::newRow("25") << 25 << 0 << u"25"_qs << u"minutes"_qs << u"25 minutes"_qs;
+    QTest::newRow("back to 0") << 1 << 1 << u"0"_qs << u"minutes"_qs
+                               << u"Display message right away"_qs;
+    QTest::newRow("held at 60") << 70 << 0 << u"60"_qs << u"minutes"_qs << u"60 minutes"_qs;
+    // A move that does not change the position still runs the rule.
+    QTest::newRow("left at 0") << 0 << 1 << u"0"_qs << u"minutes"_qs
+                               << u"Display message right away"_qs;
+}
+
+void TestLiteMain::trackBarMovesWriteMinutes()
+{
+    QFETCH(int, rightPresses);
+    QFETCH(int, leftPresses);
+    auto *bar = f->find<QSlider>("TrackBar1");
+    for (int i = 0; i < rightPresses; ++i)
+        QTest::keyClick(bar, Qt::Key_Right);
+    for (int i = 0; i < leftPresses; ++i)
+        QTest::keyClick(bar, Qt::Key_Left);
+    QTEST(f->find<QLineEdit>("txtMinutes")->text(), "text");
+    QTEST(f->find<QLabel>("lblminutes")->text(), "label");
+    QTEST(bar->toolTip(), "hint");
+}
+
+void TestLiteMain::pastedTextThatIsNoNumber()
+{
+    f->find<QSlider>("TrackBar1")->setValue(4);
+    f->find<QLineEdit>("txtMinutes")->setText(u"ab"_qs);
+    QCOMPARE(f->display.shown.size(), 1);
+    const Message &box = f->display.shown.constFirst();
+    QCOMPARE(box.text, u"'ab' is not a valid integer value."_qs);
+    QCOMPARE(box.type, DialogType::Error);
+    QCOMPARE(box.buttons, buttonBit(MessageButton::OK));
+    QCOMPARE(box.caption, QCoreApplication::applicationName());
+    QCOMPARE(f->find<QSlider>("TrackBar1")->value(), 4);
+    QCOMPARE(f->find<QLineEdit>("txtMinutes")->text(), u"ab"_qs);
+
+    f->find<QLineEdit>("txtMinutes")->setText(u"-5"_qs);
+    QCOMPARE(f->find<QSlider>("TrackBar1")->value(), 0);
+    QCOMPARE(f->find<QLineEdit>("txtMinutes")->text(), u"-5"_qs);
+}
+
+void TestLiteMain::collectSettings_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("buttons");
+
+    const auto bit = [](MessageButton b) { return int(buttonBit(b)); };
+    QTest::newRow("defaults") << QStringList{} << u"Line 1\r\nLine 2"_qs << int(DialogType::Error)
+                              << 0;
+    QTest::newRow("no text") << QStringList{u"chkMessage"_qs} << QString() << 1 << 0;
+    QTest::newRow("warning yes no")
+        << QStringList{u"rbtnWarning"_qs, u"chkYes"_qs, u"chkNo"_qs} << u"Line 1\r\nLine 2"_qs
+        << int(DialogType::Warning) << (bit(MessageButton::Yes) | bit(MessageButton::No));
+    QTest::newRow("information all") << QStringList{u"rbtnInformational"_qs, u"rbtnShowAll"_qs}
+                                     << u"Line 1\r\nLine 2"_qs << int(DialogType::Information)
+                                     << int(kShowAllButtons);
+    QTest::newRow("confirmation hidden")
+        << QStringList{u"rbtnConfirmation"_qs, u"chkHelp"_qs, u"rbtnNoButtons"_qs}
+        << u"Line 1\r\nLine 2"_qs << int(DialogType::Confirmation) << 0;
+}
+
+void TestLiteMain::collectSettings()
+{
+    QFETCH(QStringList, clicks);
+    f->find<QPlainTextEdit>("Memo1")->setPlainText(u"Line 1\nLine 2"_qs);
+    for (const QString &name : clicks)
+        f->form->findChild<QAbstractButton *>(name)->click();
+    f->find<QPushButton>("btnPreview")->click();
+    QCOMPARE(f->display.shown.size(), 1);
+    const Message &box = f->display.shown.constFirst();
+    QTEST(box.text, "text");
+    QTEST(int(box.type), "type");
+    QTEST(int(box.buttons), "buttons");
+    QVERIFY(box.caption.isEmpty());
+}
+
+void TestLiteMain::unattendedKeepsButtonSet()
+{
+    // Started from a file, the window's button boxes are not read: the box
+    // has the buttons the file names, whatever the boxes show.
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"msg.cfg"_qs);
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("[Message1]\r\nText=a^b\r\nType=2\r\nDelay=FALSE\r\nTime=0\r\nButtons=RETRY\r\n");
+    out.close();
+    f = std::make_unique<LiteFixture>(QStringList{u"message"_qs, u"/c"_qs + file});
+    QTRY_COMPARE(f->display.shown.size(), 1);
+    const Message &box = f->display.shown.constFirst();
+    QCOMPARE(box.text, u"a\r\nb"_qs);
+    QCOMPARE(box.type, DialogType::Information);
+    QCOMPARE(box.buttons, buttonBit(MessageButton::Retry));
+}
+
+void TestLiteMain::previewShowsBoxAndStays()
+{
+    f->find<QPushButton>("btnPreview")->click();
+    f->find<QPushButton>("btnPreview")->click();
+    QCOMPARE(f->display.shown.size(), 2);
+    QVERIFY(f->form->isVisible());
+}
+
+void TestLiteMain::caretTypedStaysCaret()
+{
+    QTest::keyClicks(f->find<QPlainTextEdit>("Memo1"), u"a^b"_qs);
+    f->find<QPushButton>("btnPreview")->click();
+    QCOMPARE(f->display.shown.constFirst().text, u"a^b"_qs);
+}
+
+void TestLiteMain::closeKeys_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Escape") << u"escape"_qs;
+    QTest::newRow("Cancel") << u"cancel"_qs;
+    QTest::newRow("File > Exit") << u"exit"_qs;
+}
+
+void TestLiteMain::closeKeys()
+{
+    QFETCH(QString, how);
+    if (how == u"escape")
+        QTest::keyClick(f->find<QRadioButton>("rbtnError"), Qt::Key_Escape);
+    else if (how == u"cancel")
+        f->find<QPushButton>("btnCancel")->click();
+    else
+        f->form->findChild<QAction *>(u"eXit1"_qs)->trigger();
+    QVERIFY(!f->form->isVisible());
+    QCOMPARE(f->form->exitCode(), 0);
+    QVERIFY(f->display.shown.isEmpty());
+}
+
+void TestLiteMain::enterInMemoStartsNewLine()
+{
+    auto *memo = f->find<QPlainTextEdit>("Memo1");
+    QTest::keyClicks(memo, u"a"_qs);
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClick(memo, Qt::Key_Escape);
+    QTest::keyClicks(memo, u"b"_qs);
+    QCOMPARE(memo->toPlainText(), u"a\nb"_qs);
+    QVERIFY(f->form->isVisible());
+    QVERIFY(f->display.shown.isEmpty());
+}
+
+QTEST_MAIN(TestLiteMain)
+#include "tst_lite_main.moc"
