@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Builds the Debian package of a build tree with CPack, installs it with apt on
+# this machine, starts each installed program under Xvfb, checks that its main
+# window appears and closes it, and removes the package again.
+#
+# usage: check_deb.sh <build dir>
+# The captions to expect come from TARVOLET_LITE_VERSION_TEXT and
+# TARVOLET_CLASSIC_VERSION_TEXT. Needs root, since apt installs system-wide;
+# skipped otherwise. Runs that share the machine take turns through a lock,
+# since they install the same package.
+set -euo pipefail
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts a program as installed, waits for its main window, closes it with
+# Alt+F4 and checks that the program ends with status 0.
+start_and_close() {
+    local program=$1 title=$2
+    "/usr/bin/$program" &
+    local pid=$!
+    local window
+    if ! window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1); then
+        kill "$pid"
+        fail "no window \"$title\" from $program"
+    fi
+    xdotool windowactivate --sync "$window" key alt+F4
+    if ! timeout 30 tail --pid="$pid" -f /dev/null; then
+        kill "$pid"
+        fail "$program still runs after Alt+F4"
+    fi
+    local status=0
+    wait "$pid" || status=$?
+    ((status == 0)) || fail "$program ended with status $status"
+    echo "$program: window \"$title\" shown and closed"
+}
+
+# Inside the X session of xvfb-run: a window manager to take Alt+F4, then each
+# program of the package in turn.
+x_session() {
+    openbox >/dev/null 2>&1 &
+    window_manager=$!
+    trap 'kill $window_manager' EXIT
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+    start_and_close message "Tarvolet Lite v$TARVOLET_LITE_VERSION_TEXT"
+    if [[ " $* " == *" message-classic "* ]]; then
+        start_and_close message-classic "Tarvolet v$TARVOLET_CLASSIC_VERSION_TEXT"
+    fi
+}
+
+# xvfb-run runs a plain command, so the script calls itself for the session.
+if [[ ${1:-} == --x-session ]]; then
+    shift
+    x_session "$@"
+    exit
+fi
+
+build=$1
+if ((EUID != 0)); then
+    echo "not root: cannot install a package here"
+    exit 77
+fi
+
+scratch=$(mktemp -d)
+# apt reads a local package as its sandbox user, which must reach the file.
+chmod 755 "$scratch"
+installed=no
+cleanup() {
+    if [[ $installed == yes ]]; then
+        apt-get remove -y -o DPkg::Lock::Timeout=300 tarvolet >/dev/null ||
+            echo "FAIL: apt-get remove tarvolet" >&2
+    fi
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+if ! cpack -G DEB -B "$scratch" --config "$build/CPackConfig.cmake" >"$scratch/cpack.log" 2>&1; then
+    cat "$scratch/cpack.log" >&2
+    fail "cpack -G DEB"
+fi
+debs=("$scratch"/tarvolet_*.deb)
+deb=${debs[0]}
+[[ -f $deb ]] || fail "cpack made no tarvolet_*.deb"
+
+# The Qt libraries come from dpkg-shlibdeps; the plugins and the font are
+# loaded at run time and must be declared by hand.
+depends=", $(dpkg-deb -f "$deb" Depends),"
+for needed in libqt6core6 libqt6widgets6 qt6-qpa-plugins libqt6svg6 fonts-liberation; do
+    [[ $depends =~ ,\ $needed[\ ,] ]] || fail "Depends lacks $needed:$depends"
+done
+
+programs=()
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for program in message message-classic; do
+    grep -qx "\./usr/bin/$program" <<<"$contents" && programs+=("$program")
+done
+[[ " ${programs[*]} " == *" message "* ]] || fail "the package holds no usr/bin/message"
+
+exec 9>/var/lock/tarvolet-package-test.lock
+flock 9
+if ! DEBIAN_FRONTEND=noninteractive apt-get install -y -o DPkg::Lock::Timeout=300 "$deb" \
+    >"$scratch/apt.log" 2>&1; then
+    cat "$scratch/apt.log" >&2
+    fail "apt-get install $(basename "$deb")"
+fi
+installed=yes
+[[ "$(dpkg-query -W -f='${Status}' tarvolet)" == "install ok installed" ]] ||
+    fail "apt-get did not install tarvolet"
+
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --x-session "${programs[@]}"
+
+apt-get remove -y -o DPkg::Lock::Timeout=300 tarvolet >"$scratch/apt.log" 2>&1 ||
+    fail "apt-get remove tarvolet: $(cat "$scratch/apt.log")"
+installed=no
+[[ ! -e /usr/bin/message ]] || fail "/usr/bin/message is still there after removal"
+echo "$(basename "$deb"): installed, started, removed"
