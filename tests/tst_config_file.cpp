@@ -1,0 +1,660 @@
+// SPDX-License-Identifier: MIT
+#include "exit_codes.h"
+#include "lite_fixture.h"
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTemporaryDir>
+
+namespace {
+
+// In the fixed order of the .cfg file's button words.
+const char *const kButtonChecks[] = {"chkYes",   "chkNo",    "chkOK",     "chkCancel", "chkHelp",
+                                     "chkAbort", "chkRetry", "chkIgnore", "chkAll"};
+const char *const kTypeButtons[] = {"rbtnError", "rbtnWarning", "rbtnInformational",
+                                    "rbtnConfirmation"};
+const char *const kButtonChoices[] = {"rbtnNoButtons", "rbtnDisplayButtons", "rbtnShowAll"};
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Each save replaces the file five times, each time synced to the disk; in a
+// folder in memory the thousands of saves below take no time.
+QString scratchTemplate()
+{
+    const QString memory = QStringLiteral("/dev/shm");
+    const QString base = QFileInfo(memory).isWritable() ? memory : QDir::tempPath();
+    return base + QStringLiteral("/tst_config_file-XXXXXX");
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TestConfigFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void dialogs();
+    void cancelledDialogsDoNothing();
+    void savedLayout();
+    void saveKeepsOtherLines();
+    void saveFailure();
+
+    void everyButtonCombination();
+    void buttonChoices_data();
+    void buttonChoices();
+    void types_data();
+    void types();
+    void minutes_data();
+    void minutes();
+    void clockTime_data();
+    void clockTime();
+    void texts_data();
+    void texts();
+    void messageTextCheck();
+
+    void readType_data();
+    void readType();
+    void readDelay_data();
+    void readDelay();
+    void readButtons_data();
+    void readButtons();
+    void windows1252File();
+    void fileOfAnotherKind();
+    void unattendedButtonsFromReader_data();
+    void unattendedButtonsFromReader();
+
+private:
+    template <typename T> T *find(const char *name) const { return f->find<T>(name); }
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    void save(const QString &file);
+    void load(const QString &file);
+    // Loads a file holding the given lines of section Message1.
+    void loadLines(const QByteArray &lines);
+    QString checkedOf(const char *const (&names)[3]) const;
+    QStringList tickedBoxes() const;
+    void setTicked(const QStringList &boxes) const;
+
+    QTemporaryDir m_dir{scratchTemplate()};
+    QLocale m_locale;
+    std::unique_ptr<LiteFixture> f;
+};
+
+void TestConfigFile::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+void TestConfigFile::init()
+{
+    f = std::make_unique<LiteFixture>();
+}
+
+void TestConfigFile::cleanup()
+{
+    f.reset();
+    QLocale::setDefault(m_locale);
+}
+
+void TestConfigFile::save(const QString &file)
+{
+    f->fileDialogs.answers.append(file);
+    QTest::mouseClick(find<QPushButton>("btnSave"), Qt::LeftButton);
+}
+
+void TestConfigFile::load(const QString &file)
+{
+    f->fileDialogs.answers.append(file);
+    QTest::mouseClick(find<QPushButton>("btnLoad"), Qt::LeftButton);
+}
+
+void TestConfigFile::loadLines(const QByteArray &lines)
+{
+    const QString file = path(u"read.cfg"_qs);
+    QVERIFY(writeBytes(file, "[Message1]\r\n" + lines));
+    load(file);
+}
+
+QString TestConfigFile::checkedOf(const char *const (&names)[3]) const
+{
+    for (const char *name : names) {
+        if (find<QRadioButton>(name)->isChecked())
+            return QLatin1String(name);
+    }
+    return {};
+}
+
+QStringList TestConfigFile::tickedBoxes() const
+{
+    QStringList ticked;
+    for (const char *name : kButtonChecks) {
+        if (find<QCheckBox>(name)->isChecked())
+            ticked.append(QLatin1String(name));
+    }
+    return ticked;
+}
+
+void TestConfigFile::setTicked(const QStringList &boxes) const
+{
+    for (const char *name : kButtonChecks)
+        find<QCheckBox>(name)->setChecked(boxes.contains(QLatin1String(name)));
+}
+
+void TestConfigFile::dialogs()
+{
+    save(path(u"first.cfg"_qs));
+    save(path(u"second.cfg"_qs));
+    load(path(u"first.cfg"_qs));
+    load(path(u"first.cfg"_qs));
+
+    const QList<FileDialogSpec> &saved = f->fileDialogs.saved;
+    QCOMPARE(saved.size(), 2);
+    QCOMPARE(saved[0].title, u"Save Tarvolet Config File"_qs);
+    QCOMPARE(saved[0].defaultSuffix, u"cfg"_qs);
+    QCOMPARE(saved[0].fileName, u"msg.cfg"_qs);
+    QCOMPARE(saved[1].fileName, path(u"first.cfg"_qs));
+
+    // The open dialog keeps its own proposal.
+    const QList<FileDialogSpec> &opened = f->fileDialogs.opened;
+    QCOMPARE(opened.size(), 2);
+    QCOMPARE(opened[0].title, u"Load Tarvolet Config File"_qs);
+    QCOMPARE(opened[0].defaultSuffix, u"cfg"_qs);
+    QCOMPARE(opened[0].fileName, u"msg.cfg"_qs);
+    QCOMPARE(opened[1].fileName, path(u"first.cfg"_qs));
+    QVERIFY(opened[0].filter.contains(u"*.cfg"_qs));
+    QVERIFY(saved[0].filter.contains(u"*.cfg"_qs));
+    QVERIFY(f->display.shown.isEmpty());
+}
+
+void TestConfigFile::cancelledDialogsDoNothing()
+{
+    const QString file = path(u"cancel.cfg"_qs);
+    save(file);
+    find<QRadioButton>("rbtnWarning")->setChecked(true);
+    QTest::mouseClick(find<QPushButton>("btnSave"), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>("btnLoad"), Qt::LeftButton);
+    QVERIFY(find<QRadioButton>("rbtnWarning")->isChecked());
+    QVERIFY(fileBytes(file).contains("Type=0"));
+    // The next dialogs still propose the name last chosen.
+    QCOMPARE(f->fileDialogs.saved.last().fileName, file);
+    QCOMPARE(f->fileDialogs.opened.last().fileName, u"msg.cfg"_qs);
+}
+
+void TestConfigFile::savedLayout()
+{
+    find<QPlainTextEdit>("Memo1")->setPlainText(
+        u"The server goes down at noon.\nPlease save your work now."_qs);
+    find<QRadioButton>("rbtnWarning")->setChecked(true);
+    setTicked({u"chkCancel"_qs, u"chkOK"_qs});
+    find<QLineEdit>("txtMinutes")->setText(u"15"_qs);
+    const QString file = path(u"layout.cfg"_qs);
+    save(file);
+    QCOMPARE(fileBytes(file), QByteArray("[Message1]\r\n"
+                                         "Text=The server goes down at noon.^Please save your "
+                                         "work now.\r\n"
+                                         "Type=1\r\n"
+                                         "Delay=TRUE\r\n"
+                                         "Time=15\r\n"
+                                         "Buttons=OKCANCEL\r\n"));
+}
+
+void TestConfigFile::saveKeepsOtherLines()
+{
+    const QString file = path(u"kept.cfg"_qs);
+    QVERIFY(writeBytes(file, "; notes\r\n[Other]\r\na=1\r\n\r\n[MESSAGE1]\r\ntype=3\r\n"
+                             "Extra=x\r\n\r\n[Tail]\r\nb=2\r\n"));
+    save(file);
+    QCOMPARE(fileBytes(file), QByteArray("; notes\r\n[Other]\r\na=1\r\n\r\n[MESSAGE1]\r\ntype=0\r\n"
+                                         "Extra=x\r\nText=\r\nDelay=FALSE\r\nTime=0\r\n"
+                                         "Buttons=\r\n\r\n[Tail]\r\nb=2\r\n"));
+}
+
+// Works for root as well: no permission bit keeps root from a file, but a
+// missing folder does.
+void TestConfigFile::saveFailure()
+{
+    const QString file = path(u"missing/msg.cfg"_qs);
+    find<QRadioButton>("rbtnWarning")->setChecked(true);
+    save(file);
+    QCOMPARE(f->display.shown.size(), 1);
+    const Message &box = f->display.shown.constFirst();
+    QCOMPARE(box.text, u"Unable to write to "_qs + file + u"."_qs);
+    QCOMPARE(box.type, DialogType::Error);
+    QCOMPARE(box.buttons, buttonBit(MessageButton::OK));
+    QVERIFY(!QFile::exists(file));
+    QVERIFY(f->form->isVisible());
+    QVERIFY(find<QRadioButton>("rbtnWarning")->isChecked());
+}
+
+void TestConfigFile::everyButtonCombination()
+{
+    const QString file = path(u"combination.cfg"_qs);
+    for (unsigned mask = 0; mask < 512; ++mask) {
+        QStringList boxes;
+        for (int i = 0; i < 9; ++i) {
+            if (mask & (1u << i))
+                boxes.append(QLatin1String(kButtonChecks[i]));
+        }
+        find<QRadioButton>("rbtnDisplayButtons")->setChecked(true);
+        setTicked(boxes);
+        save(file);
+        find<QRadioButton>("rbtnShowAll")->setChecked(true);
+        load(file);
+        QCOMPARE(tickedBoxes(), boxes);
+        // Nothing ticked is written empty and comes back as "Hide Buttons".
+        QCOMPARE(checkedOf(kButtonChoices), mask ? u"rbtnDisplayButtons"_qs : u"rbtnNoButtons"_qs);
+    }
+    QVERIFY(f->display.shown.isEmpty());
+}
+
+void TestConfigFile::buttonChoices_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QByteArray>("line");
+
+    QTest::newRow("show all") << u"rbtnShowAll"_qs << u"rbtnNoButtons"_qs
+                              << QByteArray("Buttons=ALL\r\n");
+    QTest::newRow("show all over show all")
+        << u"rbtnShowAll"_qs << u"rbtnShowAll"_qs << QByteArray("Buttons=ALL\r\n");
+    QTest::newRow("hide") << u"rbtnNoButtons"_qs << u"rbtnShowAll"_qs << QByteArray("Buttons=\r\n");
+    QTest::newRow("hide over display")
+        << u"rbtnNoButtons"_qs << u"rbtnDisplayButtons"_qs << QByteArray("Buttons=\r\n");
+}
+
+void TestConfigFile::buttonChoices()
+{
+    QFETCH(QString, choice);
+    QFETCH(QString, before);
+    QFETCH(QByteArray, line);
+    const QString file = path(u"choice.cfg"_qs);
+    find<QRadioButton>(qPrintable(choice))->setChecked(true);
+    save(file);
+    QVERIFY(fileBytes(file).contains(line));
+
+    find<QRadioButton>(qPrintable(before))->setChecked(true);
+    setTicked({u"chkOK"_qs});
+    load(file);
+    QCOMPARE(checkedOf(kButtonChoices), choice);
+    const bool all = choice == u"rbtnShowAll"_qs;
+    QCOMPARE(tickedBoxes().size(), all ? 9 : 0);
+    for (const char *name : kButtonChecks)
+        QCOMPARE(find<QCheckBox>(name)->isEnabled(), all);
+}
+
+void TestConfigFile::types_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QByteArray>("line");
+
+    QTest::newRow("error") << u"rbtnError"_qs << QByteArray("Type=0\r\n");
+    QTest::newRow("warning") << u"rbtnWarning"_qs << QByteArray("Type=1\r\n");
+    QTest::newRow("information") << u"rbtnInformational"_qs << QByteArray("Type=2\r\n");
+    QTest::newRow("confirmation") << u"rbtnConfirmation"_qs << QByteArray("Type=3\r\n");
+}
+
+void TestConfigFile::types()
+{
+    QFETCH(QString, type);
+    QFETCH(QByteArray, line);
+    const QString file = path(u"type.cfg"_qs);
+    find<QRadioButton>(qPrintable(type))->setChecked(true);
+    save(file);
+    QVERIFY(fileBytes(file).contains(line));
+    const QString other = type == u"rbtnError"_qs ? u"rbtnWarning"_qs : u"rbtnError"_qs;
+    find<QRadioButton>(qPrintable(other))->setChecked(true);
+    load(file);
+    QVERIFY(find<QRadioButton>(qPrintable(type))->isChecked());
+}
+
+void TestConfigFile::minutes_data()
+{
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("hint");
+
+    QTest::newRow("0") << 0 << QByteArray("Delay=FALSE\r\nTime=0\r\n") << u"minutes"_qs
+                       << u"Display message right away"_qs;
+    QTest::newRow("1") << 1 << QByteArray("Delay=TRUE\r\nTime=1\r\n") << u"minute"_qs
+                       << u"1 minute"_qs;
+    QTest::newRow("60") << 60 << QByteArray("Delay=TRUE\r\nTime=60\r\n") << u"minutes"_qs
+                        << u"60 minutes"_qs;
+}
+
+void TestConfigFile::minutes()
+{
+    QFETCH(int, minutes);
+    QFETCH(QByteArray, lines);
+    const QString file = path(u"minutes.cfg"_qs);
+    find<QSlider>("TrackBar1")->setValue(minutes);
+    save(file);
+    QVERIFY(fileBytes(file).contains(lines));
+
+    find<QRadioButton>("rbtnTime")->setChecked(true);
+    find<QLineEdit>("txtMinutes")->setText(u"33"_qs);
+    load(file);
+    QVERIFY(find<QRadioButton>("rbtnMinutes")->isChecked());
+    QVERIFY(find<QSlider>("TrackBar1")->isEnabled());
+    QCOMPARE(find<QSlider>("TrackBar1")->value(), minutes);
+    QCOMPARE(find<QLineEdit>("txtMinutes")->text(), QString::number(minutes));
+    QTEST(find<QLabel>("lblminutes")->text(), "label");
+    QTEST(find<QSlider>("TrackBar1")->toolTip(), "hint");
+}
+
+void TestConfigFile::clockTime_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("line");
+
+    QTest::newRow("24-hour") << u"de_DE"_qs << QByteArray("Time=14:30:05\r\n");
+    QTest::newRow("12-hour") << u"en_US"_qs << QByteArray("Time=2:30:05 PM\r\n");
+    QTest::newRow("other separator") << u"fi_FI"_qs << QByteArray("Time=14.30.05\r\n");
+}
+
+// The picker's time of day goes into the file in the user's time format and
+// comes back; the picker keeps its date.
+void TestConfigFile::clockTime()
+{
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, line);
+    QLocale::setDefault(QLocale(locale));
+    const QString file = path(u"time.cfg"_qs);
+    auto *picker = find<QDateTimeEdit>("txtTime");
+    const QDate date = picker->date();
+    find<QRadioButton>("rbtnTime")->setChecked(true);
+    picker->setTime(QTime(14, 30, 5));
+    save(file);
+    QVERIFY2(fileBytes(file).contains("Delay=TRUE\r\n" + line), fileBytes(file).constData());
+
+    find<QRadioButton>("rbtnMinutes")->setChecked(true);
+    picker->setTime(QTime(8, 0));
+    load(file);
+    QVERIFY(f->display.shown.isEmpty());
+    QVERIFY(find<QRadioButton>("rbtnTime")->isChecked());
+    QVERIFY(picker->isEnabled());
+    QVERIFY(!find<QSlider>("TrackBar1")->isEnabled());
+    QCOMPARE(picker->dateTime(), QDateTime(date, QTime(14, 30, 5)));
+}
+
+void TestConfigFile::texts_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("loaded");
+
+    QTest::newRow("lines") << u"one\ntwo\n\nfour"_qs << QByteArray("Text=one^two^^four\r\n")
+                           << u"one\ntwo\n\nfour"_qs;
+    QTest::newRow("caret becomes a line break")
+        << u"a^b"_qs << QByteArray("Text=a^b\r\n") << u"a\nb"_qs;
+    QTest::newRow("outer blanks are lost")
+        << u"  a  "_qs << QByteArray("Text=  a  \r\n") << u"a"_qs;
+    QTest::newRow("outer quotes are lost")
+        << u"\"a\""_qs << QByteArray("Text=\"a\"\r\n") << u"a"_qs;
+    QTest::newRow("accents") << u"Grüße"_qs << QByteArray("Text=Gr\xc3\xbc\xc3\x9f\x65\r\n")
+                             << u"Grüße"_qs;
+    QTest::newRow("cut at 1023") << QString(1020, u'x') + u"\nabcd"_qs
+                                 << QByteArray(QByteArray("Text=") + QByteArray(1020, 'x') +
+                                               "^abcd\r\n")
+                                 << QString(1020, u'x') + u"\nab"_qs;
+}
+
+void TestConfigFile::texts()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, line);
+    const QString file = path(u"text.cfg"_qs);
+    auto *memo = find<QPlainTextEdit>("Memo1");
+    memo->setPlainText(typed);
+    save(file);
+    QVERIFY(fileBytes(file).startsWith("[Message1]\r\n" + line));
+    memo->setPlainText(u"something else"_qs);
+    load(file);
+    QTEST(memo->toPlainText(), "loaded");
+}
+
+void TestConfigFile::messageTextCheck()
+{
+    const QString file = path(u"check.cfg"_qs);
+    auto *check = find<QCheckBox>("chkMessage");
+    auto *memo = find<QPlainTextEdit>("Memo1");
+
+    // The text is saved whatever the check box shows, and the check box is not.
+    memo->setPlainText(u"kept"_qs);
+    check->setChecked(false);
+    save(file);
+    QVERIFY(fileBytes(file).contains("Text=kept\r\n"));
+    load(file);
+    QVERIFY(!check->isChecked());
+    QCOMPARE(memo->toPlainText(), u"kept"_qs);
+
+    check->setChecked(true);
+    load(file);
+    QVERIFY(check->isChecked());
+    QVERIFY(memo->isEnabled());
+
+    // An empty text clears the check box, which disables the memo.
+    loadLines("Text=\r\nType=0\r\nDelay=FALSE\r\n");
+    QVERIFY(!check->isChecked());
+    QVERIFY(!memo->isEnabled());
+}
+
+void TestConfigFile::readType_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("type"); // empty: rejected
+
+    QTest::newRow("7 leaves the type") << QByteArray("Type=7\r\n") << u"rbtnConfirmation"_qs;
+    QTest::newRow("-1 leaves the type") << QByteArray("Type=-1\r\n") << u"rbtnConfirmation"_qs;
+    QTest::newRow("0x2") << QByteArray("Type=0x2\r\n") << u"rbtnInformational"_qs;
+    QTest::newRow("$2") << QByteArray("Type=$2\r\n") << u"rbtnInformational"_qs;
+    QTest::newRow("blanks and quotes") << QByteArray("TYPE = '1' \r\n") << u"rbtnWarning"_qs;
+    QTest::newRow("abc") << QByteArray("Type=abc\r\n") << QString();
+    QTest::newRow("missing") << QByteArray() << QString();
+    QTest::newRow("99") << QByteArray("Type=99\r\n") << QString();
+    QTest::newRow("empty") << QByteArray("Type=\r\n") << QString();
+}
+
+void TestConfigFile::readType()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, type);
+    find<QRadioButton>("rbtnConfirmation")->setChecked(true);
+    loadLines("Text=t\r\n" + line + "Delay=TRUE\r\nTime=5\r\nButtons=ALL\r\n");
+    if (!type.isEmpty()) {
+        QVERIFY(f->display.shown.isEmpty());
+        QVERIFY(find<QRadioButton>(qPrintable(type))->isChecked());
+        QCOMPARE(find<QSlider>("TrackBar1")->value(), 5);
+        return;
+    }
+    QCOMPARE(f->display.shown.size(), 1);
+    const Message &box = f->display.shown.constFirst();
+    QCOMPARE(box.text, u"Type Of message is incorrect. Never modify the config file manually!"_qs);
+    QCOMPARE(box.type, DialogType::Error);
+    QCOMPARE(box.buttons, buttonBit(MessageButton::OK));
+    QVERIFY(box.caption.isEmpty());
+    QVERIFY(!f->form->isVisible());
+    QCOMPARE(f->form->exitCode(), exit_code::kRejectedType);
+    // The load stopped at the type.
+    QCOMPARE(find<QPlainTextEdit>("Memo1")->toPlainText(), u"t"_qs);
+    QCOMPARE(find<QSlider>("TrackBar1")->value(), 0);
+    QVERIFY(find<QRadioButton>("rbtnDisplayButtons")->isChecked());
+}
+
+void TestConfigFile::readDelay_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<bool>("timeMode");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QString>("error");
+
+    const QTime none;
+    QTest::newRow("small true") << QByteArray("Delay=true\r\nTime=abc\r\n") << false << 0 << none
+                                << QString();
+    QTest::newRow("YES") << QByteArray("Delay=YES\r\nTime=12:00\r\n") << false << 0 << none
+                         << QString();
+    QTest::newRow("no Delay line") << QByteArray("Time=5\r\n") << false << 5 << none << QString();
+    QTest::newRow("75") << QByteArray("Delay=TRUE\r\nTime=75\r\n") << false << 60 << none
+                        << QString();
+    QTest::newRow("-5") << QByteArray("Delay=TRUE\r\nTime=-5\r\n") << false << 0 << none
+                        << QString();
+    QTest::newRow("$A") << QByteArray("Delay=TRUE\r\nTime=$A\r\n") << false << 10 << none
+                        << QString();
+    QTest::newRow("2:30 PM") << QByteArray("Delay=TRUE\r\nTime=2:30 PM\r\n") << true << 7
+                             << QTime(14, 30) << QString();
+    QTest::newRow("25:00:00") << QByteArray("Delay=TRUE\r\nTime=25:00:00\r\n") << true << 7 << none
+                              << u"'25:00:00' is not a valid time."_qs;
+    QTest::newRow("empty") << QByteArray("Delay=TRUE\r\nTime=\r\n") << false << 7 << none
+                           << u"'' is not a valid integer value."_qs;
+    QTest::newRow("neither line") << QByteArray() << false << 7 << none
+                                  << u"'' is not a valid integer value."_qs;
+    QTest::newRow("not a number") << QByteArray("Time=5m\r\n") << false << 7 << none
+                                  << u"'5m' is not a valid integer value."_qs;
+}
+
+// The window starts at 7 minutes with "Show ALL Buttons"; the file asks for
+// OK alone, which is applied only when the delay loaded.
+void TestConfigFile::readDelay()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(bool, timeMode);
+    QFETCH(int, position);
+    QFETCH(QTime, time);
+    QFETCH(QString, error);
+    find<QSlider>("TrackBar1")->setValue(7);
+    find<QRadioButton>("rbtnShowAll")->setChecked(true);
+    auto *picker = find<QDateTimeEdit>("txtTime");
+    const QDateTime before = picker->dateTime();
+
+    loadLines("Text=t\r\nType=2\r\n" + lines + "Buttons=OK\r\n");
+
+    QVERIFY(f->form->isVisible());
+    QVERIFY(find<QRadioButton>("rbtnInformational")->isChecked());
+    QCOMPARE(find<QRadioButton>("rbtnTime")->isChecked(), timeMode);
+    QCOMPARE(find<QSlider>("TrackBar1")->value(), position);
+    QCOMPARE(picker->dateTime(), time.isValid() ? QDateTime(before.date(), time) : before);
+    if (error.isEmpty()) {
+        QVERIFY(f->display.shown.isEmpty());
+        QCOMPARE(find<QLineEdit>("txtMinutes")->text(),
+                 timeMode ? u"0"_qs : QString::number(position));
+        QCOMPARE(tickedBoxes(), QStringList{u"chkOK"_qs});
+        return;
+    }
+    QCOMPARE(f->display.shown.size(), 1);
+    QCOMPARE(f->display.shown.constFirst().text, error);
+    QCOMPARE(f->display.shown.constFirst().type, DialogType::Error);
+    // Neither the minutes display nor the buttons were reached.
+    QCOMPARE(find<QLineEdit>("txtMinutes")->text(), u"0"_qs);
+    QVERIFY(find<QRadioButton>("rbtnShowAll")->isChecked());
+}
+
+void TestConfigFile::readButtons_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("windowChoice");
+    QTest::addColumn<QStringList>("windowTicks");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QStringList>("ticked");
+
+    const QStringList none;
+    const QString display = u"rbtnDisplayButtons"_qs;
+    QTest::newRow("IGNORE") << QByteArray("Buttons=IGNORE\r\n") << display << none << display
+                            << QStringList{u"chkIgnore"_qs};
+    QTest::newRow("IGNORENO") << QByteArray("Buttons=IGNORENO\r\n") << display << none << display
+                              << QStringList{u"chkNo"_qs, u"chkIgnore"_qs};
+    QTest::newRow("all") << QByteArray("Buttons=all\r\n") << u"rbtnShowAll"_qs << none << display
+                         << none;
+    QTest::newRow("missing, nothing ticked")
+        << QByteArray() << display << none << u"rbtnNoButtons"_qs << none;
+    QTest::newRow("missing, Yes ticked") << QByteArray() << display << QStringList{u"chkYes"_qs}
+                                         << display << QStringList{u"chkYes"_qs};
+    QTest::newRow("missing, hidden with marks")
+        << QByteArray() << u"rbtnNoButtons"_qs << QStringList{u"chkYes"_qs} << u"rbtnNoButtons"_qs
+        << none;
+}
+
+void TestConfigFile::readButtons()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, windowChoice);
+    QFETCH(QStringList, windowTicks);
+    find<QRadioButton>("rbtnDisplayButtons")->setChecked(true);
+    setTicked(windowTicks);
+    find<QRadioButton>(qPrintable(windowChoice))->setChecked(true);
+    loadLines("Text=t\r\nType=0\r\nDelay=FALSE\r\n" + line);
+    QVERIFY(f->display.shown.isEmpty());
+    QTEST(checkedOf(kButtonChoices), "choice");
+    QTEST(tickedBoxes(), "ticked");
+}
+
+void TestConfigFile::windows1252File()
+{
+    load(QFINDTESTDATA("data/windows_1252.cfg"));
+    QCOMPARE(find<QPlainTextEdit>("Memo1")->toPlainText(), u"Café crème € 5"_qs);
+    QVERIFY(find<QRadioButton>("rbtnInformational")->isChecked());
+}
+
+void TestConfigFile::fileOfAnotherKind()
+{
+    const QString file = path(u"other.png"_qs);
+    QVERIFY(writeBytes(file, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)));
+    find<QPlainTextEdit>("Memo1")->setPlainText(u"before"_qs);
+    load(file);
+    QCOMPARE(find<QPlainTextEdit>("Memo1")->toPlainText(), QString());
+    QVERIFY(!find<QCheckBox>("chkMessage")->isChecked());
+    QCOMPARE(f->display.shown.size(), 1);
+    QVERIFY(f->display.shown.constFirst().text.startsWith(u"Type Of message is incorrect."_qs));
+    QVERIFY(!f->form->isVisible());
+}
+
+void TestConfigFile::unattendedButtonsFromReader_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("buttons");
+
+    QTest::newRow("IGNORENO") << QByteArray("Buttons=IGNORENO\r\n")
+                              << int(buttonBit(MessageButton::Ignore) |
+                                     buttonBit(MessageButton::No));
+    QTest::newRow("ALL") << QByteArray("Buttons=ALL\r\n") << int(kShowAllButtons);
+    QTest::newRow("hidden") << QByteArray("Buttons=\r\n") << 0;
+    QTest::newRow("missing") << QByteArray() << 0;
+}
+
+// Started from a file, the box carries the buttons the reader found.
+void TestConfigFile::unattendedButtonsFromReader()
+{
+    QFETCH(QByteArray, line);
+    const QString file = path(u"unattended.cfg"_qs);
+    QVERIFY(writeBytes(file, "[Message1]\r\nText=x\r\nType=1\r\nDelay=FALSE\r\nTime=0\r\n" + line));
+    f = std::make_unique<LiteFixture>(QStringList{u"message"_qs, u"/c"_qs + file});
+    QTRY_COMPARE(f->display.shown.size(), 1);
+    QTEST(int(f->display.shown.constFirst().buttons), "buttons");
+    QCOMPARE(f->display.shown.constFirst().type, DialogType::Warning);
+}
+
+QTEST_MAIN(TestConfigFile)
+#include "tst_config_file.moc"
