@@ -87,6 +87,8 @@ TfrmMain::TfrmMain(const Services &services, FileDialogs &fileDialogs, QStringLi
     connect(ui->HowtouseCFGFile1, &QAction::triggered, this, &TfrmMain::HowtouseCFGFile1Click);
     connect(ui->AboutTarvolet1, &QAction::triggered, this, &TfrmMain::AboutTarvolet1Click);
     connect(&Timer2, &QTimer::timeout, this, &TfrmMain::Timer2Timer);
+
+    FormCreate();
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -96,7 +98,6 @@ void TfrmMain::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!event->spontaneous() && !m_shown) {
         m_shown = true;
-        FormCreate();
         FormShow();
     }
 }
@@ -138,10 +139,7 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 // while waiting unseen, not for its boxes.
 void TfrmMain::FormCreate()
 {
-    if (!m_taskbarHider) {
-        m_taskbarHider = new TaskbarHider(this);
-        qApp->installEventFilter(m_taskbarHider);
-    }
+    qApp->installEventFilter(new TaskbarHider(this));
 }
 
 void TfrmMain::FormShow()

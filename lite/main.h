@@ -21,7 +21,6 @@
 namespace Ui {
 class TfrmMain;
 }
-class TaskbarHider;
 
 // The lite edition's main window: composes one message and shows it now
 // (Preview) or at its moment (OK), saves and loads it as a .cfg file, and
@@ -124,7 +123,6 @@ private:
     Services m_services;
     FileDialogs &m_fileDialogs;
     const QStringList m_parameters;
-    TaskbarHider *m_taskbarHider = nullptr;
     // The disclaimer window: made hidden with the main window and shown from
     // the about window as often as asked. It has no parent widget, so that
     // the main window's own controls stay the only ones under their names.

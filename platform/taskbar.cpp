@@ -69,6 +69,13 @@ bool windowManagerRuns(xcb_connection_t *connection)
     return reply && xcb_get_property_value_length(reply.get()) > 0;
 }
 
+bool isMapped(xcb_connection_t *connection, xcb_window_t window)
+{
+    const Reply<xcb_get_window_attributes_reply_t> reply(xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, window), nullptr));
+    return reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
+}
+
 void writeState(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t state,
                 xcb_atom_t skip, bool on)
 {
@@ -109,7 +116,7 @@ void setSkipTaskbar(QWidget *window, bool skip)
     const xcb_atom_t skipTaskbar = internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
     // Before the window is mapped its state is ours to write; after, the
     // window manager owns it and takes requests.
-    if (window->isVisible() && windowManagerRuns(connection))
+    if (isMapped(connection, id) && windowManagerRuns(connection))
         requestState(connection, id, state, skipTaskbar, skip);
     else
         writeState(connection, id, state, skipTaskbar, skip);

@@ -1,0 +1,19 @@
+# SPDX-License-Identifier: MIT
+"""The lite program starts with its window and no taskbar button, and
+Escape ends it."""
+
+import os
+
+from xsession import XSession, check, wait_exit
+
+MESSAGE = os.environ["MESSAGE_BIN"]
+
+with XSession() as x:
+    program = x.start([MESSAGE])
+    window = x.wait_window("Tarvolet Lite v1.05")
+    state = x.net_wm_state(window)
+    check("_NET_WM_STATE_SKIP_TASKBAR" in state, f"taskbar button shown: {state}")
+    x.key(window, "Escape")
+    code = wait_exit(program)
+    check(code == 0, f"exit code {code}")
+print("1 passed, 0 failed")
