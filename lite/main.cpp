@@ -6,6 +6,7 @@
 #include "control_events.h"
 #include "error_box.h"
 #include "field_colour.h"
+#include "fit_captions.h"
 #include "integer_text.h"
 #include "taskbar_hider.h"
 #include "version.h"
@@ -50,6 +51,7 @@ TfrmMain::TfrmMain(const Services &services, FileDialogs &fileDialogs, QStringLi
     for (const auto &[button, glyph] : glyphs)
         button->setIcon(QIcon(QString::fromLatin1(glyph)));
     ui->btnOK->setDefault(true);
+    fitCaptions(this);
 
     setFieldEnabled(ui->txtTime, false);
     ui->txtMinutes->installEventFilter(this);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app_font.h"
 
+#include "compact_style.h"
+
 #include <QApplication>
 #include <QFont>
 
@@ -11,4 +13,5 @@ void installAppFont()
     QFont font(family);
     font.setPixelSize(11);
     QApplication::setFont(font);
+    QApplication::setStyle(new CompactStyle);
 }

@@ -3,5 +3,6 @@
 
 // Makes "MS Sans Serif" at 11 pixels the font of every window. Where that
 // font is missing it is drawn in Liberation Sans, whose letters are about as
-// wide, so no caption laid out for it is clipped.
+// wide, so no caption laid out for it is clipped. Check boxes and radio
+// buttons get the compact marks the windows were laid out for.
 void installAppFont();
