@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#include "dialog_message_display.h"
+
+#include "message_dialog.h"
+#include "taskbar.h"
+
+DialogMessageDisplay::DialogMessageDisplay(bool skipTaskbar) : m_skipTaskbar(skipTaskbar) {}
+
+DialogMessageDisplay::~DialogMessageDisplay() = default;
+
+void DialogMessageDisplay::show(const Message &message)
+{
+    std::unique_ptr<MessageDialog> dialog =
+        m_prepared && m_preparedMessage == message ? std::move(m_prepared) : build(message);
+    m_prepared.reset();
+    dialog->exec();
+}
+
+void DialogMessageDisplay::prepare(const Message &message)
+{
+    m_prepared = build(message);
+    m_preparedMessage = message;
+}
+
+std::unique_ptr<MessageDialog> DialogMessageDisplay::build(const Message &message) const
+{
+    auto dialog = std::make_unique<MessageDialog>(message);
+    dialog->adjustSize();
+    dialog->winId();
+    // The taskbar state goes on the native window before it is first mapped.
+    if (m_skipTaskbar)
+        setSkipTaskbar(dialog.get(), true);
+    return dialog;
+}

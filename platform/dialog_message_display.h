@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "message.h"
+#include "message_display.h"
+
+#include <memory>
+
+class MessageDialog;
+
+// Shows each message in a MessageDialog of its own, modally.
+class DialogMessageDisplay : public MessageDisplay
+{
+public:
+    // skipTaskbar: the boxes get no taskbar button of their own. A program
+    // that keeps all its windows off the taskbar through a TaskbarHider
+    // needs no more than the default.
+    explicit DialogMessageDisplay(bool skipTaskbar = false);
+    ~DialogMessageDisplay() override;
+
+    void show(const Message &message) override;
+
+    // The box is built, laid out and given its native window now; a show()
+    // of the same message then only maps it.
+    void prepare(const Message &message) override;
+
+private:
+    std::unique_ptr<MessageDialog> build(const Message &message) const;
+
+    bool m_skipTaskbar;
+    Message m_preparedMessage;
+    std::unique_ptr<MessageDialog> m_prepared;
+};

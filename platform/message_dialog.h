@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "button_set.h"
+#include "dialog_type.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QScreen;
+struct Message;
+
+// The message box: an icon by type, the text in plain text, and a row of
+// buttons with the keyboard and closing rules of a classic system message
+// box. QMessageBox is not used because it reorders buttons by role and has
+// Escape rules of its own.
+//
+// exec() returns the bit of the button that closed the box
+// (buttonBit(MessageButton::Yes), ...), or kClosed when the close box or
+// Alt+F4 closed it. Whether the box gets a taskbar button is the caller's
+// choice: call setSkipTaskbar() from taskbar.h before the box is shown.
+class MessageDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kClosed = QDialog::Rejected;
+
+    explicit MessageDialog(const Message &message, QWidget *parent = nullptr);
+
+    // The close box: always closes, with kClosed.
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buttonClicked(MessageButton button);
+    QLabel *createIcon(DialogType type);
+    QLabel *createText(const QString &text, const QScreen &screen);
+    QWidget *createButtonRow(ButtonSet set);
+
+    // Pressed by Escape; none when the set has no Cancel, No or OK.
+    QPushButton *m_escapeButton = nullptr;
+};
+
+// The text with each line break as one LF. A break may be CR LF, LF CR (as
+// the classic edition writes it), a lone LF or a lone CR.
+QString unifyLineBreaks(const QString &text);

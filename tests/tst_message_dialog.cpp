@@ -1,0 +1,463 @@
+// SPDX-License-Identifier: MIT
+#include "dialog_message_display.h"
+#include "message.h"
+#include "message_dialog.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+
+namespace {
+
+constexpr int kStaysOpen = -1;
+
+ButtonSet setOf(std::initializer_list<MessageButton> buttons)
+{
+    ButtonSet set = 0;
+    for (MessageButton button : buttons)
+        set |= buttonBit(button);
+    return set;
+}
+
+int bit(MessageButton button)
+{
+    return buttonBit(button);
+}
+
+// The box's buttons, left to right as they stand.
+QList<QPushButton *> buttonsOf(const QWidget &dialog)
+{
+    QList<QPushButton *> buttons = dialog.findChildren<QPushButton *>();
+    std::sort(buttons.begin(), buttons.end(), [&dialog](QPushButton *a, QPushButton *b) {
+        return a->mapTo(&dialog, QPoint()).x() < b->mapTo(&dialog, QPoint()).x();
+    });
+    return buttons;
+}
+
+QLabel *textOf(const QWidget &dialog)
+{
+    return dialog.findChild<QLabel *>(QStringLiteral("text"));
+}
+
+QString focusedCaption()
+{
+    const auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
+    return button ? button->text() : QString();
+}
+
+// Opens the box without blocking, as exec() would show it.
+std::unique_ptr<MessageDialog> open(const Message &message)
+{
+    auto dialog = std::make_unique<MessageDialog>(message);
+    dialog->show();
+    if (!QTest::qWaitForWindowActive(dialog.get()))
+        return nullptr;
+    return dialog;
+}
+
+// Runs `action` on the modal box that the code under test opens next.
+void whenModal(const std::function<void(QWidget *)> &action)
+{
+    QTimer::singleShot(0, qApp, [action] { action(QApplication::activeModalWidget()); });
+}
+
+QList<MessageDialog *> liveDialogs()
+{
+    QList<MessageDialog *> dialogs;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<MessageDialog *>(widget))
+            dialogs.append(dialog);
+    }
+    return dialogs;
+}
+
+} // namespace
+
+class TestMessageDialog : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+    void lineBreaks_data();
+    void lineBreaks();
+    void keyboard_data();
+    void keyboard();
+    void tabCyclesWithTheDefault_data();
+    void tabCyclesWithTheDefault();
+    void closeBoxAlwaysCloses_data();
+    void closeBoxAlwaysCloses();
+    void buttonsStandInOneCentredRow();
+    void emptySetKeepsTheRowSpace();
+    void emptyTextShowsNoText();
+    void textIsPlainWithUnifiedBreaks();
+    void longTextWrapsAtHalfTheScreen();
+    void captionAndIcon_data();
+    void captionAndIcon();
+    void windowIsFixedAndCentred();
+    void accessibleAsAlert();
+    void displayShowsThePreparedBox();
+    void displayBuildsAnotherMessageAfresh();
+};
+
+void TestMessageDialog::cleanup()
+{
+    QVERIFY(liveDialogs().isEmpty());
+}
+
+void TestMessageDialog::lineBreaks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("cr lf") << u"a\r\nb"_qs << u"a\nb"_qs;
+    QTest::newRow("lf cr") << u"a\n\rb"_qs << u"a\nb"_qs;
+    QTest::newRow("lone lf") << u"a\nb"_qs << u"a\nb"_qs;
+    QTest::newRow("lone cr") << u"a\rb"_qs << u"a\nb"_qs;
+    QTest::newRow("two cr lf: empty line") << u"a\r\n\r\nb"_qs << u"a\n\nb"_qs;
+    QTest::newRow("two lf cr: empty line") << u"a\n\r\n\rb"_qs << u"a\n\nb"_qs;
+    QTest::newRow("cr cr lf lf") << u"\r\r\n\n"_qs << u"\n\n\n"_qs;
+    QTest::newRow("at both ends") << u"\r\na\n\r"_qs << u"\na\n"_qs;
+    QTest::newRow("no break") << u"a\tb"_qs << u"a\tb"_qs;
+    QTest::newRow("empty") << u""_qs << u""_qs;
+}
+
+void TestMessageDialog::lineBreaks()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(unifyLineBreaks(text), shown);
+}
+
+void TestMessageDialog::keyboard_data()
+{
+    QTest::addColumn<int>("set");
+    QTest::addColumn<QString>("focused"); // at open; empty: no button
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("result"); // the closing button's bit, or kStaysOpen
+
+    const int all = kShowAllButtons;
+    const int yesNo = bit(MessageButton::Yes) | bit(MessageButton::No);
+    const int retryCancel = bit(MessageButton::Retry) | bit(MessageButton::Cancel);
+    const int ok = bit(MessageButton::OK);
+    const int abortIgnore = bit(MessageButton::Abort) | bit(MessageButton::Ignore);
+    const int help = bit(MessageButton::Help);
+    const int yes = bit(MessageButton::Yes);
+    const int no = bit(MessageButton::No);
+    const int cancel = bit(MessageButton::Cancel);
+
+    // clang-format off
+    QTest::newRow("all: Enter presses Yes") << all << u"&Yes"_qs << QList<int>{Qt::Key_Return} << yes;
+    QTest::newRow("all: keypad Enter presses Yes") << all << u"&Yes"_qs << QList<int>{Qt::Key_Enter} << yes;
+    QTest::newRow("all: Space presses Yes") << all << u"&Yes"_qs << QList<int>{Qt::Key_Space} << yes;
+    QTest::newRow("all: Escape presses Cancel") << all << u"&Yes"_qs << QList<int>{Qt::Key_Escape} << cancel;
+    QTest::newRow("all: Tab, Enter presses No") << all << u"&Yes"_qs << QList<int>{Qt::Key_Tab, Qt::Key_Return} << no;
+    QTest::newRow("all: Shift+Tab twice, Space presses All") << all << u"&Yes"_qs << QList<int>{Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Space} << bit(MessageButton::All);
+    QTest::newRow("all: Shift+Tab, Enter on Help stays open") << all << u"&Yes"_qs << QList<int>{Qt::Key_Backtab, Qt::Key_Return} << kStaysOpen;
+    QTest::newRow("all: Escape presses Cancel wherever the focus") << all << u"&Yes"_qs << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Escape} << cancel;
+    QTest::newRow("yes no: Enter presses Yes") << yesNo << u"&Yes"_qs << QList<int>{Qt::Key_Return} << yes;
+    QTest::newRow("yes no: Escape presses No") << yesNo << u"&Yes"_qs << QList<int>{Qt::Key_Escape} << no;
+    QTest::newRow("retry cancel: Enter presses the leftmost") << retryCancel << u"Cancel"_qs << QList<int>{Qt::Key_Return} << cancel;
+    QTest::newRow("retry cancel: Tab, Enter presses Retry") << retryCancel << u"Cancel"_qs << QList<int>{Qt::Key_Tab, Qt::Key_Return} << bit(MessageButton::Retry);
+    QTest::newRow("retry cancel: Escape presses Cancel") << retryCancel << u"Cancel"_qs << QList<int>{Qt::Key_Tab, Qt::Key_Escape} << cancel;
+    QTest::newRow("ok: Enter presses OK") << ok << u"OK"_qs << QList<int>{Qt::Key_Return} << ok;
+    QTest::newRow("ok: Escape presses OK") << ok << u"OK"_qs << QList<int>{Qt::Key_Escape} << ok;
+    QTest::newRow("abort ignore: Enter presses Abort") << abortIgnore << u"&Abort"_qs << QList<int>{Qt::Key_Return} << bit(MessageButton::Abort);
+    QTest::newRow("abort ignore: Tab, Space presses Ignore") << abortIgnore << u"&Abort"_qs << QList<int>{Qt::Key_Tab, Qt::Key_Space} << bit(MessageButton::Ignore);
+    QTest::newRow("abort ignore: Escape stays open") << abortIgnore << u"&Abort"_qs << QList<int>{Qt::Key_Escape} << kStaysOpen;
+    QTest::newRow("help: Enter stays open") << help << u"&Help"_qs << QList<int>{Qt::Key_Return} << kStaysOpen;
+    QTest::newRow("help: Space stays open") << help << u"&Help"_qs << QList<int>{Qt::Key_Space} << kStaysOpen;
+    QTest::newRow("help: Escape stays open") << help << u"&Help"_qs << QList<int>{Qt::Key_Escape} << kStaysOpen;
+    QTest::newRow("empty: Enter stays open") << 0 << QString() << QList<int>{Qt::Key_Return} << kStaysOpen;
+    QTest::newRow("empty: Escape stays open") << 0 << QString() << QList<int>{Qt::Key_Escape} << kStaysOpen;
+    // clang-format on
+}
+
+void TestMessageDialog::keyboard()
+{
+    QFETCH(int, set);
+    QFETCH(QString, focused);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, result);
+
+    const auto dialog = open(Message{u"Text"_qs, DialogType::Warning, ButtonSet(set), {}});
+    QVERIFY(dialog);
+    QCOMPARE(focusedCaption(), focused);
+    for (int key : keys) {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : dialog.get();
+        QTest::keyClick(target, Qt::Key(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    }
+    if (result == kStaysOpen) {
+        QVERIFY(dialog->isVisible());
+    } else {
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), result);
+    }
+}
+
+void TestMessageDialog::tabCyclesWithTheDefault_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("Tab") << int(Qt::Key_Tab)
+                         << QStringList{u"&No"_qs,    u"OK"_qs,     u"Cancel"_qs,
+                                        u"&Abort"_qs, u"&Retry"_qs, u"&Ignore"_qs,
+                                        u"&All"_qs,   u"&Help"_qs,  u"&Yes"_qs};
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab)
+                               << QStringList{u"&Help"_qs,  u"&All"_qs,   u"&Ignore"_qs,
+                                              u"&Retry"_qs, u"&Abort"_qs, u"Cancel"_qs,
+                                              u"OK"_qs,     u"&No"_qs,    u"&Yes"_qs};
+}
+
+void TestMessageDialog::tabCyclesWithTheDefault()
+{
+    QFETCH(int, key);
+    QFETCH(QStringList, order);
+
+    const auto dialog = open(Message{u"Text"_qs, DialogType::Confirmation, kShowAllButtons, {}});
+    QVERIFY(dialog);
+    QStringList visited;
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        visited << focusedCaption();
+        // The focused button is drawn as the default, and it alone.
+        for (const QPushButton *button : buttonsOf(*dialog))
+            QCOMPARE(button->isDefault(), button == QApplication::focusWidget());
+    }
+    QCOMPARE(visited, order);
+}
+
+void TestMessageDialog::closeBoxAlwaysCloses_data()
+{
+    QTest::addColumn<int>("set");
+
+    QTest::newRow("all") << int(kShowAllButtons);
+    QTest::newRow("abort ignore") << (bit(MessageButton::Abort) | bit(MessageButton::Ignore));
+    QTest::newRow("help only") << bit(MessageButton::Help);
+    QTest::newRow("empty") << 0;
+}
+
+void TestMessageDialog::closeBoxAlwaysCloses()
+{
+    QFETCH(int, set);
+
+    const auto dialog = open(Message{u"Text"_qs, DialogType::Error, ButtonSet(set), {}});
+    QVERIFY(dialog);
+    if (set & bit(MessageButton::Help)) {
+        const QList<QPushButton *> buttons = buttonsOf(*dialog);
+        buttons.last()->click();
+        QVERIFY2(dialog->isVisible(), "Help closed the box");
+    }
+    QVERIFY(dialog->close());
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), MessageDialog::kClosed);
+}
+
+void TestMessageDialog::buttonsStandInOneCentredRow()
+{
+    const auto dialog = open(Message{u"Text"_qs, DialogType::Warning, kShowAllButtons, {}});
+    QVERIFY(dialog);
+    const QList<QPushButton *> buttons = buttonsOf(*dialog);
+    QStringList captions;
+    for (const QPushButton *button : buttons) {
+        captions << button->text();
+        QCOMPARE(button->size(), buttons.first()->size());
+        QCOMPARE(button->y(), buttons.first()->y());
+        QVERIFY(button->width() >= button->sizeHint().width());
+    }
+    QCOMPARE(captions, (QStringList{u"&Yes"_qs, u"&No"_qs, u"OK"_qs, u"Cancel"_qs, u"&Abort"_qs,
+                                    u"&Retry"_qs, u"&Ignore"_qs, u"&All"_qs, u"&Help"_qs}));
+
+    // Centred under a text wider than the row.
+    const auto wide = open(Message{QString(200, u'w'),
+                                   DialogType::Warning,
+                                   setOf({MessageButton::Yes, MessageButton::No}),
+                                   {}});
+    QVERIFY(wide);
+    const QList<QPushButton *> pair = buttonsOf(*wide);
+    const int left = pair.first()->mapTo(wide.get(), QPoint()).x();
+    const int right =
+        wide->width() - pair.last()->mapTo(wide.get(), QPoint(pair.last()->width(), 0)).x();
+    QVERIFY2(left > 100, "the row is not centred");
+    QVERIFY(qAbs(left - right) <= 1);
+}
+
+void TestMessageDialog::emptySetKeepsTheRowSpace()
+{
+    const auto none = open(Message{u"Text"_qs, DialogType::Information, 0, {}});
+    const auto ok =
+        open(Message{u"Text"_qs, DialogType::Information, buttonBit(MessageButton::OK), {}});
+    QVERIFY(none && ok);
+    QVERIFY(none->findChildren<QPushButton *>().isEmpty());
+    QCOMPARE(none->height(), ok->height());
+}
+
+void TestMessageDialog::emptyTextShowsNoText()
+{
+    const auto dialog =
+        open(Message{QString(), DialogType::Information, buttonBit(MessageButton::OK), {}});
+    QVERIFY(dialog);
+    QVERIFY(!textOf(*dialog)->isVisible());
+    QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("icon"))->isVisible());
+    QCOMPARE(buttonsOf(*dialog).size(), 1);
+}
+
+void TestMessageDialog::textIsPlainWithUnifiedBreaks()
+{
+    const QString markup = u"<b>bold</b> & <img src=\"x.png\">\tnext\n\rline"_qs;
+    const auto dialog =
+        open(Message{markup, DialogType::Warning, buttonBit(MessageButton::OK), {}});
+    QVERIFY(dialog);
+    const QLabel *label = textOf(*dialog);
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->text(), u"<b>bold</b> & <img src=\"x.png\">\tnext\nline"_qs);
+}
+
+void TestMessageDialog::longTextWrapsAtHalfTheScreen()
+{
+    const int half = QGuiApplication::primaryScreen()->availableGeometry().width() / 2;
+    const QString words = u"lorem ipsum dolor sit amet "_qs.repeated(30);
+
+    const auto wrapped =
+        open(Message{words, DialogType::Warning, buttonBit(MessageButton::OK), {}});
+    QVERIFY(wrapped);
+    const QLabel *label = textOf(*wrapped);
+    QVERIFY(label->width() <= half);
+    QVERIFY(label->width() > half - 100);
+    QVERIFY(label->height() > 3 * label->fontMetrics().height());
+
+    const auto shortLine =
+        open(Message{u"Short"_qs, DialogType::Warning, buttonBit(MessageButton::OK), {}});
+    QVERIFY(shortLine);
+    const QLabel *shortLabel = textOf(*shortLine);
+    QVERIFY(shortLabel->width() <= shortLabel->fontMetrics().horizontalAdvance(u"Short"_qs) + 2);
+    QCOMPARE(shortLabel->height(), shortLabel->fontMetrics().height());
+
+    // A word wider than the limit widens the box instead of being cut.
+    const QString word(200, u'm');
+    const auto longWord =
+        open(Message{word, DialogType::Warning, buttonBit(MessageButton::OK), {}});
+    QVERIFY(longWord);
+    QVERIFY(textOf(*longWord)->width() >= textOf(*longWord)->fontMetrics().horizontalAdvance(word));
+}
+
+void TestMessageDialog::captionAndIcon_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("icon");
+
+    QTest::newRow("warning") << int(DialogType::Warning) << QString() << u"Warning"_qs
+                             << int(QStyle::SP_MessageBoxWarning);
+    QTest::newRow("error") << int(DialogType::Error) << QString() << u"Error"_qs
+                           << int(QStyle::SP_MessageBoxCritical);
+    QTest::newRow("information") << int(DialogType::Information) << QString() << u"Information"_qs
+                                 << int(QStyle::SP_MessageBoxInformation);
+    QTest::newRow("confirmation") << int(DialogType::Confirmation) << QString() << u"Confirm"_qs
+                                  << int(QStyle::SP_MessageBoxQuestion);
+    QTest::newRow("own caption") << int(DialogType::Error) << u"Tarvolet Lite"_qs
+                                 << u"Tarvolet Lite"_qs << int(QStyle::SP_MessageBoxCritical);
+}
+
+void TestMessageDialog::captionAndIcon()
+{
+    QFETCH(int, type);
+    QFETCH(QString, caption);
+    QFETCH(QString, expected);
+    QFETCH(int, icon);
+
+    const MessageDialog dialog(Message{u"Text"_qs, DialogType(type), 0, caption});
+    QCOMPARE(dialog.windowTitle(), expected);
+    const QPixmap shown = dialog.findChild<QLabel *>(QStringLiteral("icon"))->pixmap();
+    QCOMPARE(shown.deviceIndependentSize(), QSizeF(32, 32));
+    const QPixmap standard =
+        dialog.style()->standardIcon(QStyle::StandardPixmap(icon)).pixmap(32, 32);
+    QCOMPARE(shown.toImage(), standard.toImage());
+}
+
+void TestMessageDialog::windowIsFixedAndCentred()
+{
+    const auto dialog =
+        open(Message{u"Text"_qs, DialogType::Warning, buttonBit(MessageButton::OK), {}});
+    QVERIFY(dialog);
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(flags & Qt::WindowStaysOnTopHint);
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+    const QPoint offset = dialog->frameGeometry().center() -
+                          QGuiApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY(offset.manhattanLength() <= 2);
+}
+
+void TestMessageDialog::accessibleAsAlert()
+{
+    const auto dialog = open(Message{u"Time to go"_qs,
+                                     DialogType::Information,
+                                     setOf({MessageButton::Yes, MessageButton::No}),
+                                     {}});
+    QVERIFY(dialog);
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(dialog.get());
+    QVERIFY(box);
+    QCOMPARE(box->role(), QAccessible::AlertMessage);
+    QCOMPARE(box->text(QAccessible::Name), u"Information"_qs);
+    QCOMPARE(box->text(QAccessible::Description), u"Time to go"_qs);
+    QCOMPARE(QAccessible::queryAccessibleInterface(textOf(*dialog))->text(QAccessible::Name),
+             u"Time to go"_qs);
+    QStringList names;
+    for (QPushButton *button : buttonsOf(*dialog))
+        names << QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+    QCOMPARE(names, (QStringList{u"Yes"_qs, u"No"_qs}));
+}
+
+void TestMessageDialog::displayShowsThePreparedBox()
+{
+    const Message message{u"Prepared"_qs, DialogType::Warning, buttonBit(MessageButton::OK), {}};
+    DialogMessageDisplay display(/*skipTaskbar=*/true);
+    display.prepare(message);
+    const QList<MessageDialog *> prepared = liveDialogs();
+    QCOMPARE(prepared.size(), 1);
+    QVERIFY(!prepared.first()->isVisible());
+    QVERIFY(prepared.first()->internalWinId());
+
+    QWidget *shown = nullptr;
+    whenModal([&shown](QWidget *modal) {
+        shown = modal;
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
+    });
+    display.show(message);
+    QCOMPARE(shown, prepared.first());
+}
+
+void TestMessageDialog::displayBuildsAnotherMessageAfresh()
+{
+    DialogMessageDisplay display(/*skipTaskbar=*/false);
+    display.prepare(Message{u"Prepared"_qs, DialogType::Warning, buttonBit(MessageButton::OK), {}});
+
+    QString shownText;
+    whenModal([&shownText](QWidget *modal) {
+        shownText = textOf(*modal)->text();
+        modal->close();
+    });
+    display.show(Message{u"Other"_qs, DialogType::Warning, 0, {}});
+    QCOMPARE(shownText, u"Other"_qs);
+    // The box prepared for the other message is gone too.
+    QVERIFY(liveDialogs().isEmpty());
+}
+
+QTEST_MAIN(TestMessageDialog)
+#include "tst_message_dialog.moc"
