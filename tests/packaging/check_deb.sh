@@ -92,7 +92,7 @@ deb=${debs[0]}
 # loaded at run time and must be declared by hand.
 depends=", $(dpkg-deb -f "$deb" Depends),"
 for needed in libqt6core6 libqt6widgets6 qt6-qpa-plugins libqt6svg6 fonts-liberation; do
-    [[ $depends =~ ,\ $needed[\ ,] ]] || fail "Depends lacks $needed:$depends"
+    [[ $depends =~ ,\ ${needed}[\ ,] ]] || fail "Depends lacks $needed:$depends"
 done
 
 programs=()

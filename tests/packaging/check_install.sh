@@ -97,6 +97,9 @@ for program in "${programs[@]}"; do
     desktop-file-validate "$desktop" || fail "desktop-file-validate $id.desktop"
     grep -qx "Exec=$program" "$desktop" || fail "$id.desktop does not run $program"
     grep -qx "Icon=$id" "$desktop" || fail "$id.desktop does not use the icon $id"
+    # Qt names the window's WM_CLASS instance after the program file; desktops
+    # match it to find the entry, and with it the icon, of a running window.
+    grep -qx "StartupWMClass=$program" "$desktop" || fail "$id.desktop does not match $program's windows"
     grep -qx "Name=$(product_name "$program")" "$desktop" || fail "$id.desktop has the wrong name"
 
     for size in "${icon_sizes[@]}"; do
@@ -126,8 +129,8 @@ fi
 # The version resources: the exact lines each program's .rc must hold.
 rc_lines() {
     local program=$1
-    local file=$(file_version "$program").0 product=$TARVOLET_PRODUCT_VERSION.0
-    local name
+    local file product=$TARVOLET_PRODUCT_VERSION.0 name
+    file=$(file_version "$program").0
     name=$(product_name "$program")
     echo "FILEVERSION ${file//./,}"
     echo "PRODUCTVERSION ${product//./,}"
