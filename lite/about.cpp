@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+#include "about.h"
+#include "ui_about.h"
+
+#include "cancel_button.h"
+#include "copyright.h"
+#include "maker.h"
+#include "url_opener.h"
+#include "window_frame.h"
+
+#include <QPixmap>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace {
+
+QUrl mailTo(QStringView address, QStringView subject = {})
+{
+    QUrl url;
+    url.setScheme(u"mailto"_qs);
+    url.setPath(address.toString());
+    if (!subject.isEmpty()) {
+        QUrlQuery query;
+        query.addQueryItem(u"subject"_qs, subject.toString());
+        url.setQuery(query);
+    }
+    return url;
+}
+
+} // namespace
+
+TfrmAbout::TfrmAbout(UrlOpener &urls, TfrmCopyright &frmCopyright, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmAbout>()), m_urls(urls),
+      m_frmCopyright(frmCopyright)
+{
+    ui->setupUi(this);
+    setDialogBorder(this);
+    centreOnScreen(this);
+    // The Close button has the cancel role and the Cancel result.
+    setCancelButton(this, ui->btnOK);
+
+    ui->Label2->setText(maker::kCopyright.toString());
+    ui->Label3->setText(maker::kSupportMail.toString());
+    ui->Label4->setText(maker::kName.toString());
+    ui->Label5->setText(maker::kAboutThanks.toString());
+    ui->Label6->setText(maker::kSuggestionsMail.toString());
+    ui->Label7->setText(maker::kAboutCustom.toString());
+    ui->Image2->setPixmap(QPixmap(maker::kLogo.toString()));
+    ui->Label9->setText(maker::kWebAddress.toString());
+    ui->Label10->setText(maker::kAboutMore.toString());
+
+    connect(ui->Label3, &ClickLabel::clicked, this, &TfrmAbout::Label3Click);
+    connect(ui->Label4, &ClickLabel::clicked, this, &TfrmAbout::Label4Click);
+    connect(ui->Image2, &ClickLabel::clicked, this, &TfrmAbout::Label4Click);
+    connect(ui->Label9, &ClickLabel::clicked, this, &TfrmAbout::Label4Click);
+    connect(ui->Label6, &ClickLabel::clicked, this, &TfrmAbout::Label6Click);
+    connect(ui->btnDisclaimer, &QPushButton::clicked, this, &TfrmAbout::btnDisclaimerClick);
+    connect(ui->btnOK, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TfrmAbout::~TfrmAbout() = default;
+
+void TfrmAbout::setVersionText(const QString &text)
+{
+    ui->lblVersion->setText(text);
+}
+
+void TfrmAbout::Label3Click()
+{
+    m_urls.open(mailTo(maker::kSupportMail, maker::kSupportSubject));
+}
+
+void TfrmAbout::Label4Click()
+{
+    m_urls.open(QUrl(maker::kWebPage.toString()));
+}
+
+void TfrmAbout::Label6Click()
+{
+    m_urls.open(mailTo(maker::kSuggestionsMail));
+}
+
+void TfrmAbout::btnDisclaimerClick()
+{
+    m_frmCopyright.exec();
+}

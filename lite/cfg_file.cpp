@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#include "cfg_file.h"
+#include "ui_cfg_file.h"
+
+#include "cancel_button.h"
+#include "maker.h"
+#include "window_frame.h"
+
+#include <QTabBar>
+
+TfrmCFGFile::TfrmCFGFile(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmCFGFile>())
+{
+    ui->setupUi(this);
+    setDialogBorder(this);
+    centreOnScreen(this);
+    // OK is both the default and the cancel button, with the OK result.
+    setCancelButton(this, ui->btnOK);
+
+    ui->Label35->setText(maker::kHelpNetwork.toString());
+    // Hot tracking: the tab under the pointer is drawn highlighted, where the
+    // style draws hovered tabs at all.
+    ui->PageControl1->tabBar()->setAttribute(Qt::WA_Hover);
+
+    connect(ui->btnOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TfrmCFGFile::~TfrmCFGFile() = default;

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#include "copyright.h"
+#include "ui_copyright.h"
+
+#include "cancel_button.h"
+#include "maker.h"
+#include "window_frame.h"
+
+TfrmCopyright::TfrmCopyright(QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmCopyright>())
+{
+    ui->setupUi(this);
+    setDialogBorder(this);
+    centreOnScreen(this);
+    // Close is both the default and the cancel button; Enter, Escape and a
+    // click all end the showing with the OK result.
+    setCancelButton(this, ui->btnClose);
+
+    ui->Memo1->setPlainText(maker::kDisclaimer.toString());
+
+    connect(ui->btnClose, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TfrmCopyright::~TfrmCopyright() = default;

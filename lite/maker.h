@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QStringView>
+
+// Everything the information windows say about the maker of this build: its
+// name, addresses, logo and texts. A packager who ships Tarvolet under another
+// name changes this file and nothing else.
+namespace maker {
+
+inline constexpr QStringView kName = u"Tarvolet Project";
+inline constexpr QStringView kCopyright = u"Copyright \u00a9 2025 Tarvolet Project";
+
+inline constexpr QStringView kSupportMail = u"support@example.org";
+inline constexpr QStringView kSupportSubject = u"Tarvolet Lite support";
+inline constexpr QStringView kSuggestionsMail = u"suggestions@example.org";
+inline constexpr QStringView kWebPage = u"https://tarvolet.example.org/";
+// The web page as the about window prints it under the logo.
+inline constexpr QStringView kWebAddress = u"tarvolet.example.org";
+
+inline constexpr QStringView kLogo = u":/logo.svg";
+
+// The about window's paragraphs, from top to bottom. The first one leads to
+// the suggestions address printed below it, the second refers back to it.
+inline constexpr QStringView kAboutThanks =
+    u"Thank you for using Tarvolet Lite, the free edition of Tarvolet. Our other edition, "
+    u"Tarvolet Classic, shows one-line messages from an even simpler window. Visit our web "
+    u"site to learn more, or send your ideas to:";
+inline constexpr QStringView kAboutCustom =
+    u"We also make custom versions of Tarvolet for organisations with needs of their own. "
+    u"Write to the address above and tell us what you have in mind.";
+inline constexpr QStringView kAboutMore =
+    u"Visit our web site for news about Tarvolet and for our other free programs.";
+
+// The closing paragraph of the help window's "Login Script" page.
+inline constexpr QStringView kHelpNetwork =
+    u"Network administrators: our other edition, Tarvolet Classic, runs from login scripts "
+    u"just as easily. Both are on our web site; see Help | About Tarvolet.";
+
+// The disclaimer window's text: liability and warranty, free distribution,
+// commercial use.
+inline constexpr QStringView kDisclaimer =
+    u"This software is provided \"as is\", without warranty of any kind, express or implied, "
+    u"including the warranties of merchantability and fitness for a particular purpose. In "
+    u"no event shall the Tarvolet Project be liable for any damage or loss arising from the "
+    u"use of this software. By using it you accept these terms.\n"
+    u"\n"
+    u"Tarvolet Lite is free. You may copy it and give it to end users free of charge, as long "
+    u"as it is passed on complete and unchanged.\n"
+    u"\n"
+    u"Bundling Tarvolet Lite with other products or distributing it commercially needs the "
+    u"written consent of the Tarvolet Project.";
+
+} // namespace maker

@@ -1,0 +1,382 @@
+// SPDX-License-Identifier: MIT
+#include "about.h"
+#include "cfg_file.h"
+#include "copyright.h"
+#include "desktop_url_opener.h"
+#include "lite_fixture.h"
+#include "maker.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Runs `action` on the modal window on top as soon as the event loop that
+// shows it runs. A window the action leaves open is closed and reported, so
+// that a failing check cannot leave the test waiting.
+void whenModal(std::function<void(QDialog *)> action)
+{
+    QTimer::singleShot(0, qApp, [action = std::move(action)] {
+        QPointer<QDialog> dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY2(dialog, "no modal window open");
+        // Keys go to the active window, which a window becomes just after it shows.
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        action(dialog);
+        if (dialog && dialog->isVisible()) {
+            dialog->done(QDialog::Rejected);
+            QFAIL(qPrintable(dialog->windowTitle() + u" was left open"_qs));
+        }
+    });
+}
+
+// A key typed while `window` is the active one: it goes to the focused
+// control and from there, unused, to the window.
+void press(QWidget *window, Qt::Key key)
+{
+    QWidget *focus = window->focusWidget();
+    QTest::keyClick(focus ? focus : window, key);
+}
+
+QStringList visibleWindowTitles()
+{
+    QStringList titles;
+    for (const QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            titles.append(widget->windowTitle());
+    }
+    return titles;
+}
+
+template <typename T> T *child(const QWidget *window, const char *name)
+{
+    T *widget = window->findChild<T *>(QLatin1String(name));
+    if (!widget)
+        qFatal("no widget %s", name);
+    return widget;
+}
+
+// Stands in for the desktop's link handlers, so that the real opener can be
+// watched without starting a mail program or a browser.
+class LinkHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+} // namespace
+
+class TestInfoWindows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void opensFromMainWindow_data();
+    void opensFromMainWindow();
+    void helpAlwaysOpensOnFirstPage();
+    void disclaimerTwiceFromOneAbout();
+    void closing_data();
+    void closing();
+    void links_data();
+    void links();
+    void clickNeedsReleaseOnLink();
+    void failingOpenChangesNothing();
+    void desktopOpenerHandsUrlToDesktop();
+
+private:
+    void run(const QString &command);
+    std::unique_ptr<LiteFixture> f;
+};
+
+void TestInfoWindows::init()
+{
+    f = std::make_unique<LiteFixture>();
+    // Menu shortcuts only reach an active window.
+    QVERIFY(QTest::qWaitForWindowActive(f->form.get()));
+}
+
+void TestInfoWindows::cleanup()
+{
+    f.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(QApplication::topLevelWidgets(), QWidgetList());
+}
+
+void TestInfoWindows::run(const QString &command)
+{
+    if (command == u"F1")
+        QTest::keyClick(f->form.get(), Qt::Key_F1);
+    else if (command == u"F10")
+        QTest::keyClick(f->form.get(), Qt::Key_F10);
+    else if (auto *button = f->form->findChild<QPushButton *>(command))
+        button->click();
+    else
+        f->form->findChild<QAction *>(command)->trigger();
+}
+
+void TestInfoWindows::opensFromMainWindow_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("caption");
+
+    const QString about = u"About Tarvolet Lite"_qs;
+    const QString help = u"How to use .CFG file?"_qs;
+    QTest::newRow("About button") << u"btnAbout"_qs << about;
+    QTest::newRow("F10") << u"F10"_qs << about;
+    QTest::newRow("Help > About Tarvolet...") << u"AboutTarvolet1"_qs << about;
+    QTest::newRow("Help button") << u"btnCFGHelp"_qs << help;
+    QTest::newRow("F1") << u"F1"_qs << help;
+    QTest::newRow("Help > How to use .CFG File...") << u"HowtouseCFGFile1"_qs << help;
+}
+
+void TestInfoWindows::opensFromMainWindow()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, caption);
+
+    QPointer<QDialog> opened;
+    whenModal([&](QDialog *window) {
+        opened = window;
+        QCOMPARE(window->windowTitle(), caption);
+        QCOMPARE(window->parentWidget(), f->form.get());
+        if (auto *about = qobject_cast<TfrmAbout *>(window)) {
+            QCOMPARE(child<QLabel>(about, "lblVersion")->text(), u"1.05"_qs);
+        } else {
+            QVERIFY(qobject_cast<TfrmCFGFile *>(window));
+            auto *pages = child<QTabWidget>(window, "PageControl1");
+            QCOMPARE(pages->currentWidget()->objectName(), u"TabSheet1"_qs);
+            QCOMPARE(pages->tabText(pages->currentIndex()), u"Login Script"_qs);
+        }
+        press(window, Qt::Key_Escape);
+    });
+    run(command);
+
+    QVERIFY(opened);
+    QVERIFY(!opened->isVisible());
+    // Escape closed the window on top only.
+    QCOMPARE(visibleWindowTitles(), QStringList{f->form->windowTitle()});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(!opened, "the window was not released");
+    QVERIFY(f->display.shown.isEmpty());
+}
+
+void TestInfoWindows::helpAlwaysOpensOnFirstPage()
+{
+    for (int opening = 0; opening < 2; ++opening) {
+        whenModal([](QDialog *window) {
+            auto *pages = child<QTabWidget>(window, "PageControl1");
+            QCOMPARE(pages->currentIndex(), 0);
+            pages->setCurrentIndex(2);
+            QCOMPARE(pages->tabText(2), u"<Load> Button"_qs);
+            press(window, Qt::Key_Return);
+        });
+        run(u"btnCFGHelp"_qs);
+    }
+}
+
+void TestInfoWindows::disclaimerTwiceFromOneAbout()
+{
+    QList<QDialog *> disclaimers;
+    whenModal([&](QDialog *about) {
+        const Qt::Key closeKeys[] = {Qt::Key_Escape, Qt::Key_Return};
+        for (Qt::Key key : closeKeys) {
+            whenModal([&disclaimers, about, key](QDialog *disclaimer) {
+                disclaimers.append(disclaimer);
+                QCOMPARE(disclaimer->windowTitle(), u"Disclaimer"_qs);
+                QVERIFY(qobject_cast<TfrmCopyright *>(disclaimer));
+                press(disclaimer, key);
+                QVERIFY(!disclaimer->isVisible());
+                QVERIFY(about->isVisible());
+            });
+            QTest::mouseClick(child<QPushButton>(about, "btnDisclaimer"), Qt::LeftButton);
+            QCOMPARE(QApplication::activeModalWidget(), about);
+        }
+        press(about, Qt::Key_Escape);
+    });
+    run(u"btnAbout"_qs);
+
+    QCOMPARE(disclaimers.size(), 2);
+    QCOMPARE(disclaimers[0], disclaimers[1]);
+    QCOMPARE(visibleWindowTitles(), QStringList{f->form->windowTitle()});
+    // The disclaimer window outlives the about window; the next one shows it again.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QPointer<QDialog> disclaimer = disclaimers[0];
+    QVERIFY(disclaimer);
+    whenModal([&](QDialog *about) {
+        whenModal([&](QDialog *shown) {
+            QCOMPARE(shown, disclaimer.data());
+            QTest::mouseClick(child<QPushButton>(shown, "btnClose"), Qt::LeftButton);
+        });
+        QTest::mouseClick(child<QPushButton>(about, "btnDisclaimer"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(about, "btnOK"), Qt::LeftButton);
+    });
+    run(u"btnAbout"_qs);
+}
+
+void TestInfoWindows::closing_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("result");
+
+    // The about window's Close has the Cancel result; the other two windows'
+    // buttons the OK result, and Escape presses those buttons.
+    const int cancel = QDialog::Rejected;
+    const int ok = QDialog::Accepted;
+    QTest::newRow("about Escape") << u"about"_qs << u"Escape"_qs << cancel;
+    QTest::newRow("about Enter on Close") << u"about"_qs << u"Enter"_qs << cancel;
+    QTest::newRow("about Close") << u"about"_qs << u"btnOK"_qs << cancel;
+    QTest::newRow("about close box") << u"about"_qs << u"close box"_qs << cancel;
+    QTest::newRow("disclaimer Escape") << u"disclaimer"_qs << u"Escape"_qs << ok;
+    QTest::newRow("disclaimer Enter") << u"disclaimer"_qs << u"Enter"_qs << ok;
+    QTest::newRow("disclaimer Close") << u"disclaimer"_qs << u"btnClose"_qs << ok;
+    QTest::newRow("disclaimer close box") << u"disclaimer"_qs << u"close box"_qs << cancel;
+    QTest::newRow("help Escape") << u"help"_qs << u"Escape"_qs << ok;
+    QTest::newRow("help Enter") << u"help"_qs << u"Enter"_qs << ok;
+    QTest::newRow("help OK") << u"help"_qs << u"btnOK"_qs << ok;
+    QTest::newRow("help close box") << u"help"_qs << u"close box"_qs << cancel;
+}
+
+void TestInfoWindows::closing()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, how);
+    QFETCH(int, result);
+
+    TfrmCopyright disclaimer;
+    std::unique_ptr<QDialog> form;
+    if (window == u"about")
+        form = std::make_unique<TfrmAbout>(f->urls, disclaimer);
+    else if (window == u"help")
+        form = std::make_unique<TfrmCFGFile>();
+    QDialog *shown = form ? form.get() : &disclaimer;
+
+    whenModal([&](QDialog *top) {
+        QCOMPARE(top, shown);
+        // The button first in the tab order has the focus, so Enter presses it.
+        QCOMPARE(QApplication::focusWidget()->objectName(),
+                 window == u"disclaimer" ? u"btnClose"_qs : u"btnOK"_qs);
+        if (how == u"Escape")
+            press(top, Qt::Key_Escape);
+        else if (how == u"Enter")
+            press(top, Qt::Key_Return);
+        else if (how == u"close box")
+            top->close();
+        else
+            QTest::mouseClick(child<QPushButton>(top, qPrintable(how)), Qt::LeftButton);
+    });
+    QCOMPARE(shown->exec(), result);
+}
+
+void TestInfoWindows::links_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("url");
+
+    const QString web = maker::kWebPage.toString();
+    const QString support =
+        u"mailto:"_qs + maker::kSupportMail.toString() + u"?subject="_qs +
+        QString::fromLatin1(QUrl::toPercentEncoding(maker::kSupportSubject.toString()));
+    QTest::newRow("support address") << u"Label3"_qs << support;
+    QTest::newRow("maker's name") << u"Label4"_qs << web;
+    QTest::newRow("logo") << u"Image2"_qs << web;
+    QTest::newRow("web address") << u"Label9"_qs << web;
+    QTest::newRow("suggestions address")
+        << u"Label6"_qs << u"mailto:"_qs + maker::kSuggestionsMail.toString();
+}
+
+void TestInfoWindows::links()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, url);
+
+    TfrmCopyright disclaimer;
+    TfrmAbout about(f->urls, disclaimer);
+    about.show();
+    QTest::mouseClick(child<QLabel>(&about, qPrintable(link)), Qt::LeftButton);
+
+    QCOMPARE(f->urls.opened.size(), 1);
+    QCOMPARE(f->urls.opened.first().toString(QUrl::FullyEncoded), url);
+    QVERIFY(about.isVisible());
+}
+
+void TestInfoWindows::clickNeedsReleaseOnLink()
+{
+    TfrmCopyright disclaimer;
+    TfrmAbout about(f->urls, disclaimer);
+    about.show();
+    auto *link = child<QLabel>(&about, "Label4");
+    QTest::mousePress(link, Qt::LeftButton);
+    QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(link->width() + 5, 2));
+    QTest::mouseClick(link, Qt::RightButton);
+    QVERIFY(f->urls.opened.isEmpty());
+}
+
+void TestInfoWindows::failingOpenChangesNothing()
+{
+    // The offscreen platform has no link handler at all, so every open fails.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"does not support"_qs));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"does not support"_qs));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"does not support"_qs));
+    DesktopUrlOpener desktop;
+    TfrmCopyright disclaimer;
+    TfrmAbout about(desktop, disclaimer, f->form.get());
+    about.setVersionText(u"1.05"_qs);
+
+    whenModal([&](QDialog *top) {
+        QStringList texts;
+        for (const QLabel *label : top->findChildren<QLabel *>())
+            texts.append(label->text());
+        for (const char *link : {"Label3", "Label4", "Label6"})
+            QTest::mouseClick(child<QLabel>(top, link), Qt::LeftButton);
+        QStringList textsAfter;
+        for (const QLabel *label : top->findChildren<QLabel *>())
+            textsAfter.append(label->text());
+        QCOMPARE(textsAfter, texts);
+        QCOMPARE(QApplication::activeModalWidget(), top);
+        QCOMPARE(visibleWindowTitles().size(), 2);
+        press(top, Qt::Key_Escape);
+    });
+    QCOMPARE(about.exec(), int(QDialog::Rejected));
+    QVERIFY(f->display.shown.isEmpty());
+}
+
+void TestInfoWindows::desktopOpenerHandsUrlToDesktop()
+{
+    LinkHandler handler;
+    const QString schemes[] = {u"mailto"_qs, u"https"_qs};
+    for (const QString &scheme : schemes)
+        QDesktopServices::setUrlHandler(scheme, &handler, "open");
+
+    DesktopUrlOpener desktop;
+    TfrmCopyright disclaimer;
+    TfrmAbout about(desktop, disclaimer);
+    about.show();
+    for (const char *link : {"Label3", "Image2", "Label6"})
+        QTest::mouseClick(child<QLabel>(&about, link), Qt::LeftButton);
+
+    for (const QString &scheme : schemes)
+        QDesktopServices::unsetUrlHandler(scheme);
+    QCOMPARE(handler.opened.size(), 3);
+    QCOMPARE(handler.opened[0].path(), maker::kSupportMail.toString());
+    QCOMPARE(handler.opened[1], QUrl(maker::kWebPage.toString()));
+    QCOMPARE(handler.opened[2].toString(), u"mailto:"_qs + maker::kSuggestionsMail.toString());
+}
+
+QTEST_MAIN(TestInfoWindows)
+#include "tst_info_windows.moc"
