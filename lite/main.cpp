@@ -104,6 +104,14 @@ void TfrmMain::showEvent(QShowEvent *event)
     }
 }
 
+// The main window is the program: closing it ends the program, also when
+// it was hidden for the wait before the box.
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+    QCoreApplication::quit();
+}
+
 // Enter presses the focused push button, else OK; Escape presses Cancel.
 void TfrmMain::keyPressEvent(QKeyEvent *event)
 {

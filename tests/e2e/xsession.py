@@ -87,13 +87,23 @@ class XSession:
     def title(self, window):
         return self.run("xdotool", "getwindowname", str(window)).strip()
 
+    def active_window(self):
+        out = self.run("xdotool", "getactivewindow").strip()
+        return int(out) if out else None
+
     def activate(self, window):
-        self.run("xdotool", "windowactivate", "--sync", str(window))
+        """Brings a window to the front with the keyboard focus in it."""
+        if self.active_window() == window:
+            return
+        self.run("xdotool", "windowactivate", str(window))
+        self.wait_for(lambda: self.active_window() == window, f"window {window} to be active")
+        time.sleep(0.1)  # the program's own focus handling follows the activation
 
     def key(self, window, *keys):
         """Types keys into a window, brought to the front first."""
         self.activate(window)
-        self.run("xdotool", "key", "--clearmodifiers", *keys)
+        self.run("xdotool", "key", "--clearmodifiers", "--delay", "30", *keys)
+        time.sleep(0.15)  # let the program handle them before the next step
 
     def type(self, window, text):
         self.activate(window)
