@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+// The classic edition, `message-classic`. Its command line is ignored.
+#include "main.h"
+
+#include "app_font.h"
+#include "display_check.h"
+#include "system_services.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char *argv[])
+{
+    if (const QString problem = platform::displayProblem(); !problem.isEmpty()) {
+        std::fprintf(stderr, "message-classic: %s\n", qPrintable(problem));
+        return EXIT_FAILURE;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Message"));
+    installAppFont();
+
+    SystemServices system;
+    TfrmMain frmMain(system.services());
+    frmMain.show();
+    return QApplication::exec();
+}
