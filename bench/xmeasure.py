@@ -1,0 +1,79 @@
+# SPDX-License-Identifier: MIT
+"""Measuring programs from outside in an X server of our own: when their
+windows are mapped, and what they cost in memory and processor time."""
+
+import os
+import subprocess
+import sys
+import threading
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "e2e"))
+from xsession import XSession  # noqa: E402
+
+
+class MapWatcher:
+    """Notes the moment each new top-level window is managed: the window
+    manager adds it to _NET_CLIENT_LIST as it maps it."""
+
+    def __init__(self, x):
+        self._spy = subprocess.Popen(
+            ["stdbuf", "-oL", "xprop", "-spy", "-root", "_NET_CLIENT_LIST"],
+            env=x.env(), stdout=subprocess.PIPE, text=True)
+        self._known = None
+        self._events = []
+        self._lock = threading.Condition()
+        threading.Thread(target=self._read, daemon=True).start()
+        with self._lock:
+            self._lock.wait_for(lambda: self._known is not None, 5)
+
+    def _read(self):
+        for line in self._spy.stdout:
+            now = time.time()
+            windows = set(line.split("#")[-1].replace(",", " ").split()) if "#" in line else set()
+            with self._lock:
+                if self._known is not None:
+                    for window in windows - self._known:
+                        self._events.append((now, window))
+                self._known = windows
+                self._lock.notify_all()
+
+    def next_map(self, timeout=60):
+        """The wall-clock time at which the next new window was mapped."""
+        with self._lock:
+            if not self._lock.wait_for(lambda: self._events, timeout):
+                raise RuntimeError("no window was mapped")
+            return self._events.pop(0)[0]
+
+    def close(self):
+        self._spy.terminate()
+
+
+def peak_rss_kib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    return 0
+
+
+def cpu_seconds(pid):
+    """User plus system processor time of a process so far."""
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def median(values):
+    ordered = sorted(values)
+    middle = len(ordered) // 2
+    return ordered[middle] if len(ordered) % 2 else (ordered[middle - 1] + ordered[middle]) / 2
+
+
+def stop(process):
+    process.terminate()
+    try:
+        process.wait(5)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
