@@ -27,6 +27,12 @@ if(TARGET message-classic)
     tarvolet_version_resource(message-classic NAME "Tarvolet" VERSION ${TARVOLET_CLASSIC_VERSION})
 endif()
 
+# Debian keeps each package's copyright notice under its package name.
+if(UNIX)
+    install(FILES ${TARVOLET_PACKAGING_DIR}/debian/copyright
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/tarvolet)
+endif()
+
 # The package carries the product version (CMAKE_PROJECT_VERSION).
 set(CPACK_PACKAGE_NAME tarvolet)
 set(CPACK_PACKAGE_VENDOR "${TARVOLET_MAKER}")

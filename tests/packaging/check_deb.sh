@@ -27,11 +27,18 @@ start_and_close() {
         kill "$pid"
         fail "no window \"$title\" from $program"
     fi
-    xdotool windowactivate --sync "$window" key alt+F4
-    if ! timeout 30 tail --pid="$pid" -f /dev/null; then
-        kill "$pid"
-        fail "$program still runs after Alt+F4"
-    fi
+    # A window manager that has just started may not take the activation or
+    # the key yet, so try a few times.
+    local attempt
+    for attempt in 1 2 3 4 5 6; do
+        timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null || true
+        xdotool key alt+F4
+        timeout 5 tail --pid="$pid" -f /dev/null && break
+        if ((attempt == 6)); then
+            kill "$pid"
+            fail "$program still runs after Alt+F4"
+        fi
+    done
     local status=0
     wait "$pid" || status=$?
     ((status == 0)) || fail "$program ended with status $status"
@@ -113,8 +120,11 @@ installed=yes
 [[ "$(dpkg-query -W -f='${Status}' tarvolet)" == "install ok installed" ]] ||
     fail "apt-get did not install tarvolet"
 
+# xvfb-run -a takes the first free display from its start number on; a
+# random start keeps it clear of other sessions that start at the same time.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --x-session "${programs[@]}"
+    xvfb-run -a -n $((100 + RANDOM % 400)) -s "-screen 0 1280x1024x24" \
+    "$0" --x-session "${programs[@]}" || fail "the programs did not start and close under Xvfb"
 
 apt-get remove -y -o DPkg::Lock::Timeout=300 tarvolet >"$scratch/apt.log" 2>&1 ||
     fail "apt-get remove tarvolet: $(cat "$scratch/apt.log")"

@@ -78,10 +78,15 @@ product_name() {
 }
 
 expected=$(
-    for program in "${programs[@]}"; do
-        expected_files "$program" "$(app_id "$program")"
-        [[ $program == message ]] && echo "share/metainfo/org.example.Tarvolet.Lite.metainfo.xml"
-    done | sort
+    {
+        echo "share/doc/tarvolet/copyright"
+        for program in "${programs[@]}"; do
+            expected_files "$program" "$(app_id "$program")"
+            if [[ $program == message ]]; then
+                echo "share/metainfo/org.example.Tarvolet.Lite.metainfo.xml"
+            fi
+        done
+    } | sort
 )
 actual=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort)
 if [[ "$expected" != "$actual" ]]; then
