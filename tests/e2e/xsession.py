@@ -28,9 +28,13 @@ class XSession:
             self.display = ":" + pipe.readline().strip()
         self._home = tempfile.mkdtemp(prefix="tarvolet-e2e-")
         self._wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(),
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.wait_for(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.xprop("-root"),
-                      "the window manager to start")
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        try:
+            self.wait_for(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.xprop("-root"),
+                          "the window manager to start")
+        except AssertionError:
+            self._wm.kill()
+            raise AssertionError("openbox did not start: " + self._wm.communicate()[1])
         return self
 
     def __exit__(self, *exc):
@@ -69,9 +73,15 @@ class XSession:
         raise AssertionError(f"timed out waiting for {what}")
 
     def windows(self, title):
-        """The mapped windows whose title is exactly `title`."""
+        """The mapped windows whose title is exactly `title`, but for the
+        one-pixel window of an unattended start."""
         out = self.run("xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(title) + "$")
-        return [int(w) for w in out.split()]
+        return [int(w) for w in out.split() if self.size_of(int(w))[0] > 1]
+
+    def size_of(self, window):
+        out = self.run("xdotool", "getwindowgeometry", str(window))
+        match = re.search(r"Geometry: (\d+)x(\d+)", out)
+        return (int(match[1]), int(match[2])) if match else (0, 0)
 
     def wait_window(self, title, timeout=15.0):
         return self.wait_for(lambda: (self.windows(title) or [None])[0],

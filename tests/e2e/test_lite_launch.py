@@ -1,0 +1,166 @@
+# SPDX-License-Identifier: MIT
+"""message /c<file>: a saved message shown unattended, and the launch's
+errors, each ending the program with its own exit code."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+from xsession import XSession, check, wait_exit
+
+MESSAGE = os.environ["MESSAGE_BIN"]
+
+KINDS = {0: "Error", 1: "Warning", 2: "Information", 3: "Confirm"}
+
+
+def cfg(path, text="Hello", kind=2, delay="FALSE", when="0", buttons="OK"):
+    with open(path, "w", newline="") as out:
+        out.write(f"[Message1]\r\nText={text}\r\nType={kind}\r\nDelay={delay}\r\n"
+                  f"Time={when}\r\nButtons={buttons}\r\n")
+
+
+class Launch:
+    """The program copied into a folder of its own, as administrators
+    deploy it, so that a bare file name is looked for there."""
+
+    def __init__(self, x):
+        self.x = x
+        self.folder = tempfile.mkdtemp(prefix="tarvolet-launch-")
+        self.program = os.path.join(self.folder, "message")
+        shutil.copy(MESSAGE, self.program)
+        self.elsewhere = tempfile.mkdtemp(prefix="tarvolet-cwd-")
+
+    def start(self, *parameters):
+        return self.x.start([self.program, *parameters], cwd=self.elsewhere)
+
+    def box(self, parameters, caption, within=5.0):
+        """Starts with these parameters and returns the process and its box."""
+        started = time.monotonic()
+        process = self.start(*parameters)
+        box = self.x.wait_window(caption, timeout=within)
+        return process, box, time.monotonic() - started
+
+
+def shown_and_closed(launch, parameters, caption, key="Return"):
+    process, box, _ = launch.box(parameters, caption)
+    launch.x.key(box, key)
+    code = wait_exit(process)
+    check(code == 0, f"{parameters}: exit code {code}")
+
+
+def no_delay_shows_at_once(launch):
+    for kind, caption in KINDS.items():
+        cfg(os.path.join(launch.folder, "msg.cfg"), kind=kind)
+        process, box, waited = launch.box(["/cmsg.cfg"], caption)
+        check(waited < 3, f"the box took {waited:.1f} s")
+        launch.x.key(box, "Escape")  # OK is the cancel button of a box with OK
+        check(wait_exit(process) == 0, "exit code")
+
+
+def buttons_as_the_file_names(launch):
+    path = os.path.join(launch.folder, "msg.cfg")
+    widths = {}
+    for buttons in ("ALL", "YESNO", ""):
+        cfg(path, buttons=buttons)
+        process, box, _ = launch.box(["/cmsg.cfg"], "Information")
+        widths[buttons] = launch.x.size_of(box)[0]
+        launch.x.key(box, "Escape")
+        if buttons == "":  # no button at all: Escape leaves it open
+            time.sleep(0.3)
+            check(process.poll() is None, "a box without buttons closed on Escape")
+            launch.x.key(box, "alt+F4")
+        check(wait_exit(process) == 0, f"Buttons={buttons}: exit code")
+    # Nine buttons in a row, two, none.
+    check(widths["ALL"] > 9 * 60 > widths["YESNO"] > widths[""],
+          f"box widths do not follow the buttons: {widths}")
+
+
+def clock_time(launch):
+    path = os.path.join(launch.folder, "msg.cfg")
+    due = time.time() + 4
+    cfg(path, delay="TRUE", when=time.strftime("%H:%M:%S", time.localtime(due)))
+    process = launch.start("/cmsg.cfg")
+    launch.x.wait_for(lambda: time.time() >= due - 1.5, "the waiting to get on")
+    check(not launch.x.windows("Information"), "the box came before its time")
+    box = launch.x.wait_window("Information", timeout=10)
+    check(time.time() >= int(due) - 0.05, "the box came before its time")
+    launch.x.key(box, "Return")
+    check(wait_exit(process) == 0, "exit code")
+
+    cfg(path, delay="TRUE", when=time.strftime("%H:%M:%S", time.localtime(time.time() - 60)))
+    shown_and_closed(launch, ["/cmsg.cfg"], "Information")
+
+
+def command_lines(launch):
+    cfg(os.path.join(launch.folder, "msg.cfg"), kind=2)
+    cfg(os.path.join(launch.folder, "a.cfg"), kind=1)
+    cfg(os.path.join(launch.folder, "b.cfg"), kind=3)
+    os.makedirs(os.path.join(launch.elsewhere, "sub"))
+    cfg(os.path.join(launch.elsewhere, "sub", "msg.cfg"), kind=0)
+    os.makedirs(os.path.join(launch.folder, "folder.cfg"))
+    absolute = os.path.join(launch.elsewhere, "sub", "msg.cfg")
+    shown = [
+        (["/cmsg.cfg"], "Information"),  # the program's folder, not the current one
+        (["x/cmsg.cfg"], "Information"),
+        (["/ca.cfg", "/cb.cfg"], "Warning"),
+        (["/csub/msg.cfg"], "Error"),  # relative to the current folder
+        (["/c" + absolute], "Error"),
+    ]
+    for parameters, caption in shown:
+        shown_and_closed(launch, parameters, caption)
+
+    rejected = [
+        (["/Cmsg.cfg"], 2),
+        (["msg.cfg"], 2),
+        (["/c", "msg.cfg"], 3),  # the blank leaves "/c" alone: the program's folder
+        (["/cfolder.cfg"], 3),
+        (["/cnowhere.cfg"], 3),
+    ]
+    for parameters, code in rejected:
+        process, box, _ = launch.box(parameters, "Error")
+        launch.x.key(box, "Return")
+        got = wait_exit(process)
+        check(got == code, f"{parameters}: exit code {got}, not {code}")
+
+    process = launch.start("")
+    window = launch.x.wait_window("Tarvolet Lite v1.05")
+    launch.x.key(window, "Escape")
+    check(wait_exit(process) == 0, "an empty parameter: exit code")
+
+
+def rejected_files(launch):
+    path = os.path.join(launch.folder, "msg.cfg")
+    for kind, when, caption, code in (("99", "0", "Error", 4),
+                                      ("2", "25:00:00", "Tarvolet Lite", 5)):
+        cfg(path, kind=kind, delay="TRUE", when=when)
+        process, box, _ = launch.box(["/cmsg.cfg"], caption)
+        launch.x.key(box, "Return")
+        got = wait_exit(process)
+        check(got == code, f"Type={kind} Time={when}: exit code {got}, not {code}")
+
+
+def no_display(launch):
+    for display in (None, ":97"):
+        env = launch.x.env()
+        env.pop("DISPLAY")
+        if display:
+            env["DISPLAY"] = display
+        result = subprocess.run([launch.program, "/cmsg.cfg"], env=env, capture_output=True,
+                                text=True, timeout=15)
+        check(result.returncode == 6, f"DISPLAY={display}: exit code {result.returncode}")
+        lines = result.stderr.strip().splitlines()
+        check(len(lines) == 1 and lines[0].startswith("message: "),
+              f"DISPLAY={display}: {result.stderr!r}")
+
+
+with XSession() as x:
+    launch = Launch(x)
+    cases = [no_delay_shows_at_once, buttons_as_the_file_names, clock_time, command_lines,
+             rejected_files, no_display]
+    for case in cases:
+        case(launch)
+    shutil.rmtree(launch.folder)
+    shutil.rmtree(launch.elsewhere)
+print(f"{len(cases)} passed, 0 failed")
