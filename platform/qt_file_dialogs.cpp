@@ -2,19 +2,50 @@
 #include "qt_file_dialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 
 namespace {
 
+// A file dialog that takes a file only in a folder that exists: Qt's own
+// dialog would return a name in a folder that is not there, and the save
+// would then fail. Opening asks for an existing file, which Qt checks.
+class ConfigFileDialog : public QFileDialog
+{
+public:
+    ConfigFileDialog(const FileDialogSpec &spec, AcceptMode mode)
+        : QFileDialog(QApplication::activeWindow(), spec.title, QString(), spec.filter)
+    {
+        setAcceptMode(mode);
+        setFileMode(mode == AcceptOpen ? ExistingFile : AnyFile);
+        // A typed name without an extension gets ".cfg"; saving over an
+        // existing file asks first.
+        setDefaultSuffix(spec.defaultSuffix);
+        setOption(DontConfirmOverwrite, false);
+        selectFile(spec.fileName);
+    }
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (!files.isEmpty()) {
+            const QFileInfo chosen(files.constFirst());
+            if (!chosen.isDir() && !chosen.dir().exists()) {
+                QMessageBox::warning(this, windowTitle(),
+                                     tr("%1\nPath does not exist.\nCheck the path and try again.")
+                                         .arg(QDir::toNativeSeparators(chosen.filePath())));
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
 std::optional<QString> run(const FileDialogSpec &spec, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(QApplication::activeWindow(), spec.title, QString(), spec.filter);
-    dialog.setAcceptMode(mode);
-    // Only an existing file can be opened; saving asks before replacing one.
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                       : QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(spec.defaultSuffix);
-    dialog.selectFile(spec.fileName);
+    ConfigFileDialog dialog(spec, mode);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
