@@ -29,6 +29,8 @@ TfrmAbout::TfrmAbout(UrlOpener &urls, QWidget *parent)
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     ui->Memo1->setPalette(palette);
 
+    // The window opens with the focus on OK, so that Enter closes it.
+    ui->btnOK->setFocus();
     ui->Label3->installEventFilter(this);
     ui->Label4->installEventFilter(this);
 

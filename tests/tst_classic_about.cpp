@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: MIT
+#include "about.h"
+#include "author.h"
+#include "recording_url_opener.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+template <typename T> T *child(const QWidget *window, const char *name)
+{
+    T *widget = window->findChild<T *>(QLatin1String(name));
+    if (!widget)
+        qFatal("no widget %s", name);
+    return widget;
+}
+
+// The pointer the whole program shows: the hand while the screen-wide
+// cursor is set, else each control's own.
+bool handShown()
+{
+    const QCursor *cursor = QGuiApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::PointingHandCursor;
+}
+
+} // namespace
+
+class TestClassicAbout : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        about = std::make_unique<TfrmAbout>(urls);
+        about->show();
+        QVERIFY(QTest::qWaitForWindowActive(about.get()));
+    }
+    void cleanup()
+    {
+        about.reset();
+        urls.opened.clear();
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void linksOpenAndWindowStays();
+    void keys();
+    void pointer_data();
+    void pointer();
+    void closingRestoresPointer();
+
+private:
+    void moveOnto(const char *name);
+    void moveOntoBareSurface();
+
+    RecordingUrlOpener urls;
+    std::unique_ptr<TfrmAbout> about;
+};
+
+void TestClassicAbout::linksOpenAndWindowStays()
+{
+    QTest::mouseClick(child<QLabel>(about.get(), "Label3"), Qt::LeftButton);
+    QTest::mouseClick(child<QLabel>(about.get(), "Label4"), Qt::LeftButton);
+    const QList<QUrl> expected{QUrl(u"mailto:"_qs + author::kMail.toString()),
+                               QUrl(author::kHomePage.toString())};
+    QCOMPARE(urls.opened, expected);
+    QVERIFY(about->isVisible());
+}
+
+void TestClassicAbout::keys()
+{
+    QCOMPARE(QApplication::focusWidget(), child<QPushButton>(about.get(), "btnOK"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(about->isVisible());
+    // Enter on the terms still presses OK.
+    child<QPlainTextEdit>(about.get(), "Memo1")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!about->isVisible());
+    QCOMPARE(about->result(), int(QDialog::Accepted));
+}
+
+void TestClassicAbout::moveOnto(const char *name)
+{
+    auto *widget = child<QWidget>(about.get(), name);
+    QTest::mouseMove(widget, widget->rect().center());
+}
+
+void TestClassicAbout::moveOntoBareSurface()
+{
+    // Between the credit line and the separator nothing else stands.
+    const QWidget *credit = child<QLabel>(about.get(), "Label2");
+    const QPoint bare(credit->geometry().right() + 20, credit->geometry().center().y());
+    QVERIFY(!about->childAt(bare));
+    QTest::mouseMove(about.get(), bare);
+}
+
+void TestClassicAbout::pointer_data()
+{
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<bool>("hand");
+    QTest::newRow("mail link") << QStringList{u"Label3"_qs} << true;
+    QTest::newRow("home page link") << QStringList{u"Label4"_qs} << true;
+    QTest::newRow("on to the terms") << QStringList{u"Label3"_qs, u"Memo1"_qs} << true;
+    QTest::newRow("on to OK") << QStringList{u"Label4"_qs, u"btnOK"_qs} << true;
+    QTest::newRow("on to the heading and separator")
+        << QStringList{u"Label3"_qs, u"Label1"_qs, u"lblVersion"_qs, u"Bevel1"_qs} << true;
+    QTest::newRow("on to bare surface") << QStringList{u"Label3"_qs, QString()} << false;
+    QTest::newRow("terms alone") << QStringList{u"Memo1"_qs} << false;
+    QTest::newRow("back to a link") << QStringList{u"Label3"_qs, QString(), u"Label4"_qs} << true;
+}
+
+void TestClassicAbout::pointer()
+{
+    QFETCH(QStringList, path);
+    for (const QString &step : path) {
+        if (step.isEmpty())
+            moveOntoBareSurface();
+        else
+            moveOnto(step.toLatin1().constData());
+    }
+    QTEST(handShown(), "hand");
+    about->hide();
+}
+
+void TestClassicAbout::closingRestoresPointer()
+{
+    moveOnto("Label3");
+    QVERIFY(handShown());
+    QTest::mouseClick(child<QPushButton>(about.get(), "btnOK"), Qt::LeftButton);
+    QVERIFY(!about->isVisible());
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+QTEST_MAIN(TestClassicAbout)
+#include "tst_classic_about.moc"

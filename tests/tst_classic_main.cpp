@@ -1,0 +1,333 @@
+// SPDX-License-Identifier: MIT
+#include "classic_fixture.h"
+#include "modal_window.h"
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+#include <functional>
+
+namespace {
+
+const char *const kButtonChecks[] = {"chkYes",   "chkNo",    "chkOK",     "chkCancel", "chkHelp",
+                                     "chkAbort", "chkRetry", "chkIgnore", "chkAll"};
+
+// Whether `action`, run from the application's event loop, tells the
+// application to end. A program that does not end is stopped after a while
+// with another code, so the test fails instead of hanging.
+bool endsProgram(const std::function<void()> &action)
+{
+    QTimer::singleShot(0, qApp, action);
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    stuck.start(5000);
+    return QCoreApplication::exec() == 0;
+}
+
+} // namespace
+
+class TestClassicMain : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Only an explicit request ends the event loop, not a window closing.
+    void initTestCase() { QGuiApplication::setQuitOnLastWindowClosed(false); }
+    void init() { f = std::make_unique<ClassicFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void initialState();
+    void controlRules();
+    void trackBarTexts_data();
+    void trackBarTexts();
+    void caretCodec_data();
+    void caretCodec();
+    void previewKeepsCarets();
+    void collectSettings_data();
+    void collectSettings();
+    void okWithoutDelay();
+    void okWaitsForItsMoment_data();
+    void okWaitsForItsMoment();
+    void enterInTextCommits();
+    void endKeys_data();
+    void endKeys();
+    void aboutShowsVersionInFreshWindow();
+
+private:
+    void moveTrackBar(int rightPresses, int leftPresses);
+    std::unique_ptr<ClassicFixture> f;
+};
+
+void TestClassicMain::initialState()
+{
+    QCOMPARE(f->form->windowTitle(), u"Tarvolet v1.00"_qs);
+    QVERIFY(f->find<QRadioButton>("rbtnError")->isChecked());
+    QVERIFY(f->find<QRadioButton>("rbtnDisplayButtons")->isChecked());
+    QVERIFY(f->find<QRadioButton>("rbtnMinutes")->isChecked());
+    for (const char *name : kButtonChecks) {
+        QVERIFY2(!f->find<QCheckBox>(name)->isChecked(), name);
+        QVERIFY2(f->find<QCheckBox>(name)->isEnabled(), name);
+    }
+    QVERIFY(f->find<QCheckBox>("chkMessage")->isChecked());
+    QVERIFY(f->find<QLineEdit>("txtMessage")->isEnabled());
+    QCOMPARE(f->find<QLabel>("lblminutes")->text(), u"0 minutes"_qs);
+    QCOMPARE(f->find<QSlider>("TrackBar1")->value(), 0);
+    QCOMPARE(f->find<QSlider>("TrackBar1")->toolTip(), u"0 minutes"_qs);
+    auto *picker = f->find<QDateTimeEdit>("txtTime");
+    QVERIFY(!picker->isEnabled());
+    QCOMPARE(picker->dateTime(), f->clock.now());
+    QVERIFY(f->find<QPushButton>("btnOK")->isDefault());
+    QVERIFY(QTest::qWaitForWindowActive(f->form.get()));
+    QCOMPARE(QApplication::focusWidget(), f->find<QLineEdit>("txtMessage"));
+}
+
+// The rules are shared with the lite edition; this checks that each of the
+// classic window's controls is wired to its own.
+void TestClassicMain::controlRules()
+{
+    f->find<QRadioButton>("rbtnShowAll")->click();
+    for (const char *name : kButtonChecks)
+        QVERIFY2(f->find<QCheckBox>(name)->isChecked(), name);
+    f->find<QCheckBox>("chkRetry")->click();
+    QVERIFY(f->find<QRadioButton>("rbtnDisplayButtons")->isChecked());
+
+    f->find<QRadioButton>("rbtnNoButtons")->click();
+    for (const char *name : kButtonChecks)
+        QVERIFY2(!f->find<QCheckBox>(name)->isEnabled(), name);
+    f->find<QRadioButton>("rbtnDisplayButtons")->click();
+    for (const char *name : kButtonChecks)
+        QVERIFY2(f->find<QCheckBox>(name)->isEnabled(), name);
+    QVERIFY(!f->find<QCheckBox>("chkRetry")->isChecked());
+    QVERIFY(f->find<QCheckBox>("chkYes")->isChecked());
+
+    auto *text = f->find<QLineEdit>("txtMessage");
+    text->setText(u"kept"_qs);
+    f->find<QCheckBox>("chkMessage")->click();
+    QVERIFY(!text->isEnabled());
+    QCOMPARE(text->text(), u"kept"_qs);
+    f->find<QCheckBox>("chkMessage")->click();
+    QVERIFY(text->isEnabled());
+
+    f->find<QRadioButton>("rbtnTime")->click();
+    QVERIFY(f->find<QDateTimeEdit>("txtTime")->isEnabled());
+    QVERIFY(!f->find<QSlider>("TrackBar1")->isEnabled());
+    f->find<QRadioButton>("rbtnMinutes")->click();
+    QVERIFY(!f->find<QDateTimeEdit>("txtTime")->isEnabled());
+    QVERIFY(f->find<QSlider>("TrackBar1")->isEnabled());
+}
+
+void TestClassicMain::moveTrackBar(int rightPresses, int leftPresses)
+{
+    auto *bar = f->find<QSlider>("TrackBar1");
+    for (int i = 0; i < rightPresses; ++i)
+        QTest::keyClick(bar, Qt::Key_Right);
+    for (int i = 0; i < leftPresses; ++i)
+        QTest::keyClick(bar, Qt::Key_Left);
+}
+
+void TestClassicMain::trackBarTexts_data()
+{
+    QTest::addColumn<int>("rightPresses");
+    QTest::addColumn<int>("leftPresses");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("0") << 1 << 1 << u"0 minutes"_qs << u"Display message right away"_qs;
+    QTest::newRow("1") << 1 << 0 << u"1 minute"_qs << u"1 minute"_qs;
+    QTest::newRow("2") << 2 << 0 << u"2 minutes"_qs << u"2 minutes"_qs;
+    QTest::newRow("60") << 70 << 0 << u"60 minutes"_qs << u"60 minutes"_qs;
+    // A move that leaves the position as it was still runs the rule.
+    QTest::newRow("left at 0") << 0 << 1 << u"0 minutes"_qs << u"Display message right away"_qs;
+}
+
+void TestClassicMain::trackBarTexts()
+{
+    QFETCH(int, rightPresses);
+    QFETCH(int, leftPresses);
+    moveTrackBar(rightPresses, leftPresses);
+    QTEST(f->find<QLabel>("lblminutes")->text(), "label");
+    QTEST(f->find<QSlider>("TrackBar1")->toolTip(), "hint");
+}
+
+void TestClassicMain::caretCodec_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a^b") << u"a^b"_qs << u"a\n\rb"_qs;
+    QTest::newRow("^") << u"^"_qs << u"\n\r"_qs;
+    QTest::newRow("^^") << u"x^^y"_qs << u"x\n\r\n\ry"_qs;
+    QTest::newRow("ends") << u"^a^"_qs << u"\n\ra\n\r"_qs;
+    QTest::newRow("none") << u"no breaks"_qs << u"no breaks"_qs;
+    QTest::newRow("empty") << QString() << QString();
+}
+
+// Each display converts the typed carets, Preview and OK alike.
+void TestClassicMain::caretCodec()
+{
+    QFETCH(QString, typed);
+    QTest::keyClicks(f->find<QLineEdit>("txtMessage"), typed);
+    f->find<QPushButton>("btnPreview")->click();
+    f->find<QPushButton>("btnOK")->click();
+    QCOMPARE(f->display.shown.size(), 2);
+    QTEST(f->display.shown.at(0).text, "shown");
+    QTEST(f->display.shown.at(1).text, "shown");
+}
+
+void TestClassicMain::previewKeepsCarets()
+{
+    f->find<QLineEdit>("txtMessage")->setText(u"a^b"_qs);
+    f->find<QPushButton>("btnPreview")->click();
+    f->find<QPushButton>("btnPreview")->click();
+    QCOMPARE(f->display.shown.size(), 2);
+    QCOMPARE(f->display.shown.at(0), f->display.shown.at(1));
+    QCOMPARE(f->find<QLineEdit>("txtMessage")->text(), u"a^b"_qs);
+    QVERIFY(f->form->isVisible());
+}
+
+void TestClassicMain::collectSettings_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("buttons");
+
+    const auto bit = [](MessageButton b) { return int(buttonBit(b)); };
+    QTest::newRow("defaults") << QStringList{} << u"Hi"_qs << int(DialogType::Error) << 0;
+    QTest::newRow("unticked text")
+        << QStringList{u"chkMessage"_qs} << QString() << int(DialogType::Error) << 0;
+    QTest::newRow("warning yes no")
+        << QStringList{u"rbtnWarning"_qs, u"chkYes"_qs, u"chkNo"_qs} << u"Hi"_qs
+        << int(DialogType::Warning) << (bit(MessageButton::Yes) | bit(MessageButton::No));
+    QTest::newRow("information, help all ignore")
+        << QStringList{u"rbtnInformational"_qs, u"chkHelp"_qs, u"chkAll"_qs, u"chkIgnore"_qs}
+        << u"Hi"_qs << int(DialogType::Information)
+        << (bit(MessageButton::Help) | bit(MessageButton::All) | bit(MessageButton::Ignore));
+    QTest::newRow("show all") << QStringList{u"rbtnShowAll"_qs} << u"Hi"_qs
+                              << int(DialogType::Error) << int(kShowAllButtons);
+    QTest::newRow("confirmation hidden")
+        << QStringList{u"rbtnConfirmation"_qs, u"chkOK"_qs, u"rbtnNoButtons"_qs} << u"Hi"_qs
+        << int(DialogType::Confirmation) << 0;
+}
+
+void TestClassicMain::collectSettings()
+{
+    QFETCH(QStringList, clicks);
+    f->find<QLineEdit>("txtMessage")->setText(u"Hi"_qs);
+    for (const QString &name : clicks)
+        f->form->findChild<QAbstractButton *>(name)->click();
+    f->find<QPushButton>("btnPreview")->click();
+    QCOMPARE(f->display.shown.size(), 1);
+    const Message &box = f->display.shown.constFirst();
+    QTEST(box.text, "text");
+    QTEST(int(box.type), "type");
+    QTEST(int(box.buttons), "buttons");
+    QVERIFY(box.caption.isEmpty());
+}
+
+void TestClassicMain::okWithoutDelay()
+{
+    f->display.onShow = [this](const Message &) { QVERIFY(!f->form->isVisible()); };
+    const QDateTime clicked = f->clock.now();
+    QVERIFY(endsProgram([this] { f->find<QPushButton>("btnOK")->click(); }));
+    QCOMPARE(f->display.shown.size(), 1);
+    QCOMPARE(f->display.prepared, f->display.shown);
+    QVERIFY(f->clock.sleeps.isEmpty());
+    QCOMPARE(f->clock.now(), clicked);
+}
+
+void TestClassicMain::okWaitsForItsMoment_data()
+{
+    QTest::addColumn<QDateTime>("start");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QTime>("picked");
+    QTest::addColumn<QDateTime>("shownAt");
+    const QDate day(2026, 12, 15);
+    QTest::newRow("20 minutes") << QDateTime(day, QTime(10, 50, 30, 250)) << 20 << QTime()
+                                << QDateTime(day, QTime(11, 10, 30, 250));
+    QTest::newRow("60 minutes") << QDateTime(day, QTime(10, 20)) << 60 << QTime()
+                                << QDateTime(day, QTime(11, 20));
+    QTest::newRow("clock time later")
+        << QDateTime(day, QTime(10, 50)) << 0 << QTime(11, 5, 7) << QDateTime(day, QTime(11, 5, 7));
+    QTest::newRow("clock time past")
+        << QDateTime(day, QTime(10, 50)) << 0 << QTime(9, 0) << QDateTime(day, QTime(10, 50));
+}
+
+void TestClassicMain::okWaitsForItsMoment()
+{
+    QFETCH(QDateTime, start);
+    QFETCH(int, minutes);
+    QFETCH(QTime, picked);
+    f->clock.set(start);
+    if (picked.isValid()) {
+        f->find<QRadioButton>("rbtnTime")->click();
+        f->find<QDateTimeEdit>("txtTime")->setTime(picked);
+    } else {
+        f->find<QSlider>("TrackBar1")->setValue(minutes);
+    }
+    QDateTime shownAt;
+    f->display.onShow = [this, &shownAt](const Message &) { shownAt = f->clock.now(); };
+    f->find<QPushButton>("btnOK")->click();
+    QTEST(shownAt, "shownAt");
+    QVERIFY(!f->form->isVisible());
+}
+
+void TestClassicMain::enterInTextCommits()
+{
+    auto *text = f->find<QLineEdit>("txtMessage");
+    text->setFocus();
+    QTest::keyClicks(text, u"a^b"_qs);
+    QTest::keyClick(text, Qt::Key_Return);
+    QCOMPARE(f->display.shown.size(), 1);
+    QCOMPARE(f->display.shown.constFirst().text, u"a\n\rb"_qs);
+    QVERIFY(!f->form->isVisible());
+}
+
+void TestClassicMain::endKeys_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Escape in the text") << u"escape text"_qs;
+    QTest::newRow("Escape on a radio button") << u"escape radio"_qs;
+    QTest::newRow("Cancel") << u"cancel"_qs;
+    QTest::newRow("close box") << u"close"_qs;
+}
+
+void TestClassicMain::endKeys()
+{
+    QFETCH(QString, how);
+    std::function<void()> end = [this] { f->form->close(); };
+    if (how == u"escape text")
+        end = [this] { QTest::keyClick(f->find<QLineEdit>("txtMessage"), Qt::Key_Escape); };
+    else if (how == u"escape radio")
+        end = [this] { QTest::keyClick(f->find<QRadioButton>("rbtnWarning"), Qt::Key_Escape); };
+    else if (how == u"cancel")
+        end = [this] { f->find<QPushButton>("btnCancel")->click(); };
+    QVERIFY(endsProgram(end));
+    QVERIFY(f->display.shown.isEmpty());
+}
+
+void TestClassicMain::aboutShowsVersionInFreshWindow()
+{
+    QList<QPointer<QDialog>> openings;
+    for (int i = 0; i < 2; ++i) {
+        whenModal([&openings](QDialog *about) {
+            openings.append(about);
+            QCOMPARE(about->windowTitle(), u"About Tarvolet"_qs);
+            QCOMPARE(about->findChild<QLabel *>(u"lblVersion"_qs)->text(), u"1.00"_qs);
+            press(about, Qt::Key_Return);
+        });
+        f->find<QPushButton>("btnAbout")->click();
+        QCOMPARE(openings.size(), i + 1);
+        // Released when its opening ends, so the next one is a new window.
+        QVERIFY(openings.last().isNull());
+    }
+    QVERIFY(f->form->isVisible());
+}
+
+QTEST_MAIN(TestClassicMain)
+#include "tst_classic_main.moc"
