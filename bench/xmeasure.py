@@ -17,6 +17,7 @@ class MapWatcher:
     manager adds it to _NET_CLIENT_LIST as it maps it."""
 
     def __init__(self, x):
+        self._x = x
         self._spy = subprocess.Popen(
             ["stdbuf", "-oL", "xprop", "-spy", "-root", "_NET_CLIENT_LIST"],
             env=x.env(), stdout=subprocess.PIPE, text=True)
@@ -38,12 +39,18 @@ class MapWatcher:
                 self._known = windows
                 self._lock.notify_all()
 
-    def next_map(self, timeout=60):
-        """The wall-clock time at which the next new window was mapped."""
-        with self._lock:
-            if not self._lock.wait_for(lambda: self._events, timeout):
-                raise RuntimeError("no window was mapped")
-            return self._events.pop(0)[0]
+    def next_map(self, title=None, timeout=90):
+        """The wall-clock time at which the next new window (titled `title`,
+        when given) was mapped."""
+        deadline = time.monotonic() + timeout
+        while True:
+            with self._lock:
+                left = deadline - time.monotonic()
+                if not self._lock.wait_for(lambda: self._events, max(left, 0)):
+                    raise RuntimeError(f"no window {title or ''} was mapped")
+                mapped, window = self._events.pop(0)
+            if title is None or self._x.title(int(window, 16)) == title:
+                return mapped
 
     def close(self):
         self._spy.terminate()
