@@ -48,6 +48,11 @@ TfrmAbout::TfrmAbout(UrlOpener &urls, TfrmCopyright &frmCopyright, QWidget *pare
     ui->Image2->setPixmap(QPixmap(maker::kLogo.toString()));
     ui->Label9->setText(maker::kWebAddress.toString());
     ui->Label10->setText(maker::kAboutMore.toString());
+    // The one-line texts are the packager's to choose; like auto-sized labels
+    // these grow from their left edge to hold them.
+    const QList<QLabel *> oneLiners = {ui->Label2, ui->Label3, ui->Label4, ui->Label6};
+    for (QLabel *label : oneLiners)
+        label->adjustSize();
 
     connect(ui->Label3, &ClickLabel::clicked, this, &TfrmAbout::Label3Click);
     connect(ui->Label4, &ClickLabel::clicked, this, &TfrmAbout::Label4Click);

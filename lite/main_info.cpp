@@ -26,6 +26,7 @@ void TfrmMain::btnAboutClick()
     frmAbout->setVersionText(QString::fromLatin1(version::kLiteText));
     frmAbout->exec();
     frmAbout->hide();
+    activateWindow();
 }
 
 void TfrmMain::btnCFGHelpClick()
@@ -33,4 +34,5 @@ void TfrmMain::btnCFGHelpClick()
     const Opening<TfrmCFGFile> frmCFGFile(new TfrmCFGFile(this));
     frmCFGFile->exec();
     frmCFGFile->hide();
+    activateWindow();
 }
