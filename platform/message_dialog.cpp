@@ -88,7 +88,7 @@ MessageDialog::MessageDialog(const Message &message, QWidget *parent)
         message.caption.isEmpty() ? dialogCaption(message.type) : message.caption;
     setWindowTitle(caption);
     setAccessibleName(caption);
-    setAccessibleDescription(message.text);
+    setAccessibleDescription(unifyLineBreaks(message.text));
 
     auto *layout = new QGridLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -111,7 +111,7 @@ void MessageDialog::keyPressEvent(QKeyEvent *event)
 {
     // QDialog would reject on Escape; a box without a Cancel, No or OK
     // button stays open instead.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (event->matches(QKeySequence::Cancel)) {
         if (m_escapeButton)
             m_escapeButton->click();
         return;

@@ -2,6 +2,7 @@
 #include "dialog_message_display.h"
 #include "message.h"
 #include "message_dialog.h"
+#include "modal_window.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -10,10 +11,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
-#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -63,12 +62,6 @@ std::unique_ptr<MessageDialog> open(const Message &message)
     if (!QTest::qWaitForWindowActive(dialog.get()))
         return nullptr;
     return dialog;
-}
-
-// Runs `action` on the modal box that the code under test opens next.
-void whenModal(const std::function<void(QWidget *)> &action)
-{
-    QTimer::singleShot(0, qApp, [action] { action(QApplication::activeModalWidget()); });
 }
 
 QList<MessageDialog *> liveDialogs()
@@ -435,9 +428,9 @@ void TestMessageDialog::displayShowsThePreparedBox()
     QVERIFY(prepared.first()->internalWinId());
 
     QWidget *shown = nullptr;
-    whenModal([&shown](QWidget *modal) {
+    whenModal([&shown](QDialog *modal) {
         shown = modal;
-        QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
+        press(modal, Qt::Key_Return);
     });
     display.show(message);
     QCOMPARE(shown, prepared.first());
@@ -449,7 +442,7 @@ void TestMessageDialog::displayBuildsAnotherMessageAfresh()
     display.prepare(Message{u"Prepared"_qs, DialogType::Warning, buttonBit(MessageButton::OK), {}});
 
     QString shownText;
-    whenModal([&shownText](QWidget *modal) {
+    whenModal([&shownText](QDialog *modal) {
         shownText = textOf(*modal)->text();
         modal->close();
     });
