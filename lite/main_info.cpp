@@ -18,21 +18,27 @@ struct DeleteLater
 
 template <typename Form> using Opening = std::unique_ptr<Form, DeleteLater>;
 
+// Shows a window modally, then hides it. The focus goes back to the owner
+// explicitly, since a window manager may pass over a window that has no
+// taskbar button when it looks for the next one to focus.
+void showModally(QDialog &window, QWidget &owner)
+{
+    window.exec();
+    window.hide();
+    owner.activateWindow();
+}
+
 } // namespace
 
 void TfrmMain::btnAboutClick()
 {
     const Opening<TfrmAbout> frmAbout(new TfrmAbout(m_services.urls, *frmCopyright, this));
     frmAbout->setVersionText(QString::fromLatin1(version::kLiteText));
-    frmAbout->exec();
-    frmAbout->hide();
-    activateWindow();
+    showModally(*frmAbout, *this);
 }
 
 void TfrmMain::btnCFGHelpClick()
 {
     const Opening<TfrmCFGFile> frmCFGFile(new TfrmCFGFile(this));
-    frmCFGFile->exec();
-    frmCFGFile->hide();
-    activateWindow();
+    showModally(*frmCFGFile, *this);
 }
