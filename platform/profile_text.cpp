@@ -155,9 +155,12 @@ QByteArray withValue(QByteArrayView content, QStringView section, QStringView ke
 
     if (place.keyLine >= 0) {
         // The key keeps its spelling; only what follows its "=" is replaced.
+        // The whole line is written anew in one encoding, so that it cannot
+        // end up half Windows-1252 and half UTF-8.
         const Line &line = lines[place.keyLine];
-        const qsizetype equals = content.sliced(line.begin, line.end - line.begin).indexOf('=');
-        result += content.first(line.begin + equals + 1);
+        const QString text = lineText(content, line);
+        result += content.first(line.begin);
+        result += legacy::encode(QStringView(text).first(text.indexOf(QLatin1Char('=')) + 1));
         result += valueBytes(value);
         result += kLineEnd;
         result += content.sliced(line.next);

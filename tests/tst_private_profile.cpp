@@ -249,6 +249,9 @@ void TestPrivateProfile::withValue_data()
     QTest::newRow("Windows-1252 lines keep their bytes")
         << QByteArray("[Message1]\r\nText=caf\xe9\r\n") << u"Type"_qs << u"ü"_qs
         << QByteArray("[Message1]\r\nText=caf\xe9\r\nType=\xc3\xbc\r\n");
+    QTest::newRow("a Windows-1252 line rewritten is all UTF-8")
+        << QByteArray("[Message1]\r\n\xa0Type=\xe9\r\n") << u"Type"_qs << u"é"_qs
+        << QByteArray("[Message1]\r\n\xc2\xa0Type=\xc3\xa9\r\n");
     QTest::newRow("line breaks in a value become blanks")
         << QByteArray("[Message1]\r\n") << u"Text"_qs << u"a\r\nType=0\nb\rc"_qs
         << QByteArray("[Message1]\r\nText=a  Type=0 b c\r\n");
