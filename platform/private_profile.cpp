@@ -59,11 +59,14 @@ void PrivateProfile::writeString(QStringView section, QStringView key, QStringVi
         content = *existing;
     }
     // QSaveFile writes a temporary file beside the target and renames it over
-    // the target only when everything was written: a crash or a full disk
-    // never leaves half a file.
+    // the target only on commit, so a crash never leaves half a file. A full
+    // disk cuts the buffered data short when it is flushed, and commit()
+    // does not notice, so the flush is checked first: a file not committed
+    // is thrown away and the target stays as it was.
+    const QByteArray replacement = profile::withValue(content, section, key, value);
     QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(profile::withValue(content, section, key, value)) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(replacement) != replacement.size() ||
+        !file.flush() || !file.commit())
         throw failure;
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "exit_codes.h"
+#include "file_size_limit.h"
 #include "lite_fixture.h"
 
 #include <QCheckBox>
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void savedLayout();
     void saveKeepsOtherLines();
     void saveFailure();
+    void saveStopsAtFailingWrite();
 
     void everyButtonCombination();
     void buttonChoices_data();
@@ -246,6 +248,24 @@ void TestConfigFile::saveFailure()
     QCOMPARE(box.buttons, buttonBit(MessageButton::OK));
     QVERIFY(!QFile::exists(file));
     QVERIFY(f->form->isVisible());
+    QVERIFY(find<QRadioButton>("rbtnWarning")->isChecked());
+}
+
+// The disk fills up after the first key: that key stays written, the failing
+// write leaves the file as it was, and nothing after it is tried.
+void TestConfigFile::saveStopsAtFailingWrite()
+{
+    const QString file = path(u"full.cfg"_qs);
+    const QByteArray textOnly = "[Message1]\r\nText=hello\r\n";
+    find<QPlainTextEdit>("Memo1")->setPlainText(u"hello"_qs);
+    find<QRadioButton>("rbtnWarning")->setChecked(true);
+    {
+        const FileSizeLimit limit(textOnly.size() + 4);
+        save(file);
+    }
+    QCOMPARE(fileBytes(file), textOnly);
+    QCOMPARE(f->display.shown.size(), 1);
+    QCOMPARE(f->display.shown.constFirst().text, u"Unable to write to "_qs + file + u"."_qs);
     QVERIFY(find<QRadioButton>("rbtnWarning")->isChecked());
 }
 

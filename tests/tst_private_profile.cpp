@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "error.h"
+#include "file_size_limit.h"
 #include "private_profile.h"
 #include "profile_text.h"
 
@@ -68,6 +69,7 @@ private Q_SLOTS:
 
     void unwritable_data();
     void unwritable();
+    void fullDisk();
 
 private:
     QTemporaryDir m_dir;
@@ -354,6 +356,24 @@ void TestPrivateProfile::unwritable()
     QCOMPARE(fileBytes(path), before);
     if (restorePermissions)
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// A write that runs out of room leaves the file as it was, not cut short.
+void TestPrivateProfile::fullDisk()
+{
+    const QString path = m_dir.filePath(u"full.cfg"_qs);
+    writeBytes(path, kMixedFile);
+    PrivateProfile profile(path);
+    const QString longer(200, u'x');
+    try {
+        const FileSizeLimit limit(kMixedFile.size() + 100);
+        profile.writeString(u"Message1", u"Text", longer);
+        QFAIL("the write succeeded");
+    } catch (const platform::Error &error) {
+        QCOMPARE(error.message(), u"Unable to write to "_qs + path);
+    }
+    QCOMPARE(fileBytes(path), kMixedFile);
+    QCOMPARE(QDir(m_dir.path()).entryList({u"full*"_qs}, QDir::Files | QDir::Hidden).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestPrivateProfile)
