@@ -5,6 +5,7 @@
 #include "desktop_url_opener.h"
 #include "lite_fixture.h"
 #include "maker.h"
+#include "modal_window.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -13,37 +14,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
-#include <QTimer>
-
-#include <functional>
 
 namespace {
-
-// Runs `action` on the modal window on top as soon as the event loop that
-// shows it runs. A window the action leaves open is closed and reported, so
-// that a failing check cannot leave the test waiting.
-void whenModal(std::function<void(QDialog *)> action)
-{
-    QTimer::singleShot(0, qApp, [action = std::move(action)] {
-        QPointer<QDialog> dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        QVERIFY2(dialog, "no modal window open");
-        // Keys go to the active window, which a window becomes just after it shows.
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
-        action(dialog);
-        if (dialog && dialog->isVisible()) {
-            dialog->done(QDialog::Rejected);
-            QFAIL(qPrintable(dialog->windowTitle() + u" was left open"_qs));
-        }
-    });
-}
-
-// A key typed while `window` is the active one: it goes to the focused
-// control and from there, unused, to the window.
-void press(QWidget *window, Qt::Key key)
-{
-    QWidget *focus = window->focusWidget();
-    QTest::keyClick(focus ? focus : window, key);
-}
 
 QStringList visibleWindowTitles()
 {
