@@ -165,6 +165,9 @@ void TfrmMain::FormShow()
     }
     SetPickerToNow();
     setWindowTitle(windowTitle() + u" v"_qs + QLatin1String(version::kLiteText));
+    // Some window managers do not focus a new window that has no taskbar
+    // button; ask once it is mapped, so the keys work without a click.
+    QTimer::singleShot(0, this, [this] { activateWindow(); });
 }
 
 // The picker holds the day of start-up from now on; a clock time read or

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
-"""The lite program starts with its window and no taskbar button, and
-Escape ends it."""
+"""The lite program starts with its window focused and no taskbar button,
+and Escape ends it."""
 
 import os
 
@@ -11,6 +11,7 @@ MESSAGE = os.environ["MESSAGE_BIN"]
 with XSession() as x:
     program = x.start([MESSAGE])
     window = x.wait_window("Tarvolet Lite v1.05")
+    x.wait_for(lambda: x.active_window() == window, "the window to take the focus")
     state = x.net_wm_state(window)
     check("_NET_WM_STATE_SKIP_TASKBAR" in state, f"taskbar button shown: {state}")
     x.key(window, "Escape")
