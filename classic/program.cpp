@@ -3,8 +3,10 @@
 #include "main.h"
 
 #include "app_font.h"
+#include "app_identity.h"
 #include "display_check.h"
 #include "system_services.h"
+#include "version.h"
 
 #include <QApplication>
 
@@ -20,6 +22,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Message"));
     installAppFont();
+    setAppIdentity(QString::fromLatin1(version::kClassicAppId));
 
     SystemServices system;
     TfrmMain frmMain(system.services());

@@ -17,13 +17,13 @@ include(${CMAKE_CURRENT_LIST_DIR}/Install.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/VersionResource.cmake)
 
 if(TARGET message)
-    tarvolet_install_program(message APP_ID org.example.Tarvolet.Lite METAINFO)
+    tarvolet_install_program(message APP_ID ${TARVOLET_LITE_APP_ID} METAINFO)
     tarvolet_version_resource(message NAME "Tarvolet Lite" VERSION ${TARVOLET_LITE_VERSION}
         VALUES "Command Line Options" "MESSAGE.EXE /c{Message Config File}"
                "Help" "For help see the application help (F1)")
 endif()
 if(TARGET message-classic)
-    tarvolet_install_program(message-classic APP_ID org.example.Tarvolet)
+    tarvolet_install_program(message-classic APP_ID ${TARVOLET_CLASSIC_APP_ID})
     tarvolet_version_resource(message-classic NAME "Tarvolet" VERSION ${TARVOLET_CLASSIC_VERSION})
 endif()
 

@@ -3,11 +3,13 @@
 #include "main.h"
 
 #include "app_font.h"
+#include "app_identity.h"
 #include "dialog_message_display.h"
 #include "display_check.h"
 #include "exit_codes.h"
 #include "qt_file_dialogs.h"
 #include "system_services.h"
+#include "version.h"
 
 #include <QApplication>
 
@@ -22,6 +24,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvolet Lite"));
     installAppFont();
+    setAppIdentity(QString::fromLatin1(version::kLiteAppId));
 
     SystemServices system;
     QtFileDialogs fileDialogs;
