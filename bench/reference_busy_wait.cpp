@@ -9,7 +9,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const QDateTime target = QDateTime::currentDateTime().addSecs(QString::fromLocal8Bit(argv[1]).toInt());
+    const QDateTime target =
+        QDateTime::currentDateTime().addSecs(QString::fromLocal8Bit(argv[1]).toInt());
     while (QDateTime::currentDateTime() < target)
         QCoreApplication::processEvents();
     QMessageBox::information(nullptr, QStringLiteral("Busy"), QStringLiteral("Time is up"));

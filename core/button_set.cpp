@@ -6,7 +6,7 @@
 QString buttonCaption(MessageButton button)
 {
     static constexpr std::array<const char *, 11> captions = {
-        "&Yes", "&No", "OK", "Cancel", "&Abort", "&Retry",
+        "&Yes",    "&No",  "OK",         "Cancel",      "&Abort", "&Retry",
         "&Ignore", "&All", "N&o to All", "Y&es to All", "&Help",
     };
     return QString::fromLatin1(captions.at(static_cast<size_t>(button)));

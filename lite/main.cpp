@@ -18,9 +18,10 @@
 TfrmMain::TfrmMain(const Services &services, FileDialogs &fileDialogs, QStringList parameters,
                    QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TfrmMain>()), m_services(services),
-      m_fileDialogs(fileDialogs), m_parameters(std::move(parameters)),
-      OpenDialog1{u"Load Tarvolet Config File"_qs, u"Config Files (*.cfg)"_qs, u"cfg"_qs,
-                  u"msg.cfg"_qs},
+      m_fileDialogs(fileDialogs),
+      m_parameters(std::move(parameters)), OpenDialog1{u"Load Tarvolet Config File"_qs,
+                                                       u"Config Files (*.cfg)"_qs, u"cfg"_qs,
+                                                       u"msg.cfg"_qs},
       SaveDialog1{u"Save Tarvolet Config File"_qs, u"Message Config File (*.cfg)"_qs, u"cfg"_qs,
                   u"msg.cfg"_qs}
 {
@@ -44,8 +45,8 @@ TfrmMain::TfrmMain(const Services &services, FileDialogs &fileDialogs, QStringLi
     {
         QPushButton *button;
         const char *glyph;
-    } glyphs[] = {{ui->btnOK, ":/glyphs/ok.svg"},       {ui->btnCancel, ":/glyphs/cancel.svg"},
-                  {ui->btnAbout, ":/glyphs/about.svg"}, {ui->btnCFGHelp, ":/glyphs/help.svg"},
+    } glyphs[] = {{ui->btnOK, ":/glyphs/ok.svg"},           {ui->btnCancel, ":/glyphs/cancel.svg"},
+                  {ui->btnAbout, ":/glyphs/about.svg"},     {ui->btnCFGHelp, ":/glyphs/help.svg"},
                   {ui->btnPreview, ":/glyphs/preview.svg"}, {ui->btnLoad, ":/glyphs/load.svg"},
                   {ui->btnSave, ":/glyphs/save.svg"}};
     for (const auto &[button, glyph] : glyphs)

@@ -9,7 +9,8 @@
 void installAppFont()
 {
     const QString family = QStringLiteral("MS Sans Serif");
-    QFont::insertSubstitutions(family, {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    QFont::insertSubstitutions(family,
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     QFont font(family);
     font.setPixelSize(11);
     QApplication::setFont(font);

@@ -7,5 +7,6 @@
 void setAppIdentity(const QString &appId)
 {
     QGuiApplication::setDesktopFileName(appId);
-    QApplication::setWindowIcon(QIcon::fromTheme(appId, QIcon(u":/icons/"_qs + appId + u".svg"_qs)));
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(appId, QIcon(u":/icons/"_qs + appId + u".svg"_qs)));
 }

@@ -17,9 +17,8 @@ namespace events {
 template <typename Receiver>
 void onClick(QCheckBox *box, Receiver *receiver, void (Receiver::*handler)())
 {
-    QObject::connect(box, &QCheckBox::toggled, receiver, [receiver, handler] {
-        (receiver->*handler)();
-    });
+    QObject::connect(box, &QCheckBox::toggled, receiver,
+                     [receiver, handler] { (receiver->*handler)(); });
 }
 
 template <typename Receiver>

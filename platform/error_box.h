@@ -18,8 +18,7 @@ void showErrorBox(MessageDisplay &display, const QString &message);
 // Runs an event handler; a platform::Error it raises ends the handler and is
 // shown in the error box, after which the program goes on. Exceptions must
 // not cross Qt's signal dispatch, so every handler that can fail runs in here.
-template <typename Handler>
-void guarded(MessageDisplay &display, Handler &&handler)
+template <typename Handler> void guarded(MessageDisplay &display, Handler &&handler)
 {
     try {
         std::forward<Handler>(handler)();

@@ -34,8 +34,7 @@ void TestButtonSet::escapeButton_data()
     QTest::newRow("ok alone") << bit(MessageButton::OK) << int(MessageButton::OK);
     QTest::newRow("no and ok") << (bit(MessageButton::No) | bit(MessageButton::OK))
                                << int(MessageButton::No);
-    QTest::newRow("abort ignore") << (bit(MessageButton::Abort) | bit(MessageButton::Ignore))
-                                  << -1;
+    QTest::newRow("abort ignore") << (bit(MessageButton::Abort) | bit(MessageButton::Ignore)) << -1;
     QTest::newRow("empty") << 0 << -1;
 }
 

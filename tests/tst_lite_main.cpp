@@ -13,7 +13,7 @@
 
 namespace {
 
-const char *const kButtonChecks[] = {"chkYes",   "chkNo",    "chkOK",    "chkCancel", "chkHelp",
+const char *const kButtonChecks[] = {"chkYes",   "chkNo",    "chkOK",     "chkCancel", "chkHelp",
                                      "chkAbort", "chkRetry", "chkIgnore", "chkAll"};
 
 } // namespace
@@ -256,9 +256,9 @@ void TestLiteMain::collectSettings_data()
     QTest::newRow("warning yes no")
         << QStringList{u"rbtnWarning"_qs, u"chkYes"_qs, u"chkNo"_qs} << u"Line 1\r\nLine 2"_qs
         << int(DialogType::Warning) << (bit(MessageButton::Yes) | bit(MessageButton::No));
-    QTest::newRow("information all") << QStringList{u"rbtnInformational"_qs, u"rbtnShowAll"_qs}
-                                     << u"Line 1\r\nLine 2"_qs << int(DialogType::Information)
-                                     << int(kShowAllButtons);
+    QTest::newRow("information all")
+        << QStringList{u"rbtnInformational"_qs, u"rbtnShowAll"_qs} << u"Line 1\r\nLine 2"_qs
+        << int(DialogType::Information) << int(kShowAllButtons);
     QTest::newRow("confirmation hidden")
         << QStringList{u"rbtnConfirmation"_qs, u"chkHelp"_qs, u"rbtnNoButtons"_qs}
         << u"Line 1\r\nLine 2"_qs << int(DialogType::Confirmation) << 0;

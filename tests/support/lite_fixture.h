@@ -22,8 +22,7 @@ struct LiteFixture
         form->show();
     }
 
-    template <typename T>
-    T *find(const char *name) const
+    template <typename T> T *find(const char *name) const
     {
         T *child = form->findChild<T *>(QLatin1String(name));
         if (!child)
