@@ -129,8 +129,8 @@ private:
     // the main window's own controls stay the only ones under their names.
     const std::unique_ptr<TfrmCopyright> frmCopyright = std::make_unique<TfrmCopyright>();
     QTimer Timer2;
-    FileDialogSpec OpenDialog1;
-    FileDialogSpec SaveDialog1;
+    FileDialogSetup OpenDialog1;
+    FileDialogSetup SaveDialog1;
     bool m_shown = false;
     int m_exitCode = 0;
 

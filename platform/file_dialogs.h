@@ -7,7 +7,7 @@
 
 // How a file dialog is set up; a form keeps one per dialog and the dialog
 // proposes the name it last returned.
-struct FileDialogSpec
+struct FileDialogSetup
 {
     QString title;
     QString filter;
@@ -22,9 +22,9 @@ public:
     virtual ~FileDialogs() = default;
 
     // The chosen existing file, or nothing when the user cancels.
-    virtual std::optional<QString> openFile(const FileDialogSpec &spec) = 0;
+    virtual std::optional<QString> openFile(const FileDialogSetup &setup) = 0;
 
     // The chosen file to write (an existing one confirmed by the user), or
     // nothing when the user cancels.
-    virtual std::optional<QString> saveFile(const FileDialogSpec &spec) = 0;
+    virtual std::optional<QString> saveFile(const FileDialogSetup &setup) = 0;
 };

@@ -15,16 +15,16 @@ namespace {
 class ConfigFileDialog : public QFileDialog
 {
 public:
-    ConfigFileDialog(const FileDialogSpec &spec, AcceptMode mode)
-        : QFileDialog(QApplication::activeWindow(), spec.title, QString(), spec.filter)
+    ConfigFileDialog(const FileDialogSetup &setup, AcceptMode mode)
+        : QFileDialog(QApplication::activeWindow(), setup.title, QString(), setup.filter)
     {
         setAcceptMode(mode);
         setFileMode(mode == AcceptOpen ? ExistingFile : AnyFile);
         // A typed name without an extension gets ".cfg"; saving over an
         // existing file asks first.
-        setDefaultSuffix(spec.defaultSuffix);
+        setDefaultSuffix(setup.defaultSuffix);
         setOption(DontConfirmOverwrite, false);
-        selectFile(spec.fileName);
+        selectFile(setup.fileName);
     }
 
     void accept() override
@@ -43,9 +43,9 @@ public:
     }
 };
 
-std::optional<QString> run(const FileDialogSpec &spec, QFileDialog::AcceptMode mode)
+std::optional<QString> run(const FileDialogSetup &setup, QFileDialog::AcceptMode mode)
 {
-    ConfigFileDialog dialog(spec, mode);
+    ConfigFileDialog dialog(setup, mode);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
@@ -53,12 +53,12 @@ std::optional<QString> run(const FileDialogSpec &spec, QFileDialog::AcceptMode m
 
 } // namespace
 
-std::optional<QString> QtFileDialogs::openFile(const FileDialogSpec &spec)
+std::optional<QString> QtFileDialogs::openFile(const FileDialogSetup &setup)
 {
-    return run(spec, QFileDialog::AcceptOpen);
+    return run(setup, QFileDialog::AcceptOpen);
 }
 
-std::optional<QString> QtFileDialogs::saveFile(const FileDialogSpec &spec)
+std::optional<QString> QtFileDialogs::saveFile(const FileDialogSetup &setup)
 {
-    return run(spec, QFileDialog::AcceptSave);
+    return run(setup, QFileDialog::AcceptSave);
 }

@@ -7,6 +7,6 @@
 class QtFileDialogs : public FileDialogs
 {
 public:
-    std::optional<QString> openFile(const FileDialogSpec &spec) override;
-    std::optional<QString> saveFile(const FileDialogSpec &spec) override;
+    std::optional<QString> openFile(const FileDialogSetup &setup) override;
+    std::optional<QString> saveFile(const FileDialogSetup &setup) override;
 };

@@ -172,7 +172,7 @@ void TestConfigFile::dialogs()
     load(path(u"first.cfg"_qs));
     load(path(u"first.cfg"_qs));
 
-    const QList<FileDialogSpec> &saved = f->fileDialogs.saved;
+    const QList<FileDialogSetup> &saved = f->fileDialogs.saved;
     QCOMPARE(saved.size(), 2);
     QCOMPARE(saved[0].title, u"Save Tarvolet Config File"_qs);
     QCOMPARE(saved[0].defaultSuffix, u"cfg"_qs);
@@ -180,7 +180,7 @@ void TestConfigFile::dialogs()
     QCOMPARE(saved[1].fileName, path(u"first.cfg"_qs));
 
     // The open dialog keeps its own proposal.
-    const QList<FileDialogSpec> &opened = f->fileDialogs.opened;
+    const QList<FileDialogSetup> &opened = f->fileDialogs.opened;
     QCOMPARE(opened.size(), 2);
     QCOMPARE(opened[0].title, u"Load Tarvolet Config File"_qs);
     QCOMPARE(opened[0].defaultSuffix, u"cfg"_qs);

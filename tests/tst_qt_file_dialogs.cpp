@@ -32,10 +32,10 @@ void answerBox(QMessageBox::StandardButton button)
     });
 }
 
-const FileDialogSpec kSaveSpec{u"Save Tarvolet Config File"_qs, u"Message Config File (*.cfg)"_qs,
-                               u"cfg"_qs, u"msg.cfg"_qs};
-const FileDialogSpec kOpenSpec{u"Load Tarvolet Config File"_qs, u"Config Files (*.cfg)"_qs,
-                               u"cfg"_qs, u"msg.cfg"_qs};
+const FileDialogSetup kSaveSetup{u"Save Tarvolet Config File"_qs, u"Message Config File (*.cfg)"_qs,
+                                 u"cfg"_qs, u"msg.cfg"_qs};
+const FileDialogSetup kOpenSetup{u"Load Tarvolet Config File"_qs, u"Config Files (*.cfg)"_qs,
+                                 u"cfg"_qs, u"msg.cfg"_qs};
 
 } // namespace
 
@@ -46,7 +46,7 @@ class TestQtFileDialogs : public QObject
 private Q_SLOTS:
     void initTestCase();
     void cleanup();
-    void setUpFromSpec();
+    void setUpFromSetup();
     void saveAddsSuffix();
     void saveAsksBeforeReplacing();
     void saveNeedsExistingFolder();
@@ -70,10 +70,10 @@ void TestQtFileDialogs::cleanup()
         QVERIFY2(!window->isVisible(), qPrintable(window->windowTitle()));
 }
 
-void TestQtFileDialogs::setUpFromSpec()
+void TestQtFileDialogs::setUpFromSetup()
 {
-    FileDialogSpec spec = kSaveSpec;
-    spec.fileName = m_dir.filePath(u"proposed.cfg"_qs);
+    FileDialogSetup setup = kSaveSetup;
+    setup.fileName = m_dir.filePath(u"proposed.cfg"_qs);
     whenModal([](QDialog *modal) {
         auto *dialog = qobject_cast<QFileDialog *>(modal);
         QVERIFY(dialog);
@@ -85,13 +85,13 @@ void TestQtFileDialogs::setUpFromSpec()
         QCOMPARE(dialog->findChild<QLineEdit *>(u"fileNameEdit"_qs)->text(), u"proposed.cfg"_qs);
         dialog->reject();
     });
-    QCOMPARE(m_dialogs.saveFile(spec), std::nullopt);
+    QCOMPARE(m_dialogs.saveFile(setup), std::nullopt);
 }
 
 void TestQtFileDialogs::saveAddsSuffix()
 {
     whenModal([this](QDialog *dialog) { enterName(dialog, m_dir.filePath(u"note"_qs)); });
-    QCOMPARE(m_dialogs.saveFile(kSaveSpec), m_dir.filePath(u"note.cfg"_qs));
+    QCOMPARE(m_dialogs.saveFile(kSaveSetup), m_dir.filePath(u"note.cfg"_qs));
 }
 
 void TestQtFileDialogs::saveAsksBeforeReplacing()
@@ -104,7 +104,7 @@ void TestQtFileDialogs::saveAsksBeforeReplacing()
         answerBox(QMessageBox::Yes);
         enterName(dialog, existing);
     });
-    QCOMPARE(m_dialogs.saveFile(kSaveSpec), existing);
+    QCOMPARE(m_dialogs.saveFile(kSaveSetup), existing);
 }
 
 void TestQtFileDialogs::saveNeedsExistingFolder()
@@ -115,7 +115,7 @@ void TestQtFileDialogs::saveNeedsExistingFolder()
         QVERIFY(dialog->isVisible());
         dialog->reject();
     });
-    QCOMPARE(m_dialogs.saveFile(kSaveSpec), std::nullopt);
+    QCOMPARE(m_dialogs.saveFile(kSaveSetup), std::nullopt);
 }
 
 void TestQtFileDialogs::openNeedsExistingFile()
@@ -135,13 +135,13 @@ void TestQtFileDialogs::openNeedsExistingFile()
         QVERIFY(dialog->isVisible());
         enterName(dialog, existing);
     });
-    QCOMPARE(m_dialogs.openFile(kOpenSpec), existing);
+    QCOMPARE(m_dialogs.openFile(kOpenSetup), existing);
 }
 
 void TestQtFileDialogs::cancel()
 {
     whenModal([](QDialog *dialog) { dialog->reject(); });
-    QCOMPARE(m_dialogs.openFile(kOpenSpec), std::nullopt);
+    QCOMPARE(m_dialogs.openFile(kOpenSetup), std::nullopt);
 }
 
 QTEST_MAIN(TestQtFileDialogs)

@@ -10,20 +10,20 @@
 class FakeFileDialogs : public FileDialogs
 {
 public:
-    std::optional<QString> openFile(const FileDialogSpec &spec) override
+    std::optional<QString> openFile(const FileDialogSetup &setup) override
     {
-        opened.append(spec);
+        opened.append(setup);
         return next();
     }
-    std::optional<QString> saveFile(const FileDialogSpec &spec) override
+    std::optional<QString> saveFile(const FileDialogSetup &setup) override
     {
-        saved.append(spec);
+        saved.append(setup);
         return next();
     }
 
     QList<QString> answers;
-    QList<FileDialogSpec> opened;
-    QList<FileDialogSpec> saved;
+    QList<FileDialogSetup> opened;
+    QList<FileDialogSetup> saved;
 
 private:
     std::optional<QString> next()
