@@ -4,5 +4,5 @@
 class QString;
 
 // Tells the desktop which menu entry the program's windows belong to, and
-// gives them its icon: the theme's, else the one built into the program.
+// gives them the program's icon.
 void setAppIdentity(const QString &appId);
