@@ -65,10 +65,10 @@ def peak_rss_kib(pid):
 
 
 def cpu_seconds(pid):
-    """User plus system processor time of a process so far."""
-    with open(f"/proc/{pid}/stat") as stat:
-        fields = stat.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    """Processor time of a process so far, to the nanosecond (schedstat),
+    where /proc/<pid>/stat counts only whole clock ticks."""
+    with open(f"/proc/{pid}/schedstat") as schedstat:
+        return int(schedstat.read().split()[0]) / 1e9
 
 
 def median(values):

@@ -16,6 +16,11 @@ namespace delayed {
 // of the system clock, or a suspend and resume, is noticed promptly.
 inline constexpr int kMaxSleepMilliseconds = 250;
 
+// The box is built this long before its moment, so that showing it then
+// only has to map it. Built at the start of a long wait, what it had drawn
+// would have left Qt's caches by the time it is shown.
+inline constexpr int kPrepareAheadMilliseconds = 1000;
+
 // The moment a delay of `minutes` started at `start` ends: exactly that many
 // minutes later, on the next day when the delay crosses midnight.
 QDateTime minutesTarget(const QDateTime &start, int minutes);
@@ -26,8 +31,9 @@ QDateTime minutesTarget(const QDateTime &start, int minutes);
 // no processor time is used.
 void waitUntil(Clock &clock, const std::function<QDateTime()> &target);
 
-// The end of the OK path: builds the box, waits for `target` (none: show at
-// once), then shows the box and returns when the user has closed it.
+// The end of the OK path: waits for `target` (none: show at once), building
+// the box shortly before it, then shows the box and returns when the user
+// has closed it.
 void showWhenDue(Clock &clock, MessageDisplay &display, const Message &message,
                  const std::optional<std::function<QDateTime()>> &target);
 

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "system_clock.h"
 
-#include <QEventLoop>
-#include <QTimer>
+SystemClock::SystemClock()
+{
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&m_timer, &QTimer::timeout, &m_loop, &QEventLoop::quit);
+}
 
 QDateTime SystemClock::now() const
 {
@@ -11,7 +15,6 @@ QDateTime SystemClock::now() const
 
 void SystemClock::sleep(int milliseconds)
 {
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
+    m_timer.start(milliseconds);
+    m_loop.exec();
 }

@@ -30,7 +30,7 @@ private Q_SLOTS:
     void clockSetForwardEndsAtNextRead();
     void clockSetBackWaitsLonger();
     void targetReadAnewOnEachCheck();
-    void boxPreparedBeforeWaitAndShownAfter();
+    void boxPreparedShortlyBeforeItsMoment();
 };
 
 void TestDelayedDisplay::minutesTarget_data()
@@ -115,18 +115,22 @@ void TestDelayedDisplay::targetReadAnewOnEachCheck()
     QCOMPARE(clock.now(), at(10, 0, 2));
 }
 
-void TestDelayedDisplay::boxPreparedBeforeWaitAndShownAfter()
+void TestDelayedDisplay::boxPreparedShortlyBeforeItsMoment()
 {
     FakeClock clock(at(10, 0));
     RecordingDisplay display;
+    QDateTime preparedAt;
     QDateTime shownAt;
+    display.onPrepare = [&](const Message &) { preparedAt = clock.now(); };
     display.onShow = [&](const Message &) { shownAt = clock.now(); };
     const Message message{u"Hello"_qs, DialogType::Warning, 0, {}};
-    clock.afterSleep = [&](FakeClock &) { QCOMPARE(display.prepared.size(), 1); };
 
     delayed::showWhenDue(clock, display, message, [] { return at(10, 1); });
+    QCOMPARE(display.prepared, QList<Message>{message});
     QCOMPARE(display.shown, QList<Message>{message});
     QCOMPARE(shownAt, at(10, 1));
+    QVERIFY(preparedAt < shownAt);
+    QVERIFY(preparedAt.msecsTo(shownAt) <= delayed::kPrepareAheadMilliseconds);
 
     delayed::showWhenDue(clock, display, message, std::nullopt);
     QCOMPARE(display.shown.size(), 2);

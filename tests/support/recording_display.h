@@ -8,8 +8,8 @@
 
 #include <functional>
 
-// Remembers every box instead of showing it; onShow runs as the box would
-// appear (to note the time, say).
+// Remembers every box instead of showing it; onShow and onPrepare run as
+// the box would appear or be built (to note the time, say).
 class RecordingDisplay : public MessageDisplay
 {
 public:
@@ -19,9 +19,15 @@ public:
         if (onShow)
             onShow(message);
     }
-    void prepare(const Message &message) override { prepared.append(message); }
+    void prepare(const Message &message) override
+    {
+        prepared.append(message);
+        if (onPrepare)
+            onPrepare(message);
+    }
 
     QList<Message> shown;
     QList<Message> prepared;
     std::function<void(const Message &)> onShow;
+    std::function<void(const Message &)> onPrepare;
 };
