@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "version.h"
+
 #include <QStringView>
 
 // Everything the classic about window says about the author of this build:
 // the credit line, the name and addresses behind the two links, and the
-// distribution terms. A packager who ships the classic edition under another
-// name changes this file and nothing else.
+// distribution terms. The name, mail and home page come from CMakeLists.txt,
+// which the package shares; a packager changes those and this file.
 namespace author {
 
 inline constexpr QStringView kCredit = u"Freeware by the Tarvolet Project";
-inline constexpr QStringView kName = u"Tarvolet Project";
-inline constexpr QStringView kMail = u"support@example.org";
-inline constexpr QStringView kHomePage = u"https://tarvolet.example.org/";
+inline constexpr QStringView kName = product::kMaker;
+inline constexpr QStringView kMail = product::kMail;
+inline constexpr QStringView kHomePage = product::kHomePage;
 
 // The about window's memo: a freeware note and where to write, then the
 // disclaimer, distribution and commercial-use terms between two lines of

@@ -2,12 +2,7 @@
 # (cpack -G DEB) for the two programs. Included at the end of the top-level
 # CMakeLists.txt, once every program target exists.
 
-# What the package, the AppStream metadata, the manual pages and the version
-# resources say about the maker; the same as the about window says
-# (lite/maker.h).
-set(TARVOLET_MAKER "Tarvolet Project")
-set(TARVOLET_MAIL "support@example.org")
-set(TARVOLET_HOMEPAGE "https://tarvolet.example.org/")
+# The maker's name, mail and web page are set at the top of CMakeLists.txt.
 set(TARVOLET_COPYRIGHT "Copyright (C) 2025 ${TARVOLET_MAKER}")
 # The day of the current release; moves together with the versions at the top
 # of CMakeLists.txt.

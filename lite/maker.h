@@ -1,20 +1,23 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "version.h"
+
 #include <QStringView>
 
 // Everything the information windows say about the maker of this build: its
-// name, addresses, logo and texts. A packager who ships Tarvolet under another
-// name changes this file and nothing else.
+// name, addresses, logo and texts. The name, support mail and web page come
+// from CMakeLists.txt, which the package shares; a packager who ships
+// Tarvolet under another name changes those and this file.
 namespace maker {
 
-inline constexpr QStringView kName = u"Tarvolet Project";
+inline constexpr QStringView kName = product::kMaker;
 inline constexpr QStringView kCopyright = u"Copyright \u00a9 2025 Tarvolet Project";
 
-inline constexpr QStringView kSupportMail = u"support@example.org";
+inline constexpr QStringView kSupportMail = product::kMail;
 inline constexpr QStringView kSupportSubject = u"Tarvolet Lite support";
 inline constexpr QStringView kSuggestionsMail = u"suggestions@example.org";
-inline constexpr QStringView kWebPage = u"https://tarvolet.example.org/";
+inline constexpr QStringView kWebPage = product::kHomePage;
 // The web page as the about window prints it under the logo.
 inline constexpr QStringView kWebAddress = u"tarvolet.example.org";
 
