@@ -33,9 +33,9 @@ def ok_without_delay(x):
 def ok_at_a_clock_time(x):
     while time.localtime().tm_sec > 50:  # the picker's seconds do not wrap
         time.sleep(1)
+    started = time.monotonic()  # the picker takes the time after this
     program = x.start([MESSAGE])
     window = x.wait_window(TITLE)
-    started = time.monotonic()
     x.click(window, *control(x, window, 264 + 16, 192 + 120))  # "Display Message at:"
     x.click(window, *control(x, window, 264 + 48 + 55, 192 + 140))  # the picker's seconds
     x.key(window, *["Up"] * 6)
@@ -44,7 +44,7 @@ def ok_at_a_clock_time(x):
     check(not x.windows("Error"), "the box came before its time")
     box = x.wait_window("Error", timeout=20)
     waited = time.monotonic() - started
-    check(waited >= 4.5, f"the box came after {waited:.1f} s, before its time")
+    check(waited >= 6, f"the box came {waited:.1f} s after the start, before its time")
     x.key(box, "Escape")  # a box without buttons: Escape leaves it open
     time.sleep(0.3)
     check(program.poll() is None and x.windows("Error"), "Escape closed a box without buttons")
