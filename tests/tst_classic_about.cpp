@@ -1,26 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "about.h"
 #include "author.h"
+#include "find_widget.h"
 #include "recording_url_opener.h"
 
+#include "find_widget.h"
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
 #include <QTest>
 
 #include <memory>
 
 namespace {
-
-template <typename T> T *child(const QWidget *window, const char *name)
-{
-    T *widget = window->findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no widget %s", name);
-    return widget;
-}
 
 // The pointer the whole program shows: the hand while the screen-wide
 // cursor is set, else each control's own.
@@ -66,8 +61,8 @@ private:
 
 void TestClassicAbout::linksOpenAndWindowStays()
 {
-    QTest::mouseClick(child<QLabel>(about.get(), "Label3"), Qt::LeftButton);
-    QTest::mouseClick(child<QLabel>(about.get(), "Label4"), Qt::LeftButton);
+    QTest::mouseClick(findWidget<QLabel>(about.get(), "Label3"), Qt::LeftButton);
+    QTest::mouseClick(findWidget<QLabel>(about.get(), "Label4"), Qt::LeftButton);
     const QList<QUrl> expected{QUrl(u"mailto:"_qs + author::kMail.toString()),
                                QUrl(author::kHomePage.toString())};
     QCOMPARE(urls.opened, expected);
@@ -76,11 +71,11 @@ void TestClassicAbout::linksOpenAndWindowStays()
 
 void TestClassicAbout::keys()
 {
-    QCOMPARE(QApplication::focusWidget(), child<QPushButton>(about.get(), "btnOK"));
+    QCOMPARE(QApplication::focusWidget(), findWidget<QPushButton>(about.get(), "btnOK"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(about->isVisible());
     // Enter on the terms still presses OK.
-    child<QPlainTextEdit>(about.get(), "Memo1")->setFocus();
+    findWidget<QPlainTextEdit>(about.get(), "Memo1")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(!about->isVisible());
     QCOMPARE(about->result(), int(QDialog::Accepted));
@@ -88,14 +83,14 @@ void TestClassicAbout::keys()
 
 void TestClassicAbout::moveOnto(const char *name)
 {
-    auto *widget = child<QWidget>(about.get(), name);
+    auto *widget = findWidget<QWidget>(about.get(), name);
     QTest::mouseMove(widget, widget->rect().center());
 }
 
 void TestClassicAbout::moveOntoBareSurface()
 {
     // Between the credit line and the separator nothing else stands.
-    const QWidget *credit = child<QLabel>(about.get(), "Label2");
+    const QWidget *credit = findWidget<QLabel>(about.get(), "Label2");
     const QPoint bare(credit->geometry().right() + 20, credit->geometry().center().y());
     QVERIFY(!about->childAt(bare));
     QTest::mouseMove(about.get(), bare);
@@ -133,7 +128,7 @@ void TestClassicAbout::closingRestoresPointer()
 {
     moveOnto("Label3");
     QVERIFY(handShown());
-    QTest::mouseClick(child<QPushButton>(about.get(), "btnOK"), Qt::LeftButton);
+    QTest::mouseClick(findWidget<QPushButton>(about.get(), "btnOK"), Qt::LeftButton);
     QVERIFY(!about->isVisible());
     QVERIFY(!QGuiApplication::overrideCursor());
 }

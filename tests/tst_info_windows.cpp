@@ -3,6 +3,7 @@
 #include "cfg_file.h"
 #include "copyright.h"
 #include "desktop_url_opener.h"
+#include "find_widget.h"
 #include "lite_fixture.h"
 #include "maker.h"
 #include "modal_window.h"
@@ -25,14 +26,6 @@ QStringList visibleWindowTitles()
             titles.append(widget->windowTitle());
     }
     return titles;
-}
-
-template <typename T> T *child(const QWidget *window, const char *name)
-{
-    T *widget = window->findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no widget %s", name);
-    return widget;
 }
 
 // Stands in for the desktop's link handlers, so that the real opener can be
@@ -127,10 +120,10 @@ void TestInfoWindows::opensFromMainWindow()
         QCOMPARE(window->windowTitle(), caption);
         QCOMPARE(window->parentWidget(), f->form.get());
         if (auto *about = qobject_cast<TfrmAbout *>(window)) {
-            QCOMPARE(child<QLabel>(about, "lblVersion")->text(), u"1.05"_qs);
+            QCOMPARE(findWidget<QLabel>(about, "lblVersion")->text(), u"1.05"_qs);
         } else {
             QVERIFY(qobject_cast<TfrmCFGFile *>(window));
-            auto *pages = child<QTabWidget>(window, "PageControl1");
+            auto *pages = findWidget<QTabWidget>(window, "PageControl1");
             QCOMPARE(pages->currentWidget()->objectName(), u"TabSheet1"_qs);
             QCOMPARE(pages->tabText(pages->currentIndex()), u"Login Script"_qs);
         }
@@ -151,7 +144,7 @@ void TestInfoWindows::helpAlwaysOpensOnFirstPage()
 {
     for (int opening = 0; opening < 2; ++opening) {
         whenModal([](QDialog *window) {
-            auto *pages = child<QTabWidget>(window, "PageControl1");
+            auto *pages = findWidget<QTabWidget>(window, "PageControl1");
             QCOMPARE(pages->currentIndex(), 0);
             pages->setCurrentIndex(2);
             QCOMPARE(pages->tabText(2), u"<Load> Button"_qs);
@@ -175,7 +168,7 @@ void TestInfoWindows::disclaimerTwiceFromOneAbout()
                 QVERIFY(!disclaimer->isVisible());
                 QVERIFY(about->isVisible());
             });
-            QTest::mouseClick(child<QPushButton>(about, "btnDisclaimer"), Qt::LeftButton);
+            QTest::mouseClick(findWidget<QPushButton>(about, "btnDisclaimer"), Qt::LeftButton);
             QCOMPARE(QApplication::activeModalWidget(), about);
         }
         press(about, Qt::Key_Escape);
@@ -192,10 +185,10 @@ void TestInfoWindows::disclaimerTwiceFromOneAbout()
     whenModal([&](QDialog *about) {
         whenModal([&](QDialog *shown) {
             QCOMPARE(shown, disclaimer.data());
-            QTest::mouseClick(child<QPushButton>(shown, "btnClose"), Qt::LeftButton);
+            QTest::mouseClick(findWidget<QPushButton>(shown, "btnClose"), Qt::LeftButton);
         });
-        QTest::mouseClick(child<QPushButton>(about, "btnDisclaimer"), Qt::LeftButton);
-        QTest::mouseClick(child<QPushButton>(about, "btnOK"), Qt::LeftButton);
+        QTest::mouseClick(findWidget<QPushButton>(about, "btnDisclaimer"), Qt::LeftButton);
+        QTest::mouseClick(findWidget<QPushButton>(about, "btnOK"), Qt::LeftButton);
     });
     run(u"btnAbout"_qs);
 }
@@ -250,7 +243,7 @@ void TestInfoWindows::closing()
         else if (how == u"close box")
             top->close();
         else
-            QTest::mouseClick(child<QPushButton>(top, qPrintable(how)), Qt::LeftButton);
+            QTest::mouseClick(findWidget<QPushButton>(top, qPrintable(how)), Qt::LeftButton);
     });
     QCOMPARE(shown->exec(), result);
 }
@@ -280,7 +273,7 @@ void TestInfoWindows::links()
     TfrmCopyright disclaimer;
     TfrmAbout about(f->urls, disclaimer);
     about.show();
-    QTest::mouseClick(child<QLabel>(&about, qPrintable(link)), Qt::LeftButton);
+    QTest::mouseClick(findWidget<QLabel>(&about, qPrintable(link)), Qt::LeftButton);
 
     QCOMPARE(f->urls.opened.size(), 1);
     QCOMPARE(f->urls.opened.first().toString(QUrl::FullyEncoded), url);
@@ -292,7 +285,7 @@ void TestInfoWindows::clickNeedsReleaseOnLink()
     TfrmCopyright disclaimer;
     TfrmAbout about(f->urls, disclaimer);
     about.show();
-    auto *link = child<QLabel>(&about, "Label4");
+    auto *link = findWidget<QLabel>(&about, "Label4");
     QTest::mousePress(link, Qt::LeftButton);
     QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(link->width() + 5, 2));
     QTest::mouseClick(link, Qt::RightButton);
@@ -315,7 +308,7 @@ void TestInfoWindows::failingOpenChangesNothing()
         for (const QLabel *label : top->findChildren<QLabel *>())
             texts.append(label->text());
         for (const char *link : {"Label3", "Label4", "Label6"})
-            QTest::mouseClick(child<QLabel>(top, link), Qt::LeftButton);
+            QTest::mouseClick(findWidget<QLabel>(top, link), Qt::LeftButton);
         QStringList textsAfter;
         for (const QLabel *label : top->findChildren<QLabel *>())
             textsAfter.append(label->text());
@@ -340,7 +333,7 @@ void TestInfoWindows::desktopOpenerHandsUrlToDesktop()
     TfrmAbout about(desktop, disclaimer);
     about.show();
     for (const char *link : {"Label3", "Image2", "Label6"})
-        QTest::mouseClick(child<QLabel>(&about, link), Qt::LeftButton);
+        QTest::mouseClick(findWidget<QLabel>(&about, link), Qt::LeftButton);
 
     for (const QString &scheme : schemes)
         QDesktopServices::unsetUrlHandler(scheme);

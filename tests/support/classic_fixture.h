@@ -2,6 +2,7 @@
 #pragma once
 
 #include "fake_clock.h"
+#include "find_widget.h"
 #include "main.h"
 #include "recording_display.h"
 #include "recording_url_opener.h"
@@ -20,10 +21,7 @@ struct ClassicFixture
 
     template <typename T> T *find(const char *name) const
     {
-        T *child = form->findChild<T *>(QLatin1String(name));
-        if (!child)
-            qFatal("no widget %s", name);
-        return child;
+        return findWidget<T>(form.get(), name);
     }
 
     RecordingDisplay display;

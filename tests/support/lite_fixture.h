@@ -3,6 +3,7 @@
 
 #include "fake_clock.h"
 #include "fake_file_dialogs.h"
+#include "find_widget.h"
 #include "main.h"
 #include "recording_display.h"
 #include "recording_url_opener.h"
@@ -24,10 +25,7 @@ struct LiteFixture
 
     template <typename T> T *find(const char *name) const
     {
-        T *child = form->findChild<T *>(QLatin1String(name));
-        if (!child)
-            qFatal("no widget %s", name);
-        return child;
+        return findWidget<T>(form.get(), name);
     }
 
     RecordingDisplay display;
