@@ -50,6 +50,33 @@ struct DelayControls
     QDateTimeEdit *picker;
 };
 
+// The controls under the names both editions' forms give them.
+template <typename Form> TypeControls typeControlsOf(const Form &ui)
+{
+    return {ui.rbtnError, ui.rbtnWarning, ui.rbtnInformational};
+}
+
+template <typename Form> ButtonControls buttonControlsOf(const Form &ui)
+{
+    return {ui.rbtnNoButtons,
+            ui.rbtnDisplayButtons,
+            ui.rbtnShowAll,
+            {{{ui.chkYes, MessageButton::Yes},
+              {ui.chkNo, MessageButton::No},
+              {ui.chkOK, MessageButton::OK},
+              {ui.chkCancel, MessageButton::Cancel},
+              {ui.chkHelp, MessageButton::Help},
+              {ui.chkAll, MessageButton::All},
+              {ui.chkRetry, MessageButton::Retry},
+              {ui.chkAbort, MessageButton::Abort},
+              {ui.chkIgnore, MessageButton::Ignore}}}};
+}
+
+template <typename Form> DelayControls delayControlsOf(const Form &ui)
+{
+    return {ui.rbtnMinutes, ui.rbtnTime, ui.TrackBar1, ui.txtTime};
+}
+
 DialogType collectType(const TypeControls &type);
 
 // No delay only with the minutes selected and the bar at 0.

@@ -2,22 +2,66 @@
 #include "main.h"
 #include "ui_main.h"
 
+#include "about.h"
+#include "caret_codec.h"
+#include "cfg_file.h"
 #include "clock.h"
+#include "command_line.h"
+#include "config_buttons.h"
+#include "config_file.h"
 #include "control_events.h"
+#include "delayed_display.h"
 #include "error_box.h"
+#include "exit_codes.h"
 #include "field_colour.h"
 #include "fit_captions.h"
 #include "integer_text.h"
+#include "message_display.h"
+#include "private_profile.h"
 #include "taskbar_hider.h"
+#include "time_text.h"
 #include "version.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QStyle>
 
+namespace {
+
+std::unique_ptr<Ui::TfrmMain> setUpForm(QMainWindow *form)
+{
+    auto ui = std::make_unique<Ui::TfrmMain>();
+    ui->setupUi(form);
+    return ui;
+}
+
+// Releases a window made for one opening once the current event has been
+// handled, also when the opening fails part way.
+struct DeleteLater
+{
+    void operator()(QObject *object) const { object->deleteLater(); }
+};
+
+template <typename Form> using Opening = std::unique_ptr<Form, DeleteLater>;
+
+// Shows a window modally, then hides it. The focus goes back to the owner
+// explicitly, since a window manager may pass over a window that has no
+// taskbar button when it looks for the next one to focus.
+void showModally(QDialog &window, QWidget &owner)
+{
+    window.exec();
+    window.hide();
+    owner.activateWindow();
+}
+
+} // namespace
+
 TfrmMain::TfrmMain(const Services &services, FileDialogs &fileDialogs, QStringList parameters,
                    QWidget *parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::TfrmMain>()), m_services(services),
+    : QMainWindow(parent), ui(setUpForm(this)), m_typeControls(controls::typeControlsOf(*ui)),
+      m_buttonControls(controls::buttonControlsOf(*ui)),
+      m_delayControls(controls::delayControlsOf(*ui)), m_services(services),
       m_fileDialogs(fileDialogs),
       m_parameters(std::move(parameters)), OpenDialog1{u"Load Tarvolet Config File"_qs,
                                                        u"Config Files (*.cfg)"_qs, u"cfg"_qs,
@@ -25,7 +69,6 @@ TfrmMain::TfrmMain(const Services &services, FileDialogs &fileDialogs, QStringLi
       SaveDialog1{u"Save Tarvolet Config File"_qs, u"Message Config File (*.cfg)"_qs, u"cfg"_qs,
                   u"msg.cfg"_qs}
 {
-    ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(585, 379 + ui->MainMenu1->sizeHint().height());
@@ -180,32 +223,6 @@ void TfrmMain::SetPickerToNow()
     ui->txtTime->setDate(now.date());
 }
 
-controls::TypeControls TfrmMain::typeControls() const
-{
-    return {ui->rbtnError, ui->rbtnWarning, ui->rbtnInformational};
-}
-
-controls::ButtonControls TfrmMain::buttonControls() const
-{
-    return {ui->rbtnNoButtons,
-            ui->rbtnDisplayButtons,
-            ui->rbtnShowAll,
-            {{{ui->chkYes, MessageButton::Yes},
-              {ui->chkNo, MessageButton::No},
-              {ui->chkOK, MessageButton::OK},
-              {ui->chkCancel, MessageButton::Cancel},
-              {ui->chkHelp, MessageButton::Help},
-              {ui->chkAll, MessageButton::All},
-              {ui->chkRetry, MessageButton::Retry},
-              {ui->chkAbort, MessageButton::Abort},
-              {ui->chkIgnore, MessageButton::Ignore}}}};
-}
-
-controls::DelayControls TfrmMain::delayControls() const
-{
-    return {ui->rbtnMinutes, ui->rbtnTime, ui->TrackBar1, ui->txtTime};
-}
-
 void TfrmMain::rbtnDisplayButtonsClick()
 {
     if (ui->rbtnDisplayButtons->isChecked())
@@ -216,62 +233,62 @@ void TfrmMain::rbtnDisplayButtonsClick()
 
 void TfrmMain::rbtnShowAllClick()
 {
-    controls::tickAllButtons(buttonControls());
+    controls::tickAllButtons(m_buttonControls);
 }
 
 void TfrmMain::chkYesClick()
 {
-    controls::leaveShowAllWhenUnticked(buttonControls(), ui->chkYes);
+    controls::leaveShowAllWhenUnticked(m_buttonControls, ui->chkYes);
 }
 
 void TfrmMain::chkNoClick()
 {
-    controls::leaveShowAllWhenUnticked(buttonControls(), ui->chkNo);
+    controls::leaveShowAllWhenUnticked(m_buttonControls, ui->chkNo);
 }
 
 void TfrmMain::chkOKClick()
 {
-    controls::leaveShowAllWhenUnticked(buttonControls(), ui->chkOK);
+    controls::leaveShowAllWhenUnticked(m_buttonControls, ui->chkOK);
 }
 
 void TfrmMain::chkCancelClick()
 {
-    controls::leaveShowAllWhenUnticked(buttonControls(), ui->chkCancel);
+    controls::leaveShowAllWhenUnticked(m_buttonControls, ui->chkCancel);
 }
 
 void TfrmMain::chkHelpClick()
 {
-    controls::leaveShowAllWhenUnticked(buttonControls(), ui->chkHelp);
+    controls::leaveShowAllWhenUnticked(m_buttonControls, ui->chkHelp);
 }
 
 void TfrmMain::chkAllClick()
 {
-    controls::leaveShowAllWhenUnticked(buttonControls(), ui->chkAll);
+    controls::leaveShowAllWhenUnticked(m_buttonControls, ui->chkAll);
 }
 
 void TfrmMain::chkRetryClick()
 {
-    controls::leaveShowAllWhenUnticked(buttonControls(), ui->chkRetry);
+    controls::leaveShowAllWhenUnticked(m_buttonControls, ui->chkRetry);
 }
 
 void TfrmMain::chkAbortClick()
 {
-    controls::leaveShowAllWhenUnticked(buttonControls(), ui->chkAbort);
+    controls::leaveShowAllWhenUnticked(m_buttonControls, ui->chkAbort);
 }
 
 void TfrmMain::chkIgnoreClick()
 {
-    controls::leaveShowAllWhenUnticked(buttonControls(), ui->chkIgnore);
+    controls::leaveShowAllWhenUnticked(m_buttonControls, ui->chkIgnore);
 }
 
 void TfrmMain::EnableButtonChecks()
 {
-    controls::setButtonChecksEnabled(buttonControls(), true);
+    controls::setButtonChecksEnabled(m_buttonControls, true);
 }
 
 void TfrmMain::DisableButtonChecks()
 {
-    controls::setButtonChecksEnabled(buttonControls(), false);
+    controls::setButtonChecksEnabled(m_buttonControls, false);
 }
 
 void TfrmMain::chkMessageClick()
@@ -302,12 +319,12 @@ void TfrmMain::rbtnTimeClick()
 
 void TfrmMain::EnableTimeEntry()
 {
-    controls::setTimeEntry(delayControls(), true);
+    controls::setTimeEntry(m_delayControls, true);
 }
 
 void TfrmMain::DisableTimeEntry()
 {
-    controls::setTimeEntry(delayControls(), false);
+    controls::setTimeEntry(m_delayControls, false);
 }
 
 void TfrmMain::TrackBar1Change()
@@ -388,4 +405,255 @@ void TfrmMain::HowtouseCFGFile1Click()
 void TfrmMain::AboutTarvolet1Click()
 {
     btnAboutClick();
+}
+
+void TfrmMain::CollectSettings()
+{
+    if (!ui->chkMessage->isChecked())
+        MessageText.clear();
+    else if (Unattended)
+        MessageText = caret::toLineBreaks(memoText());
+    else
+        MessageText = memoText();
+    MessageType = controls::collectType(m_typeControls);
+    DelayWanted = controls::delayWanted(m_delayControls);
+    // An unattended run shows the buttons the file names, whatever the
+    // check boxes show; the loader has set them already.
+    if (!Unattended)
+        MessageButtons = controls::collectButtons(m_buttonControls);
+}
+
+Message TfrmMain::settings() const
+{
+    return Message{MessageText, MessageType, MessageButtons, {}};
+}
+
+void TfrmMain::btnPreviewClick()
+{
+    CollectSettings();
+    m_services.display.show(settings());
+}
+
+QString TfrmMain::memoText() const
+{
+    return ui->Memo1->toPlainText().replace(QLatin1Char('\n'), caret::kCrLf.toString());
+}
+
+void TfrmMain::setMemoText(const QString &text)
+{
+    QString lines = text;
+    ui->Memo1->setPlainText(lines.replace(caret::kCrLf.toString(), u"\n"_qs));
+}
+
+// The one road by which a message reaches the screen: the window goes at
+// once, the box comes at its moment, and closing it ends the program.
+void TfrmMain::btnOKClick()
+{
+    CollectSettings();
+    hide();
+    std::optional<std::function<QDateTime()>> target;
+    if (DelayWanted)
+        target = controls::delayTarget(m_delayControls, [this] { return MinutesTargetTime(); });
+    delayed::showWhenDue(m_services.clock, m_services.display, settings(), target);
+    close();
+}
+
+QDateTime TfrmMain::MinutesTargetTime() const
+{
+    return delayed::minutesTarget(m_services.clock.now(), ui->TrackBar1->value());
+}
+
+void TfrmMain::Timer2Timer()
+{
+    Timer2.stop();
+    btnOKClick();
+}
+
+void TfrmMain::btnAboutClick()
+{
+    const Opening<TfrmAbout> frmAbout(new TfrmAbout(m_services.urls, *frmCopyright, this));
+    frmAbout->setVersionText(QString::fromLatin1(version::kLiteText));
+    showModally(*frmAbout, *this);
+}
+
+void TfrmMain::btnCFGHelpClick()
+{
+    const Opening<TfrmCFGFile> frmCFGFile(new TfrmCFGFile(this));
+    showModally(*frmCFGFile, *this);
+}
+
+void TfrmMain::btnSaveClick()
+{
+    const std::optional<QString> path = m_fileDialogs.saveFile(SaveDialog1);
+    if (!path)
+        return;
+    SaveDialog1.fileName = *path;
+    ConfigFileName = *path;
+    platform::guarded(m_services.display, [this] { SaveConfigFile(); });
+}
+
+// One write per key: a failing write leaves the keys before it written.
+void TfrmMain::SaveConfigFile()
+{
+    using namespace config;
+    platform::PrivateProfile ini(ConfigFileName);
+    ini.writeString(kSection, kText, caret::fromLineBreaks(memoText()));
+    ini.writeInteger(kSection, kType, typeToCode(controls::collectType(m_typeControls)));
+    ini.writeString(kSection, kDelay, delayToText(controls::delayWanted(m_delayControls)));
+    ini.writeString(kSection, kTime, ConfigTimeValue());
+    ini.writeString(kSection, kButtons, ButtonsToConfigText());
+}
+
+// The picker's time of day, or the minutes (also 0 when nothing waits).
+QString TfrmMain::ConfigTimeValue() const
+{
+    if (ui->rbtnTime->isChecked())
+        return config::clockTimeToText(ui->txtTime->time(), config::timeFormat());
+    return config::minutesToText(ui->TrackBar1->value());
+}
+
+QString TfrmMain::ButtonsToConfigText() const
+{
+    config::ButtonsChoice choice = config::ButtonsChoice::Hide;
+    if (ui->rbtnShowAll->isChecked())
+        choice = config::ButtonsChoice::ShowAll;
+    else if (ui->rbtnDisplayButtons->isChecked())
+        choice = config::ButtonsChoice::Display;
+    return config::buttonsToText(choice, controls::collectButtons(m_buttonControls));
+}
+
+void TfrmMain::btnLoadClick()
+{
+    const std::optional<QString> path = m_fileDialogs.openFile(OpenDialog1);
+    if (!path)
+        return;
+    OpenDialog1.fileName = *path;
+    ConfigFileName = *path;
+    platform::guarded(m_services.display, [this] { LoadConfigFile(/*StartTimer=*/false); });
+}
+
+// Sets the controls key by key, each change running its control rules. A
+// rejected Type ends the program; a Time that does not convert raises
+// platform::Error and leaves the later keys unapplied.
+void TfrmMain::LoadConfigFile(bool StartTimer)
+{
+    using namespace config;
+    const platform::PrivateProfile ini(ConfigFileName);
+
+    setMemoText(caret::toLineBreaks(ini.readString(kSection, kText, {})));
+    if (ui->Memo1->toPlainText().isEmpty())
+        ui->chkMessage->setChecked(false);
+
+    const std::optional<qint32> typeCode = ini.readInteger(kSection, kType);
+    if (isRejectedType(typeCode)) {
+        Reject(u"Type Of message is incorrect. Never modify the config file manually!"_qs,
+               exit_code::kRejectedType);
+        return;
+    }
+    if (const std::optional<DialogType> type = typeFromCode(*typeCode))
+        SelectType(*type);
+
+    if (delayFromText(ini.readString(kSection, kDelay, kMissingDelay.toString()))) {
+        const QString time = ini.readString(kSection, kTime, {});
+        const platform::TimeFormat format = timeFormat();
+        if (isClockTime(time, format)) {
+            ui->rbtnTime->setChecked(true);
+            ui->txtTime->setTime(clockTimeFromText(time, format));
+        } else {
+            ui->rbtnMinutes->setChecked(true);
+            ui->TrackBar1->setValue(minutesFromText(time));
+            TrackBar1Change();
+        }
+    } else {
+        ui->rbtnMinutes->setChecked(true);
+        ui->TrackBar1->setValue(0);
+        TrackBar1Change();
+    }
+
+    ButtonsFromConfigText(ini.readString(kSection, kButtons, ButtonsToConfigText()));
+
+    if (StartTimer)
+        Timer2.start();
+}
+
+void TfrmMain::SelectType(DialogType type)
+{
+    switch (type) {
+    case DialogType::Error:
+        ui->rbtnError->setChecked(true);
+        break;
+    case DialogType::Warning:
+        ui->rbtnWarning->setChecked(true);
+        break;
+    case DialogType::Information:
+        ui->rbtnInformational->setChecked(true);
+        break;
+    case DialogType::Confirmation:
+        ui->rbtnConfirmation->setChecked(true);
+        break;
+    }
+}
+
+void TfrmMain::ButtonsFromConfigText(const QString &value)
+{
+    ClearButtonChecks();
+    const config::ButtonsValue buttons = config::buttonsFromText(value);
+    switch (buttons.choice) {
+    case config::ButtonsChoice::Hide:
+        ui->rbtnNoButtons->setChecked(true);
+        break;
+    case config::ButtonsChoice::ShowAll:
+        ui->rbtnShowAll->setChecked(true);
+        break;
+    case config::ButtonsChoice::Display:
+        ui->rbtnDisplayButtons->setChecked(true);
+        for (const controls::ButtonCheck &check : m_buttonControls.checks) {
+            if (buttons.buttons & buttonBit(check.button))
+                check.box->setChecked(true);
+        }
+        break;
+    }
+    MessageButtons = buttons.buttons;
+}
+
+void TfrmMain::ClearButtonChecks()
+{
+    for (const controls::ButtonCheck &check : m_buttonControls.checks)
+        check.box->setChecked(false);
+}
+
+// Runs the saved message named by `parameter` ("/c" followed by the file)
+// without a user: load it, then take the OK path from Timer2.
+void TfrmMain::RunCommandLine(const QString &parameter)
+{
+    if (!config::hasConfigSwitch(parameter)) {
+        Reject(u"Illegal command line format. Format MUST be in the format of "
+               "<program name> /c<config file name>"_qs,
+               exit_code::kIllegalCommandLine);
+        return;
+    }
+    ConfigFileName =
+        config::configPathFromArgument(parameter, QCoreApplication::applicationDirPath());
+    if (!QFileInfo(ConfigFileName).isFile()) {
+        Reject(u"File "_qs + ConfigFileName + u" does not exist."_qs, exit_code::kMissingFile);
+        return;
+    }
+    SetPickerToNow();
+    Unattended = true;
+    try {
+        LoadConfigFile(/*StartTimer=*/true);
+    } catch (const platform::Error &error) {
+        // A time the file cannot give: nothing is left to wait for, so the
+        // program must not linger unseen.
+        platform::showErrorBox(m_services.display, error.message());
+        m_exitCode = exit_code::kRejectedTime;
+        close();
+    }
+}
+
+void TfrmMain::Reject(const QString &message, int exitCode)
+{
+    m_services.display.show(Message{message, DialogType::Error, buttonBit(MessageButton::OK), {}});
+    m_exitCode = exitCode;
+    close();
 }

@@ -95,19 +95,14 @@ private:
 
     // The .cfg file.
     void SaveConfigFile();
-    int ConfigTypeCode() const;
-    bool DelayChosen() const;
     QString ConfigTimeValue() const;
     QString ButtonsToConfigText() const;
     void LoadConfigFile(bool StartTimer);
-    bool SelectTypeFromCode(int code);
-    static bool IsClockTime(const QString &value);
+    void SelectType(DialogType type);
     void ButtonsFromConfigText(const QString &value);
     void ClearButtonChecks();
 
     // The command line.
-    static bool HasConfigSwitch(const QString &parameter);
-    static QString ConfigPathFromParam(const QString &parameter);
     void RunCommandLine(const QString &parameter);
     void Reject(const QString &message, int exitCode);
 
@@ -115,12 +110,13 @@ private:
     QString memoText() const;
     void setMemoText(const QString &text);
 
-    controls::TypeControls typeControls() const;
-    controls::ButtonControls buttonControls() const;
-    controls::DelayControls delayControls() const;
     Message settings() const;
 
     std::unique_ptr<Ui::TfrmMain> ui;
+    // The composing controls as the shared rules take them, once the form is set up.
+    const controls::TypeControls m_typeControls;
+    const controls::ButtonControls m_buttonControls;
+    const controls::DelayControls m_delayControls;
     Services m_services;
     FileDialogs &m_fileDialogs;
     const QStringList m_parameters;

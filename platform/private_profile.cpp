@@ -39,11 +39,16 @@ QString PrivateProfile::readString(QStringView section, QStringView key,
 
 qint32 PrivateProfile::readInteger(QStringView section, QStringView key, qint32 defaultValue) const
 {
+    return readInteger(section, key).value_or(defaultValue);
+}
+
+std::optional<qint32> PrivateProfile::readInteger(QStringView section, QStringView key) const
+{
     QString text = readString(section, key, QString());
     if (text.size() > 2 && text[0] == QLatin1Char('0') &&
         (text[1] == QLatin1Char('x') || text[1] == QLatin1Char('X')))
         text = QLatin1Char('$') + text.sliced(2);
-    return parseInteger(text).value_or(defaultValue);
+    return parseInteger(text);
 }
 
 void PrivateProfile::writeString(QStringView section, QStringView key, QStringView value)

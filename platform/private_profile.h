@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace platform {
 
 // An INI file reached the way Windows' private-profile functions reach it:
@@ -25,6 +27,8 @@ public:
     // are hexadecimal, the rest follows parseInteger; defaultValue stands
     // for a missing, empty or malformed value.
     qint32 readInteger(QStringView section, QStringView key, qint32 defaultValue) const;
+    // The same, with nothing for a missing, empty or malformed value.
+    std::optional<qint32> readInteger(QStringView section, QStringView key) const;
 
     // Sets the key, creating the section and the file when they are missing.
     // The file is replaced in one step, so a failure leaves it as it was; it

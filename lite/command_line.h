@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+// The lite program's command line: one argument, "/c" followed by the name
+// of the .cfg file to run unattended.
+namespace config {
+
+// Whether the argument holds the "/c" switch anywhere.
+bool hasConfigSwitch(QStringView argument);
+
+// The text after the first "/c"; a bare file name is looked for in
+// `programFolder`, any name with a folder part ("/", "\" or ":") is taken
+// as it is.
+QString configPathFromArgument(QStringView argument, const QString &programFolder);
+
+} // namespace config

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#include "command_line.h"
+
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void configPath_data();
+    void configPath();
+};
+
+void TestCommandLine::configPath_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<bool>("hasSwitch");
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("bare name: the program's folder")
+        << u"/cmsg.cfg"_s << true << u"/opt/tarvolet/msg.cfg"_s;
+    QTest::newRow("relative folder") << u"/csub/msg.cfg"_s << true << u"sub/msg.cfg"_s;
+    QTest::newRow("absolute") << u"/c/tmp/msg.cfg"_s << true << u"/tmp/msg.cfg"_s;
+    QTest::newRow("backslash") << u"/csub\\msg.cfg"_s << true << u"sub\\msg.cfg"_s;
+    QTest::newRow("drive") << u"/cC:msg.cfg"_s << true << u"C:msg.cfg"_s;
+    QTest::newRow("text before the switch")
+        << u"x/cmsg.cfg"_s << true << u"/opt/tarvolet/msg.cfg"_s;
+    QTest::newRow("the first switch counts") << u"/ca.cfg/cb.cfg"_s << true << u"a.cfg/cb.cfg"_s;
+    QTest::newRow("switch alone") << u"/c"_s << true << u"/opt/tarvolet/"_s;
+    QTest::newRow("capital C") << u"/Cmsg.cfg"_s << false << QString();
+    QTest::newRow("other option") << u"-c"_s << false << QString();
+    QTest::newRow("no switch") << u"msg.cfg"_s << false << QString();
+}
+
+void TestCommandLine::configPath()
+{
+    QFETCH(QString, argument);
+    QFETCH(bool, hasSwitch);
+    QCOMPARE(config::hasConfigSwitch(argument), hasSwitch);
+    if (hasSwitch)
+        QTEST(config::configPathFromArgument(argument, u"/opt/tarvolet"_s), "path");
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_command_line.moc"
