@@ -7,62 +7,59 @@
 #include "control_events.h"
 #include "field_colour.h"
 #include "fit_captions.h"
+#include "form_art.h"
 #include "taskbar.h"
 #include "version.h"
 #include "window_frame.h"
 
 #include <QCoreApplication>
 #include <QShowEvent>
-#include <QStyle>
+
+namespace {
+
+std::unique_ptr<Ui::TfrmMain> setUpForm(QDialog *form)
+{
+    auto ui = std::make_unique<Ui::TfrmMain>();
+    ui->setupUi(form);
+    return ui;
+}
+
+} // namespace
 
 TfrmMain::TfrmMain(const Services &services, QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TfrmMain>()), m_services(services)
+    : QDialog(parent), ui(setUpForm(this)), m_typeControls(controls::typeControlsOf(*ui)),
+      m_buttonControls(controls::buttonControlsOf(*ui)),
+      m_delayControls(controls::delayControlsOf(*ui)), m_services(services)
 {
-    ui->setupUi(this);
     setDialogBorder(this);
     centreOnScreen(this);
 
-    const struct
-    {
-        QLabel *image;
-        QStyle::StandardPixmap icon;
-    } images[] = {{ui->Image1, QStyle::SP_MessageBoxCritical},
-                  {ui->Image4, QStyle::SP_MessageBoxWarning},
-                  {ui->Image2, QStyle::SP_MessageBoxInformation},
-                  {ui->Image3, QStyle::SP_MessageBoxQuestion}};
-    for (const auto &[image, icon] : images)
-        image->setPixmap(style()->standardIcon(icon).pixmap(32, 32));
-
+    controls::showTypeImagesOf(*ui);
     // About is of the help kind and wears the help glyph.
-    const struct
-    {
-        QPushButton *button;
-        const char *glyph;
-    } glyphs[] = {{ui->btnOK, ":/glyphs/ok.svg"},
-                  {ui->btnPreview, ":/glyphs/preview.svg"},
-                  {ui->btnCancel, ":/glyphs/cancel.svg"},
-                  {ui->btnAbout, ":/glyphs/help.svg"}};
-    for (const auto &[button, glyph] : glyphs)
-        button->setIcon(QIcon(QString::fromLatin1(glyph)));
+    using controls::Glyph;
+    controls::setGlyph(ui->btnOK, Glyph::OK);
+    controls::setGlyph(ui->btnPreview, Glyph::Preview);
+    controls::setGlyph(ui->btnCancel, Glyph::Cancel);
+    controls::setGlyph(ui->btnAbout, Glyph::Help);
     fitCaptions(this);
 
     setFieldEnabled(ui->txtTime, false);
 
-    events::onClick(ui->chkMessage, this, &TfrmMain::chkMessageClick);
-    events::onClick(ui->rbtnNoButtons, this, &TfrmMain::rbtnDisplayButtonsClick);
-    events::onClick(ui->rbtnDisplayButtons, this, &TfrmMain::rbtnDisplayButtonsClick);
-    events::onClick(ui->rbtnShowAll, this, &TfrmMain::rbtnShowAllClick);
-    events::onClick(ui->chkYes, this, &TfrmMain::chkYesClick);
-    events::onClick(ui->chkNo, this, &TfrmMain::chkNoClick);
-    events::onClick(ui->chkOK, this, &TfrmMain::chkOKClick);
-    events::onClick(ui->chkCancel, this, &TfrmMain::chkCancelClick);
-    events::onClick(ui->chkHelp, this, &TfrmMain::chkHelpClick);
-    events::onClick(ui->chkAll, this, &TfrmMain::chkAllClick);
-    events::onClick(ui->chkRetry, this, &TfrmMain::chkRetryClick);
-    events::onClick(ui->chkAbort, this, &TfrmMain::chkAbortClick);
-    events::onClick(ui->chkIgnore, this, &TfrmMain::chkIgnoreClick);
-    events::onClick(ui->rbtnMinutes, this, &TfrmMain::rbtnTimeClick);
-    events::onClick(ui->rbtnTime, this, &TfrmMain::rbtnTimeClick);
+    events::onStateChange(ui->chkMessage, this, &TfrmMain::chkMessageClick);
+    events::onSelected(ui->rbtnNoButtons, this, &TfrmMain::rbtnDisplayButtonsClick);
+    events::onSelected(ui->rbtnDisplayButtons, this, &TfrmMain::rbtnDisplayButtonsClick);
+    events::onSelected(ui->rbtnShowAll, this, &TfrmMain::rbtnShowAllClick);
+    events::onStateChange(ui->chkYes, this, &TfrmMain::chkYesClick);
+    events::onStateChange(ui->chkNo, this, &TfrmMain::chkNoClick);
+    events::onStateChange(ui->chkOK, this, &TfrmMain::chkOKClick);
+    events::onStateChange(ui->chkCancel, this, &TfrmMain::chkCancelClick);
+    events::onStateChange(ui->chkHelp, this, &TfrmMain::chkHelpClick);
+    events::onStateChange(ui->chkAll, this, &TfrmMain::chkAllClick);
+    events::onStateChange(ui->chkRetry, this, &TfrmMain::chkRetryClick);
+    events::onStateChange(ui->chkAbort, this, &TfrmMain::chkAbortClick);
+    events::onStateChange(ui->chkIgnore, this, &TfrmMain::chkIgnoreClick);
+    events::onSelected(ui->rbtnMinutes, this, &TfrmMain::rbtnTimeClick);
+    events::onSelected(ui->rbtnTime, this, &TfrmMain::rbtnTimeClick);
     connect(ui->TrackBar1, &TrackBar::userMoved, this, &TfrmMain::TrackBar1Change);
     connect(ui->btnOK, &QPushButton::clicked, this, &TfrmMain::btnOKClick);
     connect(ui->btnPreview, &QPushButton::clicked, this, &TfrmMain::btnPreviewClick);
@@ -96,32 +93,6 @@ void TfrmMain::ShowTaskbarButton()
     setSkipTaskbar(this, false);
 }
 
-controls::TypeControls TfrmMain::typeControls() const
-{
-    return {ui->rbtnError, ui->rbtnWarning, ui->rbtnInformational};
-}
-
-controls::ButtonControls TfrmMain::buttonControls() const
-{
-    return {ui->rbtnNoButtons,
-            ui->rbtnDisplayButtons,
-            ui->rbtnShowAll,
-            {{{ui->chkYes, MessageButton::Yes},
-              {ui->chkNo, MessageButton::No},
-              {ui->chkOK, MessageButton::OK},
-              {ui->chkCancel, MessageButton::Cancel},
-              {ui->chkHelp, MessageButton::Help},
-              {ui->chkAll, MessageButton::All},
-              {ui->chkRetry, MessageButton::Retry},
-              {ui->chkAbort, MessageButton::Abort},
-              {ui->chkIgnore, MessageButton::Ignore}}}};
-}
-
-controls::DelayControls TfrmMain::delayControls() const
-{
-    return {ui->rbtnMinutes, ui->rbtnTime, ui->TrackBar1, ui->txtTime};
-}
-
 void TfrmMain::chkMessageClick()
 {
     if (ui->chkMessage->isChecked())
@@ -150,62 +121,62 @@ void TfrmMain::rbtnDisplayButtonsClick()
 
 void TfrmMain::rbtnShowAllClick()
 {
-    controls::tickAllButtons(buttonControls());
+    controls::tickAllButtons(m_buttonControls);
 }
 
 void TfrmMain::chkYesClick()
 {
-    controls::leaveShowAllWhenUnticked(buttonControls(), ui->chkYes);
+    controls::leaveShowAllWhenUnticked(m_buttonControls, ui->chkYes);
 }
 
 void TfrmMain::chkNoClick()
 {
-    controls::leaveShowAllWhenUnticked(buttonControls(), ui->chkNo);
+    controls::leaveShowAllWhenUnticked(m_buttonControls, ui->chkNo);
 }
 
 void TfrmMain::chkOKClick()
 {
-    controls::leaveShowAllWhenUnticked(buttonControls(), ui->chkOK);
+    controls::leaveShowAllWhenUnticked(m_buttonControls, ui->chkOK);
 }
 
 void TfrmMain::chkCancelClick()
 {
-    controls::leaveShowAllWhenUnticked(buttonControls(), ui->chkCancel);
+    controls::leaveShowAllWhenUnticked(m_buttonControls, ui->chkCancel);
 }
 
 void TfrmMain::chkHelpClick()
 {
-    controls::leaveShowAllWhenUnticked(buttonControls(), ui->chkHelp);
+    controls::leaveShowAllWhenUnticked(m_buttonControls, ui->chkHelp);
 }
 
 void TfrmMain::chkAllClick()
 {
-    controls::leaveShowAllWhenUnticked(buttonControls(), ui->chkAll);
+    controls::leaveShowAllWhenUnticked(m_buttonControls, ui->chkAll);
 }
 
 void TfrmMain::chkRetryClick()
 {
-    controls::leaveShowAllWhenUnticked(buttonControls(), ui->chkRetry);
+    controls::leaveShowAllWhenUnticked(m_buttonControls, ui->chkRetry);
 }
 
 void TfrmMain::chkAbortClick()
 {
-    controls::leaveShowAllWhenUnticked(buttonControls(), ui->chkAbort);
+    controls::leaveShowAllWhenUnticked(m_buttonControls, ui->chkAbort);
 }
 
 void TfrmMain::chkIgnoreClick()
 {
-    controls::leaveShowAllWhenUnticked(buttonControls(), ui->chkIgnore);
+    controls::leaveShowAllWhenUnticked(m_buttonControls, ui->chkIgnore);
 }
 
 void TfrmMain::EnableButtonChecks()
 {
-    controls::setButtonChecksEnabled(buttonControls(), true);
+    controls::setButtonChecksEnabled(m_buttonControls, true);
 }
 
 void TfrmMain::DisableButtonChecks()
 {
-    controls::setButtonChecksEnabled(buttonControls(), false);
+    controls::setButtonChecksEnabled(m_buttonControls, false);
 }
 
 void TfrmMain::rbtnTimeClick()
@@ -218,12 +189,12 @@ void TfrmMain::rbtnTimeClick()
 
 void TfrmMain::EnableTimeEntry()
 {
-    controls::setTimeEntry(delayControls(), true);
+    controls::setTimeEntry(m_delayControls, true);
 }
 
 void TfrmMain::DisableTimeEntry()
 {
-    controls::setTimeEntry(delayControls(), false);
+    controls::setTimeEntry(m_delayControls, false);
 }
 
 void TfrmMain::TrackBar1Change()

@@ -73,12 +73,13 @@ private:
     // window of it opens over the main window.
     void ShowTaskbarButton();
 
-    controls::TypeControls typeControls() const;
-    controls::ButtonControls buttonControls() const;
-    controls::DelayControls delayControls() const;
     Message settings() const;
 
     std::unique_ptr<Ui::TfrmMain> ui;
+    // The composing controls as the shared rules take them, once the form is set up.
+    const controls::TypeControls m_typeControls;
+    const controls::ButtonControls m_buttonControls;
+    const controls::DelayControls m_delayControls;
     Services m_services;
 
     QString MessageText;

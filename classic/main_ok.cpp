@@ -13,9 +13,9 @@ void TfrmMain::CollectSettings()
 {
     // The carets stay in the text here; each display converts them.
     MessageText = ui->chkMessage->isChecked() ? ui->txtMessage->text() : QString();
-    MessageType = controls::collectType(typeControls());
-    DelayWanted = controls::delayWanted(delayControls());
-    MessageButtons = controls::collectButtons(buttonControls());
+    MessageType = controls::collectType(m_typeControls);
+    DelayWanted = controls::delayWanted(m_delayControls);
+    MessageButtons = controls::collectButtons(m_buttonControls);
 }
 
 // The classic edition writes each break as LF then CR; the box shows that
@@ -46,9 +46,9 @@ void TfrmMain::btnOKClick()
     CollectSettings();
     MessageText = CaretToLineBreaks(MessageText);
     hide();
-    std::optional<std::function<QDateTime()>> target;
+    std::function<QDateTime()> target;
     if (DelayWanted)
-        target = controls::delayTarget(delayControls(), [this] { return MinutesTargetTime(); });
+        target = controls::delayTarget(m_delayControls, [this] { return MinutesTargetTime(); });
     delayed::showWhenDue(m_services.clock, m_services.display, settings(), target);
     QCoreApplication::quit();
 }

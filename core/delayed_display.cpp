@@ -26,15 +26,13 @@ void waitUntil(Clock &clock, const std::function<QDateTime()> &target)
 }
 
 void showWhenDue(Clock &clock, MessageDisplay &display, const Message &message,
-                 const std::optional<std::function<QDateTime()>> &target)
+                 const std::function<QDateTime()> &target)
 {
-    if (target) {
-        const auto &due = *target;
-        waitUntil(clock, [&due] { return due().addMSecs(-kPrepareAheadMilliseconds); });
-    }
+    if (target)
+        waitUntil(clock, [&target] { return target().addMSecs(-kPrepareAheadMilliseconds); });
     display.prepare(message);
     if (target)
-        waitUntil(clock, *target);
+        waitUntil(clock, target);
     display.show(message);
 }
 

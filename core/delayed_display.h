@@ -4,7 +4,6 @@
 #include <QDateTime>
 
 #include <functional>
-#include <optional>
 
 class Clock;
 class MessageDisplay;
@@ -31,10 +30,10 @@ QDateTime minutesTarget(const QDateTime &start, int minutes);
 // no processor time is used.
 void waitUntil(Clock &clock, const std::function<QDateTime()> &target);
 
-// The end of the OK path: waits for `target` (none: show at once), building
+// The end of the OK path: waits for `target` (empty: show at once), building
 // the box shortly before it, then shows the box and returns when the user
 // has closed it.
 void showWhenDue(Clock &clock, MessageDisplay &display, const Message &message,
-                 const std::optional<std::function<QDateTime()>> &target);
+                 const std::function<QDateTime()> &target);
 
 } // namespace delayed

@@ -67,8 +67,8 @@ void setTimeEntry(const DelayControls &delay, bool timeEntry)
     delay.trackBar->setEnabled(!timeEntry);
 }
 
-std::optional<std::function<QDateTime()>>
-delayTarget(const DelayControls &delay, const std::function<QDateTime()> &minutesTarget)
+std::function<QDateTime()> delayTarget(const DelayControls &delay,
+                                       const std::function<QDateTime()> &minutesTarget)
 {
     if (delay.time->isChecked()) {
         QDateTimeEdit *picker = delay.picker;
@@ -78,7 +78,7 @@ delayTarget(const DelayControls &delay, const std::function<QDateTime()> &minute
         const QDateTime due = minutesTarget();
         return [due] { return due; };
     }
-    return std::nullopt;
+    return {};
 }
 
 QString minutesHint(int minutes)

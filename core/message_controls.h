@@ -8,7 +8,6 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 
 class QCheckBox;
 class QDateTimeEdit;
@@ -97,9 +96,9 @@ void setTimeEntry(const DelayControls &delay, bool timeEntry);
 
 // The moment the box is due for a message whose delay is wanted: the
 // picker's value, read anew on each check, or the minutes target, computed
-// once, now.
-std::optional<std::function<QDateTime()>>
-delayTarget(const DelayControls &delay, const std::function<QDateTime()> &minutesTarget);
+// once, now; empty (show now) with neither selected.
+std::function<QDateTime()> delayTarget(const DelayControls &delay,
+                                       const std::function<QDateTime()> &minutesTarget);
 
 // The track bar's hint for a position: "Display message right away", or
 // the number followed by " minute" or " minutes".

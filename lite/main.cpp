@@ -15,17 +15,16 @@
 #include "exit_codes.h"
 #include "field_colour.h"
 #include "fit_captions.h"
+#include "form_art.h"
 #include "integer_text.h"
 #include "message_display.h"
 #include "private_profile.h"
-#include "taskbar_hider.h"
 #include "time_text.h"
 #include "version.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QStyle>
 
 namespace {
 
@@ -73,27 +72,15 @@ TfrmMain::TfrmMain(const Services &services, FileDialogs &fileDialogs, QStringLi
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(585, 379 + ui->MainMenu1->sizeHint().height());
 
-    const struct
-    {
-        QLabel *image;
-        QStyle::StandardPixmap icon;
-    } images[] = {{ui->Image1, QStyle::SP_MessageBoxCritical},
-                  {ui->Image4, QStyle::SP_MessageBoxWarning},
-                  {ui->Image2, QStyle::SP_MessageBoxInformation},
-                  {ui->Image3, QStyle::SP_MessageBoxQuestion}};
-    for (const auto &[image, icon] : images)
-        image->setPixmap(style()->standardIcon(icon).pixmap(32, 32));
-
-    const struct
-    {
-        QPushButton *button;
-        const char *glyph;
-    } glyphs[] = {{ui->btnOK, ":/glyphs/ok.svg"},           {ui->btnCancel, ":/glyphs/cancel.svg"},
-                  {ui->btnAbout, ":/glyphs/about.svg"},     {ui->btnCFGHelp, ":/glyphs/help.svg"},
-                  {ui->btnPreview, ":/glyphs/preview.svg"}, {ui->btnLoad, ":/glyphs/load.svg"},
-                  {ui->btnSave, ":/glyphs/save.svg"}};
-    for (const auto &[button, glyph] : glyphs)
-        button->setIcon(QIcon(QString::fromLatin1(glyph)));
+    controls::showTypeImagesOf(*ui);
+    using controls::Glyph;
+    controls::setGlyph(ui->btnOK, Glyph::OK);
+    controls::setGlyph(ui->btnCancel, Glyph::Cancel);
+    controls::setGlyph(ui->btnAbout, Glyph::About);
+    controls::setGlyph(ui->btnCFGHelp, Glyph::Help);
+    controls::setGlyph(ui->btnPreview, Glyph::Preview);
+    controls::setGlyph(ui->btnLoad, Glyph::Load);
+    controls::setGlyph(ui->btnSave, Glyph::Save);
     ui->btnOK->setDefault(true);
     fitCaptions(this);
 
@@ -103,21 +90,21 @@ TfrmMain::TfrmMain(const Services &services, FileDialogs &fileDialogs, QStringLi
     Timer2.setSingleShot(true);
     Timer2.setInterval(10);
 
-    events::onClick(ui->chkMessage, this, &TfrmMain::chkMessageClick);
-    events::onClick(ui->rbtnNoButtons, this, &TfrmMain::rbtnDisplayButtonsClick);
-    events::onClick(ui->rbtnDisplayButtons, this, &TfrmMain::rbtnDisplayButtonsClick);
-    events::onClick(ui->rbtnShowAll, this, &TfrmMain::rbtnShowAllClick);
-    events::onClick(ui->chkYes, this, &TfrmMain::chkYesClick);
-    events::onClick(ui->chkNo, this, &TfrmMain::chkNoClick);
-    events::onClick(ui->chkOK, this, &TfrmMain::chkOKClick);
-    events::onClick(ui->chkCancel, this, &TfrmMain::chkCancelClick);
-    events::onClick(ui->chkHelp, this, &TfrmMain::chkHelpClick);
-    events::onClick(ui->chkAll, this, &TfrmMain::chkAllClick);
-    events::onClick(ui->chkRetry, this, &TfrmMain::chkRetryClick);
-    events::onClick(ui->chkAbort, this, &TfrmMain::chkAbortClick);
-    events::onClick(ui->chkIgnore, this, &TfrmMain::chkIgnoreClick);
-    events::onClick(ui->rbtnMinutes, this, &TfrmMain::rbtnTimeClick);
-    events::onClick(ui->rbtnTime, this, &TfrmMain::rbtnTimeClick);
+    events::onStateChange(ui->chkMessage, this, &TfrmMain::chkMessageClick);
+    events::onSelected(ui->rbtnNoButtons, this, &TfrmMain::rbtnDisplayButtonsClick);
+    events::onSelected(ui->rbtnDisplayButtons, this, &TfrmMain::rbtnDisplayButtonsClick);
+    events::onSelected(ui->rbtnShowAll, this, &TfrmMain::rbtnShowAllClick);
+    events::onStateChange(ui->chkYes, this, &TfrmMain::chkYesClick);
+    events::onStateChange(ui->chkNo, this, &TfrmMain::chkNoClick);
+    events::onStateChange(ui->chkOK, this, &TfrmMain::chkOKClick);
+    events::onStateChange(ui->chkCancel, this, &TfrmMain::chkCancelClick);
+    events::onStateChange(ui->chkHelp, this, &TfrmMain::chkHelpClick);
+    events::onStateChange(ui->chkAll, this, &TfrmMain::chkAllClick);
+    events::onStateChange(ui->chkRetry, this, &TfrmMain::chkRetryClick);
+    events::onStateChange(ui->chkAbort, this, &TfrmMain::chkAbortClick);
+    events::onStateChange(ui->chkIgnore, this, &TfrmMain::chkIgnoreClick);
+    events::onSelected(ui->rbtnMinutes, this, &TfrmMain::rbtnTimeClick);
+    events::onSelected(ui->rbtnTime, this, &TfrmMain::rbtnTimeClick);
     connect(ui->TrackBar1, &TrackBar::userMoved, this, &TfrmMain::TrackBar1Change);
     connect(ui->txtMinutes, &QLineEdit::textChanged, this, &TfrmMain::txtMinutesChange);
     connect(ui->btnOK, &QPushButton::clicked, this, &TfrmMain::btnOKClick);
@@ -133,8 +120,6 @@ TfrmMain::TfrmMain(const Services &services, FileDialogs &fileDialogs, QStringLi
     connect(ui->HowtouseCFGFile1, &QAction::triggered, this, &TfrmMain::HowtouseCFGFile1Click);
     connect(ui->AboutTarvolet1, &QAction::triggered, this, &TfrmMain::AboutTarvolet1Click);
     connect(&Timer2, &QTimer::timeout, this, &TfrmMain::Timer2Timer);
-
-    FormCreate();
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -187,13 +172,6 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
     if (watched == ui->Memo1)
         return key->key() == Qt::Key_Escape;
     return QMainWindow::eventFilter(watched, event);
-}
-
-// The lite program never has a taskbar button: not while composing, not
-// while waiting unseen, not for its boxes.
-void TfrmMain::FormCreate()
-{
-    qApp->installEventFilter(new TaskbarHider(this));
 }
 
 void TfrmMain::FormShow()
@@ -451,7 +429,7 @@ void TfrmMain::btnOKClick()
 {
     CollectSettings();
     hide();
-    std::optional<std::function<QDateTime()>> target;
+    std::function<QDateTime()> target;
     if (DelayWanted)
         target = controls::delayTarget(m_delayControls, [this] { return MinutesTargetTime(); });
     delayed::showWhenDue(m_services.clock, m_services.display, settings(), target);

@@ -46,7 +46,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private Q_SLOTS:
-    void FormCreate();
     void FormShow();
     void rbtnDisplayButtonsClick();
     void rbtnShowAllClick();

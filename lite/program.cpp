@@ -9,6 +9,7 @@
 #include "exit_codes.h"
 #include "qt_file_dialogs.h"
 #include "system_services.h"
+#include "taskbar_hider.h"
 #include "version.h"
 
 #include <QApplication>
@@ -25,6 +26,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tarvolet Lite"));
     installAppFont();
     setAppIdentity(QString::fromLatin1(version::kLiteAppId));
+    // The lite program never has a taskbar button: not while composing, not
+    // while waiting unseen, not for its boxes.
+    installTaskbarHider(app);
 
     SystemServices system;
     QtFileDialogs fileDialogs;

@@ -4,10 +4,13 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
-// The control rules of the forms rely on these event semantics, whoever
-// changes a control, the user or the code:
-//  - a check box's click handler runs exactly when its state changes;
-//  - a radio button's click handler runs only when it becomes selected;
+// The forms name their handlers "Click" after the framework the design
+// comes from, whose click handler also runs when the code sets the state;
+// LoadConfigFile relies on that to apply each loaded value's control rules.
+// So these connect to the state, not to QAbstractButton::clicked:
+//  - onStateChange: a check box's handler runs exactly when its state
+//    changes, whoever changes it, the user or the code;
+//  - onSelected: a radio button's handler runs only when it becomes selected;
 //  - an edit's change handler runs exactly when its text changes
 //    (QLineEdit::textChanged already behaves so);
 //  - a track bar's change handler runs on every user move, never when the
@@ -15,14 +18,14 @@
 namespace events {
 
 template <typename Receiver>
-void onClick(QCheckBox *box, Receiver *receiver, void (Receiver::*handler)())
+void onStateChange(QCheckBox *box, Receiver *receiver, void (Receiver::*handler)())
 {
     QObject::connect(box, &QCheckBox::toggled, receiver,
                      [receiver, handler] { (receiver->*handler)(); });
 }
 
 template <typename Receiver>
-void onClick(QRadioButton *button, Receiver *receiver, void (Receiver::*handler)())
+void onSelected(QRadioButton *button, Receiver *receiver, void (Receiver::*handler)())
 {
     QObject::connect(button, &QRadioButton::toggled, receiver, [receiver, handler](bool selected) {
         if (selected)

@@ -3,6 +3,7 @@
 
 #include "taskbar.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -15,4 +16,9 @@ bool TaskbarHider::eventFilter(QObject *watched, QEvent *event)
             setSkipTaskbar(widget, true);
     }
     return QObject::eventFilter(watched, event);
+}
+
+void installTaskbarHider(QCoreApplication &application)
+{
+    application.installEventFilter(new TaskbarHider(&application));
 }

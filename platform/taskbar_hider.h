@@ -3,6 +3,8 @@
 
 #include <QObject>
 
+class QCoreApplication;
+
 // Keeps every window of the program off the taskbar: each top-level window
 // is marked just before it is first mapped.
 class TaskbarHider : public QObject
@@ -15,3 +17,6 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
+
+// Installs a TaskbarHider for the whole application, owned by it.
+void installTaskbarHider(QCoreApplication &application);

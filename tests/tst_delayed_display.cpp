@@ -132,7 +132,7 @@ void TestDelayedDisplay::boxPreparedShortlyBeforeItsMoment()
     QVERIFY(preparedAt < shownAt);
     QVERIFY(preparedAt.msecsTo(shownAt) <= delayed::kPrepareAheadMilliseconds);
 
-    delayed::showWhenDue(clock, display, message, std::nullopt);
+    delayed::showWhenDue(clock, display, message, nullptr);
     QCOMPARE(display.shown.size(), 2);
     QCOMPARE(shownAt, at(10, 1));
 }

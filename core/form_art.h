@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+class QAbstractButton;
+class QIcon;
+class QLabel;
+
+// The pictures both editions' forms wear: the four kinds' images beside the
+// type choices and the push buttons' glyphs. Each is loaded here and only
+// here.
+namespace controls {
+
+enum class Glyph { OK, Cancel, About, Help, Preview, Load, Save };
+
+QIcon glyphIcon(Glyph glyph);
+void setGlyph(QAbstractButton *button, Glyph glyph);
+
+void showTypeImages(QLabel *error, QLabel *warning, QLabel *information, QLabel *confirmation);
+
+// The images under the names both forms give them.
+template <typename Form> void showTypeImagesOf(const Form &ui)
+{
+    showTypeImages(ui.Image1, ui.Image4, ui.Image2, ui.Image3);
+}
+
+} // namespace controls
