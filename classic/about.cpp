@@ -12,13 +12,15 @@
 #include <QMouseEvent>
 #include <QUrl>
 
+using namespace Qt::Literals::StringLiterals;
+
 TfrmAbout::TfrmAbout(UrlOpener &urls, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmAbout>()), m_urls(urls)
 {
     ui->setupUi(this);
     setDialogBorder(this);
     centreOnScreen(this);
-    ui->btnOK->setIcon(QIcon(u":/glyphs/ok.svg"_qs));
+    ui->btnOK->setIcon(QIcon(u":/glyphs/ok.svg"_s));
 
     ui->Label2->setText(author::kCredit.toString());
     ui->Label3->setText(author::kName.toString());
@@ -83,7 +85,7 @@ void TfrmAbout::hideEvent(QHideEvent *event)
 
 void TfrmAbout::Label3Click()
 {
-    m_urls.open(QUrl(u"mailto:"_qs + author::kMail.toString()));
+    m_urls.open(QUrl(u"mailto:"_s + author::kMail.toString()));
 }
 
 void TfrmAbout::Label4Click()

@@ -15,6 +15,8 @@
 #include <QCoreApplication>
 #include <QShowEvent>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 std::unique_ptr<Ui::TfrmMain> setUpForm(QDialog *form)
@@ -83,7 +85,7 @@ void TfrmMain::FormShow()
     const QDateTime now = m_services.clock.now();
     ui->txtTime->setTime(now.time());
     ui->txtTime->setDate(now.date());
-    setWindowTitle(windowTitle() + u" v"_qs + QLatin1String(version::kClassicText));
+    setWindowTitle(windowTitle() + u" v"_s + QLatin1String(version::kClassicText));
     // The window is not mapped yet, so it appears without a taskbar button.
     setSkipTaskbar(this, true);
 }
@@ -202,7 +204,7 @@ void TfrmMain::TrackBar1Change()
     const int position = ui->TrackBar1->value();
     const QString hint = controls::minutesHint(position);
     ui->TrackBar1->setToolTip(hint);
-    ui->lblminutes->setText(position == 0 ? u"0 minutes"_qs : hint);
+    ui->lblminutes->setText(position == 0 ? u"0 minutes"_s : hint);
 }
 
 void TfrmMain::btnCancelClick()

@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QSlider>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace controls {
 
 DialogType collectType(const TypeControls &type)
@@ -85,7 +87,7 @@ QString minutesHint(int minutes)
 {
     if (minutes == 0)
         return QStringLiteral("Display message right away");
-    return QString::number(minutes) + (minutes == 1 ? u" minute"_qs : u" minutes"_qs);
+    return QString::number(minutes) + (minutes == 1 ? u" minute"_s : u" minutes"_s);
 }
 
 } // namespace controls

@@ -12,16 +12,18 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 QUrl mailTo(QStringView address, QStringView subject = {})
 {
     QUrl url;
-    url.setScheme(u"mailto"_qs);
+    url.setScheme(u"mailto"_s);
     url.setPath(address.toString());
     if (!subject.isEmpty()) {
         QUrlQuery query;
-        query.addQueryItem(u"subject"_qs, subject.toString());
+        query.addQueryItem(u"subject"_s, subject.toString());
         url.setQuery(query);
     }
     return url;

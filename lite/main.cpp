@@ -26,6 +26,8 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 std::unique_ptr<Ui::TfrmMain> setUpForm(QMainWindow *form)
@@ -62,11 +64,11 @@ TfrmMain::TfrmMain(const Services &services, FileDialogs &fileDialogs, QStringLi
       m_buttonControls(controls::buttonControlsOf(*ui)),
       m_delayControls(controls::delayControlsOf(*ui)), m_services(services),
       m_fileDialogs(fileDialogs),
-      m_parameters(std::move(parameters)), OpenDialog1{u"Load Tarvolet Config File"_qs,
-                                                       u"Config Files (*.cfg)"_qs, u"cfg"_qs,
-                                                       u"msg.cfg"_qs},
-      SaveDialog1{u"Save Tarvolet Config File"_qs, u"Message Config File (*.cfg)"_qs, u"cfg"_qs,
-                  u"msg.cfg"_qs}
+      m_parameters(std::move(parameters)), OpenDialog1{u"Load Tarvolet Config File"_s,
+                                                       u"Config Files (*.cfg)"_s, u"cfg"_s,
+                                                       u"msg.cfg"_s},
+      SaveDialog1{u"Save Tarvolet Config File"_s, u"Message Config File (*.cfg)"_s, u"cfg"_s,
+                  u"msg.cfg"_s}
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -186,7 +188,7 @@ void TfrmMain::FormShow()
         return;
     }
     SetPickerToNow();
-    setWindowTitle(windowTitle() + u" v"_qs + QLatin1String(version::kLiteText));
+    setWindowTitle(windowTitle() + u" v"_s + QLatin1String(version::kLiteText));
     // Some window managers do not focus a new window that has no taskbar
     // button; ask once it is mapped, so the keys work without a click.
     QTimer::singleShot(0, this, [this] { activateWindow(); });
@@ -310,7 +312,7 @@ void TfrmMain::TrackBar1Change()
     const int position = ui->TrackBar1->value();
     ui->txtMinutes->setText(QString::number(position));
     ui->TrackBar1->setToolTip(controls::minutesHint(position));
-    ui->lblminutes->setText(position == 1 ? u"minute"_qs : u"minutes"_qs);
+    ui->lblminutes->setText(position == 1 ? u"minute"_s : u"minutes"_s);
 }
 
 // Only digits and backspace may be typed; shortcuts such as paste and the
@@ -350,7 +352,7 @@ void TfrmMain::txtMinutesChange()
             ui->TrackBar1->setValue(value);
         } else {
             ui->TrackBar1->setValue(60);
-            ui->txtMinutes->setText(u"60"_qs);
+            ui->txtMinutes->setText(u"60"_s);
         }
     });
 }
@@ -420,7 +422,7 @@ QString TfrmMain::memoText() const
 void TfrmMain::setMemoText(const QString &text)
 {
     QString lines = text;
-    ui->Memo1->setPlainText(lines.replace(caret::kCrLf.toString(), u"\n"_qs));
+    ui->Memo1->setPlainText(lines.replace(caret::kCrLf.toString(), u"\n"_s));
 }
 
 // The one road by which a message reaches the screen: the window goes at
@@ -524,7 +526,7 @@ void TfrmMain::LoadConfigFile(bool StartTimer)
 
     const std::optional<qint32> typeCode = ini.readInteger(kSection, kType);
     if (isRejectedType(typeCode)) {
-        Reject(u"Type Of message is incorrect. Never modify the config file manually!"_qs,
+        Reject(u"Type Of message is incorrect. Never modify the config file manually!"_s,
                exit_code::kRejectedType);
         return;
     }
@@ -606,14 +608,14 @@ void TfrmMain::RunCommandLine(const QString &parameter)
 {
     if (!config::hasConfigSwitch(parameter)) {
         Reject(u"Illegal command line format. Format MUST be in the format of "
-               "<program name> /c<config file name>"_qs,
+               "<program name> /c<config file name>"_s,
                exit_code::kIllegalCommandLine);
         return;
     }
     ConfigFileName =
         config::configPathFromArgument(parameter, QCoreApplication::applicationDirPath());
     if (!QFileInfo(ConfigFileName).isFile()) {
-        Reject(u"File "_qs + ConfigFileName + u" does not exist."_qs, exit_code::kMissingFile);
+        Reject(u"File "_s + ConfigFileName + u" does not exist."_s, exit_code::kMissingFile);
         return;
     }
     SetPickerToNow();
