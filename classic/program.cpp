@@ -4,22 +4,30 @@
 
 #include "app_font.h"
 #include "app_identity.h"
-#include "display_check.h"
+#include "display_setup.h"
 #include "system_services.h"
 #include "version.h"
 
 #include <QApplication>
 
 #include <cstdio>
-#include <cstdlib>
+
+namespace {
+
+// The status of the lite edition too, so that scripts read both alike.
+constexpr int kNoDisplay = 6;
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    if (const QString problem = platform::displayProblem(); !problem.isEmpty()) {
-        std::fprintf(stderr, "message-classic: %s\n", qPrintable(problem));
-        return EXIT_FAILURE;
+    const platform::DisplayChoice display = platform::prepareDisplay();
+    if (!display.problem.isEmpty()) {
+        std::fprintf(stderr, "message-classic: %s\n", qPrintable(display.problem));
+        return kNoDisplay;
     }
     QApplication app(argc, argv);
+    platform::restoreEnvironment(display);
     QApplication::setApplicationName(QStringLiteral("Message"));
     installAppFont();
     setAppIdentity(QString::fromLatin1(version::kClassicAppId));

@@ -5,7 +5,7 @@
 #include "app_font.h"
 #include "app_identity.h"
 #include "dialog_message_display.h"
-#include "display_check.h"
+#include "display_setup.h"
 #include "exit_codes.h"
 #include "qt_file_dialogs.h"
 #include "system_services.h"
@@ -18,11 +18,13 @@
 
 int main(int argc, char *argv[])
 {
-    if (const QString problem = platform::displayProblem(); !problem.isEmpty()) {
-        std::fprintf(stderr, "message: %s\n", qPrintable(problem));
+    const platform::DisplayChoice display = platform::prepareDisplay();
+    if (!display.problem.isEmpty()) {
+        std::fprintf(stderr, "message: %s\n", qPrintable(display.problem));
         return exit_code::kNoDisplay;
     }
     QApplication app(argc, argv);
+    platform::restoreEnvironment(display);
     QApplication::setApplicationName(QStringLiteral("Tarvolet Lite"));
     installAppFont();
     setAppIdentity(QString::fromLatin1(version::kLiteAppId));

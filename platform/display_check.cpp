@@ -1,31 +1,89 @@
 // SPDX-License-Identifier: MIT
 #include "display_check.h"
 
-#if defined(TARVOLET_HAVE_XCB)
-#include <QByteArray>
-#include <xcb/xcb.h>
-#endif
+#include <QStringList>
 
 namespace platform {
 
-QString displayProblem()
+namespace {
+
+// libwayland's own choice when WAYLAND_DISPLAY is not set.
+constexpr char kDefaultWaylandDisplay[] = "wayland-0";
+
+QString waylandProblem(const DisplayEnvironment &environment, const DisplayProbes &probes)
 {
-#if defined(TARVOLET_HAVE_XCB)
-    // Another platform plugin chosen on purpose (offscreen, wayland) checks
-    // its own display.
-    const QByteArray plugin = qgetenv("QT_QPA_PLATFORM");
-    if (!plugin.isEmpty() && !plugin.startsWith("xcb"))
-        return {};
-    const QByteArray display = qgetenv("DISPLAY");
-    if (display.isEmpty())
-        return QStringLiteral("no display to show the message on (DISPLAY is not set)");
-    xcb_connection_t *connection = xcb_connect(display.constData(), nullptr);
-    const bool failed = xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
-    if (failed)
-        return QStringLiteral("cannot open display %1").arg(QString::fromLocal8Bit(display));
-#endif
+    const QString name = QString::fromLocal8Bit(
+        environment.waylandDisplay.isEmpty() ? kDefaultWaylandDisplay : environment.waylandDisplay);
+    QString socket = name;
+    if (!name.startsWith(u'/')) {
+        if (environment.runtimeDir.isEmpty())
+            return QStringLiteral("no usable display: XDG_RUNTIME_DIR is not set, which holds "
+                                  "Wayland display %1")
+                .arg(name);
+        socket = QString::fromLocal8Bit(environment.runtimeDir) + u'/' + name;
+    }
+    if (!probes.compositorAnswers(socket))
+        return QStringLiteral("no usable display: cannot connect to Wayland display %1")
+            .arg(socket);
     return {};
+}
+
+// Why the platform plugin of this name cannot show a window, or an empty text.
+QString platformProblem(const QString &name, const DisplayEnvironment &environment,
+                        const DisplayProbes &probes)
+{
+    if (!probes.pluginInstalled(name))
+        return QStringLiteral("no usable display: the Qt platform plugin '%1' is not installed")
+            .arg(name);
+    if (name == u"xcb") {
+        if (environment.display.isEmpty())
+            return QStringLiteral("no display (DISPLAY is not set)");
+        if (!probes.xServerAnswers(environment.display))
+            return QStringLiteral("no usable display: cannot open X display %1")
+                .arg(QString::fromLocal8Bit(environment.display));
+        return {};
+    }
+    // wayland, wayland-egl and the other Wayland integrations.
+    if (name.startsWith(u"wayland"))
+        return waylandProblem(environment, probes);
+    // offscreen, vnc, eglfs and the like bring or find a display of their own.
+    return {};
+}
+
+// Qt takes QT_QPA_PLATFORM as a list, "wayland;xcb", tried in turn; each
+// name may carry options after a colon, "xcb:nograb". The first problem is
+// the one reported, as it is the platform the user wanted most.
+QString namedPlatformProblem(const DisplayEnvironment &environment, const DisplayProbes &probes)
+{
+    QString first;
+    const QStringList entries =
+        QString::fromLocal8Bit(environment.platform).split(u';', Qt::SkipEmptyParts);
+    for (const QString &entry : entries) {
+        const QString name = entry.section(u':', 0, 0).toLower();
+        if (name.isEmpty())
+            continue;
+        const QString problem = platformProblem(name, environment, probes);
+        if (problem.isEmpty())
+            return {};
+        if (first.isEmpty())
+            first = problem;
+    }
+    if (first.isEmpty())
+        return QStringLiteral("no usable display: QT_QPA_PLATFORM names no platform");
+    return first;
+}
+
+} // namespace
+
+DisplayChoice chooseDisplay(const DisplayEnvironment &environment, const DisplayProbes &probes)
+{
+    if (!environment.platform.isEmpty())
+        return {{}, namedPlatformProblem(environment, probes)};
+    if (!environment.display.isEmpty())
+        return {"xcb", platformProblem(QStringLiteral("xcb"), environment, probes)};
+    if (!environment.waylandDisplay.isEmpty())
+        return {"wayland", platformProblem(QStringLiteral("wayland"), environment, probes)};
+    return {{}, QStringLiteral("no display (DISPLAY and WAYLAND_DISPLAY are not set)")};
 }
 
 } // namespace platform

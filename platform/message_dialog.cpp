@@ -2,6 +2,7 @@
 #include "message_dialog.h"
 
 #include "message.h"
+#include "window_system.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -124,17 +125,20 @@ void MessageDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    // The show event comes before the window is mapped, so the box appears
-    // in its place at once. The top-left corner stays on the screen so that
-    // a box taller or wider than the screen still shows its caption bar.
-    const QRect area = pointerScreen()->availableGeometry();
-    const QPoint centred = area.center() - QRect(QPoint(), frameSize()).center();
-    move(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
-    // Window managers take the activation request only for a mapped window.
-    QTimer::singleShot(0, this, [this] {
-        raise();
-        activateWindow();
-    });
+    if (programPlacesWindows()) {
+        // The show event comes before the window is mapped, so the box
+        // appears in its place at once. The top-left corner stays on the
+        // screen so that a box taller or wider than the screen still shows
+        // its caption bar.
+        const QRect area = pointerScreen()->availableGeometry();
+        const QPoint centred = area.center() - QRect(QPoint(), frameSize()).center();
+        move(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
+        // Window managers take the activation request only for a mapped window.
+        QTimer::singleShot(0, this, [this] {
+            raise();
+            activateWindow();
+        });
+    }
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }

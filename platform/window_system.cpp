@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+#include "window_system.h"
+
+#include <QGuiApplication>
+
+bool programPlacesWindows()
+{
+    // wayland, wayland-egl and the other Wayland integrations.
+    return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}
