@@ -51,10 +51,32 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# dpkg-shlibdeps finds the Qt libraries the programs link. What Qt loads at
-# run time is named by hand: the X11 platform plugin and the SVG plugins for
-# the pictures of the windows; and the programs draw their text in
-# Liberation Sans.
+# dpkg-shlibdeps finds the Qt libraries the programs link; libqt6gui6 holds
+# the X11 platform plugin too. What Qt loads at run time is named by hand:
+# the SVG plugins draw the pictures of the windows. Without the Wayland
+# platform plugin the programs still run on a Wayland desktop through
+# XWayland, and without Liberation Sans in another font.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-wayland")
 include(CPack)
+
+# Debian's changelog of the package, beside its copyright notice; its newest
+# entry carries the package's version and the release day.
+if(UNIX)
+    execute_process(
+        COMMAND date --utc --rfc-email --date "${TARVOLET_RELEASE_DATE} 12:00"
+        OUTPUT_VARIABLE TARVOLET_RELEASE_DATE_RFC2822
+        OUTPUT_STRIP_TRAILING_WHITESPACE
+        COMMAND_ERROR_IS_FATAL ANY)
+    set(changelog ${TARVOLET_PACKAGING_BINARY_DIR}/changelog.Debian)
+    configure_file(${TARVOLET_PACKAGING_DIR}/debian/changelog.in ${changelog} @ONLY)
+    add_custom_command(OUTPUT ${changelog}.gz
+        COMMAND ${TARVOLET_GZIP} -9 -n -k -f ${changelog}
+        DEPENDS ${changelog}
+        VERBATIM)
+    add_custom_target(changelog ALL DEPENDS ${changelog}.gz)
+    install(FILES ${changelog}.gz DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/tarvolet)
+    install(FILES ${TARVOLET_PACKAGING_DIR}/debian/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME tarvolet)
+endif()

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the Debian package of a build tree with CPack, installs it with apt on
-# this machine, starts each installed program under Xvfb, checks that its main
-# window appears and closes it, and removes the package again.
+# Builds the Debian package of a build tree with CPack, checks its relations
+# and runs lintian on it, installs it with apt on this machine, starts each
+# installed program under Xvfb, checks that its main window appears and
+# closes it, and removes the package again.
 #
 # usage: check_deb.sh <build dir>
 # The captions to expect come from TARVOLET_LITE_VERSION_TEXT and
-# TARVOLET_CLASSIC_VERSION_TEXT. Needs root, since apt installs system-wide;
-# skipped otherwise. Runs that share the machine take turns through a lock,
-# since they install the same package.
+# TARVOLET_CLASSIC_VERSION_TEXT. Installing needs root, since apt installs
+# system-wide; without it the check stops after lintian. Runs that share the
+# machine take turns through a lock, since they install the same package.
 set -euo pipefail
 
 fail() {
@@ -69,10 +70,6 @@ if [[ ${1:-} == --x-session ]]; then
 fi
 
 build=$1
-if ((EUID != 0)); then
-    echo "not root: cannot install a package here"
-    exit 77
-fi
 
 scratch=$(mktemp -d)
 # apt reads a local package as its sandbox user, which must reach the file.
@@ -95,12 +92,46 @@ debs=("$scratch"/tarvolet_*.deb)
 deb=${debs[0]}
 [[ -f $deb ]] || fail "cpack made no tarvolet_*.deb"
 
-# The Qt libraries come from dpkg-shlibdeps; the plugins and the font are
-# loaded at run time and must be declared by hand.
-depends=", $(dpkg-deb -f "$deb" Depends),"
-for needed in libqt6core6 libqt6widgets6 qt6-qpa-plugins libqt6svg6 fonts-liberation; do
+# The Qt libraries, libqt6gui6 with the X11 platform plugin among them, come
+# from dpkg-shlibdeps; the SVG plugins are loaded at run time and declared by
+# hand. The Wayland plugin and the font are recommended: the programs run
+# without them, through XWayland and in another font.
+relation() {
+    echo ", $(dpkg-deb -f "$deb" "$1"),"
+}
+depends=$(relation Depends)
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
     [[ $depends =~ ,\ ${needed}[\ ,] ]] || fail "Depends lacks $needed:$depends"
 done
+for needless in qt6-qpa-plugins fonts-liberation qt6-wayland; do
+    [[ ! $depends =~ ,\ ${needless}[\ ,] ]] || fail "Depends holds $needless:$depends"
+done
+recommends=$(relation Recommends)
+for recommended in fonts-liberation qt6-wayland; do
+    [[ $recommends =~ ,\ ${recommended}[\ ,] ]] || fail "Recommends lacks $recommended:$recommends"
+done
+
+# lintian as a Debian maintainer runs it: no error, no warning, and none of
+# its notes on missing hardening (fortified calls, relro, bindnow, PIE).
+if ! report=$(lintian --fail-on error,warning --display-info "$deb" 2>&1); then
+    echo "$report" >&2
+    fail "lintian reports errors or warnings"
+fi
+if grep '^I: .* hardening-' <<<"$report" >&2; then
+    fail "lintian finds the programs built without hardening"
+fi
+echo "lintian: no errors, warnings or hardening notes"
+
+# The newest entry of the changelog is the package's own version.
+version=$(dpkg-deb -f "$deb" Version)
+newest=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/tarvolet/changelog.Debian.gz |
+    zcat | head -n 1)
+[[ $newest == "tarvolet ($version) "* ]] || fail "changelog starts with \"$newest\", not $version"
+
+if ((EUID != 0)); then
+    echo "not root: cannot install a package here"
+    exit 77
+fi
 
 programs=()
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')

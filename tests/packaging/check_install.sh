@@ -79,7 +79,9 @@ product_name() {
 
 expected=$(
     {
+        echo "share/doc/tarvolet/changelog.Debian.gz"
         echo "share/doc/tarvolet/copyright"
+        echo "share/lintian/overrides/tarvolet"
         for program in "${programs[@]}"; do
             expected_files "$program" "$(app_id "$program")"
             if [[ $program == message ]]; then
