@@ -109,7 +109,7 @@ void setSkipTaskbar(QWidget *window, bool skip)
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
     if (!connection)
-        return; // another platform plugin (offscreen in tests) has no taskbar
+        return; // Wayland has no request for it; offscreen (in tests) has no taskbar
     const auto id = xcb_window_t(window->winId());
     const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
     const xcb_atom_t skipTaskbar = internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
