@@ -32,8 +32,8 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Each save replaces the file five times, each time synced to the disk; in a
-// folder in memory the thousands of saves below take no time.
+// Each save replaces the file synced to the disk; in a folder in memory the
+// hundreds of saves below take no time.
 QString scratchTemplate()
 {
     const QString memory = QStringLiteral("/dev/shm");
@@ -63,7 +63,7 @@ private Q_SLOTS:
     void savedLayout();
     void saveKeepsOtherLines();
     void saveFailure();
-    void saveStopsAtFailingWrite();
+    void saveLeavesFileAsItWas();
 
     void everyButtonCombination();
     void buttonChoices_data();
@@ -251,22 +251,24 @@ void TestConfigFile::saveFailure()
     QVERIFY(find<QRadioButton>("rbtnWarning")->isChecked());
 }
 
-// The disk fills up after the first key: that key stays written, the failing
-// write leaves the file as it was, and nothing after it is tried.
-void TestConfigFile::saveStopsAtFailingWrite()
+// The disk fills up during the save: the whole message goes in or none of
+// it, so the file keeps the old message, whole.
+void TestConfigFile::saveLeavesFileAsItWas()
 {
     const QString file = path(u"full.cfg"_qs);
-    const QByteArray textOnly = "[Message1]\r\nText=hello\r\n";
-    find<QPlainTextEdit>("Memo1")->setPlainText(u"hello"_qs);
+    const QByteArray old = "[Message1]\r\nText=hello\r\nType=2\r\nDelay=FALSE\r\n";
+    QVERIFY(writeBytes(file, old));
+    find<QPlainTextEdit>("Memo1")->setPlainText(u"a longer message than the one before"_qs);
     find<QRadioButton>("rbtnWarning")->setChecked(true);
     {
-        const FileSizeLimit limit(textOnly.size() + 4);
+        const FileSizeLimit limit(old.size() + 4);
         save(file);
     }
-    QCOMPARE(fileBytes(file), textOnly);
+    QCOMPARE(fileBytes(file), old);
     QCOMPARE(f->display.shown.size(), 1);
     QCOMPARE(f->display.shown.constFirst().text, u"Unable to write to "_qs + file + u"."_qs);
     QVERIFY(find<QRadioButton>("rbtnWarning")->isChecked());
+    QVERIFY(f->form->isVisible());
 }
 
 void TestConfigFile::everyButtonCombination()

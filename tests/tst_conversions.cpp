@@ -181,7 +181,8 @@ void TestConversions::parseTime_data()
     QTest::newRow("milliseconds") << u"C"_qs << u"1:02:03.500"_qs << rejected;
     QTest::newRow("sign") << u"C"_qs << u"-1:00"_qs << rejected;
     QTest::newRow("trailing text") << u"C"_qs << u"10:00 x"_qs << rejected;
-    QTest::newRow("colon where the locale has a dot") << u"fi_FI"_qs << u"14:30"_qs << QTime(14, 30);
+    QTest::newRow("colon where the locale has a dot")
+        << u"fi_FI"_qs << u"14:30"_qs << QTime(14, 30);
     QTest::newRow("dot where the locale has a colon") << u"C"_qs << u"14.30"_qs << QTime(14, 30);
     QTest::newRow("one separator throughout") << u"C"_qs << u"14:30.00"_qs << rejected;
     QTest::newRow("foreign dot, one-digit minutes") << u"C"_qs << u"1.5"_qs << rejected;
@@ -241,16 +242,16 @@ void TestConversions::clockTimesFromOtherLocales_data()
         const char16_t *text;
         QTime time;
     } written[] = {
-        {u"23.59.00", QTime(23, 59)},      {u"23.59", QTime(23, 59)},
-        {u"2:30:00 PM", QTime(14, 30)},    {u"2:30 pm", QTime(14, 30)},
-        {u"14:30", QTime(14, 30)},         {u"7.08.09", QTime(7, 8, 9)},
-        {u"12:10:00 AM", QTime(0, 10)},    {u"09:05:00", QTime(9, 5)},
-        {u"2.30.00 PM", QTime(14, 30)},    {u"AM 11:59", QTime(11, 59)},
+        {u"23.59.00", QTime(23, 59)},   {u"23.59", QTime(23, 59)},  {u"2:30:00 PM", QTime(14, 30)},
+        {u"2:30 pm", QTime(14, 30)},    {u"14:30", QTime(14, 30)},  {u"7.08.09", QTime(7, 8, 9)},
+        {u"12:10:00 AM", QTime(0, 10)}, {u"09:05:00", QTime(9, 5)}, {u"2.30.00 PM", QTime(14, 30)},
+        {u"AM 11:59", QTime(11, 59)},
     };
     for (const QString &locale : {u"en_US"_qs, u"fi_FI"_qs, u"de_DE"_qs}) {
         for (const auto &[text, time] : written) {
             const QString value = QString::fromUtf16(text);
-            QTest::addRow("%s %s", qPrintable(locale), qPrintable(value)) << locale << value << time;
+            QTest::addRow("%s %s", qPrintable(locale), qPrintable(value))
+                << locale << value << time;
         }
     }
 }

@@ -203,8 +203,8 @@ void TestPrivateProfile::utf16File()
     QCOMPARE(content.value(u"Message1", u"Delay"), u"TRUE"_qs);
     QCOMPARE(content.value(u"Other", u"Text"), u"x"_qs);
 
-    const QByteArray after = content.withValues(u"Message1", {{u"Type"_qs, u"0"_qs},
-                                                              {u"Time"_qs, u"14.30.00"_qs}});
+    const QByteArray after =
+        content.withValues(u"Message1", {{u"Type"_qs, u"0"_qs}, {u"Time"_qs, u"14.30.00"_qs}});
     QCOMPARE(after, inFile(u"[Other]\r\nText=x\r\n[Message1]\r\nText=Grüße €\r\nType=0\r\n"
                            u"Delay=TRUE\r\nTime=14.30.00\r\n"_qs));
 

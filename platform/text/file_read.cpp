@@ -58,7 +58,8 @@ std::optional<QByteArray> readRegularFile(const QString &fileName)
 
     // What was looked at may have been swapped for something else meanwhile:
     // the descriptor is looked at again, and it never waits for a writer.
-    const FileDescriptor file(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const FileDescriptor file(
+        ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file.isOpen()) {
         if (isMissing(errno))
             return std::nullopt;

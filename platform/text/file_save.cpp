@@ -106,7 +106,8 @@ private:
 
 void syncFolder(const QByteArray &path)
 {
-    const FileDescriptor folder(::open(folderOf(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileDescriptor folder(
+        ::open(folderOf(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     // Some file systems refuse to sync a folder; the file itself is synced
     // already, and only the rename might then be lost in a crash.
     if (folder.isOpen())
@@ -174,8 +175,7 @@ Outcome writeInPlace(int fd, const QByteArray &old, QByteArrayView content)
         }
     }
     const QByteArrayView head = content.first(std::min(oldSize, content.size()));
-    if (!writeAt(fd, head, 0) || ::ftruncate(fd, off_t(content.size())) != 0 ||
-        ::fsync(fd) != 0) {
+    if (!writeAt(fd, head, 0) || ::ftruncate(fd, off_t(content.size())) != 0 || ::fsync(fd) != 0) {
         restore(fd, old, true);
         return Outcome::Failed;
     }
@@ -204,7 +204,8 @@ void saveRegularFile(const QString &fileName, const ContentChange &change)
     // Only regular files are opened: opening a device may do something.
     if (!S_ISREG(status.st_mode))
         throw failure;
-    const FileDescriptor file(::open(target.constData(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const FileDescriptor file(
+        ::open(target.constData(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
         throw failure;
     const std::optional<QByteArray> old = readToEnd(file.get(), kMaxProfileSize);

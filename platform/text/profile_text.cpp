@@ -62,7 +62,8 @@ QString cut(const QString &value)
 QString flattened(QStringView value)
 {
     QString flat = value.toString();
-    return flat.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return flat.replace(QLatin1Char('\r'), QLatin1Char(' '))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 QString sectionKey(QStringView name)

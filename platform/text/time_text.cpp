@@ -138,8 +138,8 @@ public:
     // of the two that writers elsewhere use. Nothing when none follows.
     QStringView separator()
     {
-        for (const QStringView candidate : {QStringView(m_format.separator), QStringView(u":"),
-                                            QStringView(u".")}) {
+        for (const QStringView candidate :
+             {QStringView(m_format.separator), QStringView(u":"), QStringView(u".")}) {
             if (take(candidate))
                 return candidate;
         }
