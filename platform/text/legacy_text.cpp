@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <array>
 
 namespace legacy {
@@ -34,6 +35,9 @@ QString decodeCp1252(QByteArrayView bytes)
 
 QString decode(QByteArrayView bytes)
 {
+    // Plain ASCII, the most of every file, reads the same either way.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char byte) { return byte >= 0; }))
+        return QString::fromLatin1(bytes);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (utf8.hasError())

@@ -17,6 +17,8 @@ std::optional<QByteArray> readToEnd(int fd, qint64 limit)
 {
     constexpr qsizetype kChunk = 64 * 1024;
     QByteArray bytes;
+    // Room for a file of the largest size at once, without copying as it grows.
+    bytes.reserve(qsizetype(limit) + kChunk);
     for (;;) {
         const qsizetype size = bytes.size();
         bytes.resize(size + kChunk);

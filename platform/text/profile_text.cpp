@@ -6,6 +6,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace profile {
 
 namespace {
@@ -66,11 +68,6 @@ QString flattened(QStringView value)
         .replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
-QString sectionKey(QStringView name)
-{
-    return name.toString().toCaseFolded();
-}
-
 } // namespace
 
 Content::Content(QByteArray bytes) : m_bytes(std::move(bytes))
@@ -82,22 +79,15 @@ Content::Content(QByteArray bytes) : m_bytes(std::move(bytes))
     m_textBegin = m_encoding == Encoding::EightBit ? 0 : 2;
     m_textEnd = m_textBegin + (m_bytes.size() - m_textBegin) / unitWidth() * unitWidth();
 
-    // The key of the section whose body is still open, when it is the first
-    // of its name; a later one of the same name is never looked at.
-    QString open;
     for (std::optional<Line> line = nextLine(m_textBegin, m_textEnd); line;
          line = nextLine(line->next, m_textEnd)) {
         m_lastLine = line;
-        const std::optional<QString> name = sectionName(lineText(*line));
-        if (!name)
+        std::optional<Section> section = sectionAt(*line);
+        if (!section)
             continue;
-        if (!open.isNull())
-            m_sections[open].bodyEnd = line->begin;
-        open = sectionKey(*name);
-        if (m_sections.contains(open))
-            open = QString();
-        else
-            m_sections.insert(open, Section{*line, m_textEnd});
+        if (!m_sections.isEmpty())
+            m_sections.back().bodyEnd = line->begin;
+        m_sections.append(*section);
     }
 }
 
@@ -133,6 +123,40 @@ std::optional<Content::Line> Content::nextLine(qsizetype from, qsizetype limit) 
     if (line.end > from && unitAt(m_bytes, line.end - width) == u'\r')
         line.end -= width;
     return line;
+}
+
+std::optional<QLatin1StringView> Content::asciiText(const Line &line) const
+{
+    const QByteArrayView bytes = QByteArrayView(m_bytes).sliced(line.begin, line.end - line.begin);
+    if (m_encoding != Encoding::EightBit ||
+        !std::all_of(bytes.begin(), bytes.end(), [](char byte) { return byte >= 0; }))
+        return std::nullopt;
+    return QLatin1StringView(bytes);
+}
+
+// Most lines are plain ASCII, and are looked at without being decoded; so
+// is the name of a section whose header is.
+std::optional<Content::Section> Content::sectionAt(const Line &line) const
+{
+    const std::optional<QLatin1StringView> ascii = asciiText(line);
+    if (!ascii)
+        return sectionName(lineText(line)) ? std::optional(Section{line, m_textEnd}) : std::nullopt;
+    const QLatin1StringView trimmed = ascii->trimmed();
+    if (!trimmed.startsWith(QLatin1Char('[')))
+        return std::nullopt;
+    const qsizetype close = trimmed.indexOf(QLatin1Char(']'));
+    const QLatin1StringView name = trimmed.mid(1, close < 0 ? -1 : close - 1).trimmed();
+    const qsizetype nameBegin = name.data() - m_bytes.constData();
+    return Section{line, m_textEnd, nameBegin, nameBegin + name.size()};
+}
+
+bool Content::isNamed(const Section &place, QStringView name) const
+{
+    if (place.nameBegin < 0)
+        return sameName(*sectionName(lineText(place.header)), name);
+    const qsizetype length = place.nameEnd - place.nameBegin;
+    return length == name.size() && QLatin1StringView(m_bytes.constData() + place.nameBegin, length)
+                                            .compare(name, Qt::CaseInsensitive) == 0;
 }
 
 QString Content::lineText(const Line &line) const
@@ -177,7 +201,8 @@ void Content::endLastLine(QByteArray &bytes) const
 
 const Content::Section *Content::findSection(QStringView name) const
 {
-    const auto found = m_sections.constFind(sectionKey(name));
+    const auto found = std::find_if(m_sections.cbegin(), m_sections.cend(),
+                                    [&](const Section &place) { return isNamed(place, name); });
     return found == m_sections.cend() ? nullptr : &*found;
 }
 

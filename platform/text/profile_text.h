@@ -3,7 +3,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QHash>
+#include <QLatin1StringView>
 #include <QList>
 #include <QString>
 
@@ -30,7 +30,8 @@ struct Entry
 // Notepad as "Unicode" (UTF-16 with its byte-order mark, little or big
 // endian) is read as such; every other file line by line as UTF-8 where a
 // line is valid UTF-8, else as Windows-1252. The sections are found in that
-// one pass, so every key is answered without going over the whole file again.
+// one pass, so every key is answered without going over the whole file
+// again.
 class Content
 {
 public:
@@ -62,19 +63,25 @@ private:
     };
 
     // A section's header line and the bytes of its body, up to the next
-    // header or the end.
+    // header or the end; where the header is ASCII, where its name stands.
     struct Section
     {
         Line header;
         qsizetype bodyEnd = 0;
+        qsizetype nameBegin = -1;
+        qsizetype nameEnd = -1;
     };
 
     qsizetype unitWidth() const { return m_encoding == Encoding::EightBit ? 1 : 2; }
     char16_t unitAt(QByteArrayView bytes, qsizetype at) const;
     std::optional<Line> nextLine(qsizetype from, qsizetype limit) const;
+    std::optional<QLatin1StringView> asciiText(const Line &line) const;
     QString lineText(const Line &line) const;
     QByteArray encoded(QStringView text) const;
     void endLastLine(QByteArray &bytes) const;
+    std::optional<Section> sectionAt(const Line &line) const;
+    bool isNamed(const Section &place, QStringView name) const;
+    // The first section of the name.
     const Section *findSection(QStringView name) const;
 
     QByteArray m_bytes;
@@ -82,8 +89,8 @@ private:
     // The text runs from after the byte-order mark to the last whole unit.
     qsizetype m_textBegin = 0;
     qsizetype m_textEnd = 0;
-    // The first section of each name, by its case-folded name.
-    QHash<QString, Section> m_sections;
+    // Every section, in the file's order.
+    QList<Section> m_sections;
     std::optional<Line> m_lastLine;
 };
 
