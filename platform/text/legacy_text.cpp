@@ -33,11 +33,16 @@ QString decodeCp1252(QByteArrayView bytes)
 
 } // namespace
 
+bool isAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char byte) { return static_cast<uchar>(byte) < 0x80; });
+}
+
 QString decode(QByteArrayView bytes)
 {
     // Plain ASCII, the most of every file, reads the same either way.
-    if (std::all_of(bytes.begin(), bytes.end(),
-                    [](char byte) { return static_cast<uchar>(byte) < 0x80; }))
+    if (isAscii(bytes))
         return QString::fromLatin1(bytes);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);

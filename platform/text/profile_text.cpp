@@ -128,9 +128,7 @@ std::optional<Content::Line> Content::nextLine(qsizetype from, qsizetype limit) 
 std::optional<QLatin1StringView> Content::asciiText(const Line &line) const
 {
     const QByteArrayView bytes = QByteArrayView(m_bytes).sliced(line.begin, line.end - line.begin);
-    if (m_encoding != Encoding::EightBit || !std::all_of(bytes.begin(), bytes.end(), [](char byte) {
-            return static_cast<uchar>(byte) < 0x80;
-        }))
+    if (m_encoding != Encoding::EightBit || !legacy::isAscii(bytes))
         return std::nullopt;
     return QLatin1StringView(bytes);
 }
