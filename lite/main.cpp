@@ -480,7 +480,7 @@ void TfrmMain::SaveConfigFile()
     using namespace config;
     const QString type = QString::number(typeToCode(controls::collectType(m_typeControls)));
     platform::PrivateProfile(ConfigFileName)
-        .writeValues(kSection.toString(),
+        .writeValues(kSection,
                      {{kText.toString(), caret::fromLineBreaks(memoText())},
                       {kType.toString(), type},
                       {kDelay.toString(), delayToText(controls::delayWanted(m_delayControls))},
