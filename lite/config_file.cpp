@@ -65,7 +65,7 @@ QString minutesToText(int minutes)
 
 bool isClockTime(QStringView value, const platform::TimeFormat &format)
 {
-    return value.contains(u':') || value.contains(format.separator);
+    return platform::hasClockTimeShape(value, format);
 }
 
 QTime clockTimeFromText(const QString &value, const platform::TimeFormat &format)

@@ -14,8 +14,8 @@ struct TimeFormat;
 
 // The rules of a .cfg file's [Message1] section beyond its button words
 // (config_buttons.h): the Type numbering, the Delay flag and the Time value.
-// The window reads and writes the keys one by one and applies each value to
-// its controls as it goes.
+// The window reads the file once and applies the keys' values to its
+// controls one by one; it writes the five keys in one go.
 namespace config {
 
 inline constexpr QStringView kSection = u"Message1";
@@ -49,9 +49,10 @@ inline constexpr QStringView kMissingDelay = u"TRUE";
 QString clockTimeToText(QTime time, const platform::TimeFormat &format);
 QString minutesToText(int minutes);
 
-// A ":" marks a clock time. So does the format's own time separator, where
-// it is another one: the writer puts that one into the file, and without it
-// a clock time saved on this machine would not load back.
+// A value of a clock time's shape (see platform::hasClockTimeShape) is
+// one, written under whatever locale; any other value is minutes. So a
+// clock time saved on a desktop of another locale loads on this one, and a
+// value of that shape that is no valid time fails as a time.
 bool isClockTime(QStringView value, const platform::TimeFormat &format);
 
 // The Time value read as a clock time or as minutes, failing with

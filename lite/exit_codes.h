@@ -9,4 +9,6 @@ inline constexpr int kMissingFile = 3;
 inline constexpr int kRejectedType = 4;
 inline constexpr int kRejectedTime = 5;
 inline constexpr int kNoDisplay = 6;
+inline constexpr int kUnreadableFile = 7;
+inline constexpr int kNotAMessageFile = 8;
 } // namespace exit_code

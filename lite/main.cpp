@@ -14,6 +14,7 @@
 #include "error_box.h"
 #include "exit_codes.h"
 #include "field_colour.h"
+#include "file_read.h"
 #include "fit_captions.h"
 #include "form_art.h"
 #include "integer_text.h"
@@ -472,16 +473,19 @@ void TfrmMain::btnSaveClick()
     platform::guarded(m_services.display, [this] { SaveConfigFile(); });
 }
 
-// One write per key: a failing write leaves the keys before it written.
+// The five keys in one replacement of the file: a failing save leaves the
+// file as it was.
 void TfrmMain::SaveConfigFile()
 {
     using namespace config;
-    platform::PrivateProfile ini(ConfigFileName);
-    ini.writeString(kSection, kText, caret::fromLineBreaks(memoText()));
-    ini.writeInteger(kSection, kType, typeToCode(controls::collectType(m_typeControls)));
-    ini.writeString(kSection, kDelay, delayToText(controls::delayWanted(m_delayControls)));
-    ini.writeString(kSection, kTime, ConfigTimeValue());
-    ini.writeString(kSection, kButtons, ButtonsToConfigText());
+    const QString type = QString::number(typeToCode(controls::collectType(m_typeControls)));
+    platform::PrivateProfile(ConfigFileName)
+        .writeValues(kSection,
+                     {{kText.toString(), caret::fromLineBreaks(memoText())},
+                      {kType.toString(), type},
+                      {kDelay.toString(), delayToText(controls::delayWanted(m_delayControls))},
+                      {kTime.toString(), ConfigTimeValue()},
+                      {kButtons.toString(), ButtonsToConfigText()}});
 }
 
 // The picker's time of day, or the minutes (also 0 when nothing waits).
@@ -512,13 +516,15 @@ void TfrmMain::btnLoadClick()
     platform::guarded(m_services.display, [this] { LoadConfigFile(/*StartTimer=*/false); });
 }
 
-// Sets the controls key by key, each change running its control rules. A
-// rejected Type ends the program; a Time that does not convert raises
+// Reads the file once, then sets the controls key by key, each change
+// running its control rules. A file that cannot be read, or is no message
+// file, raises platform::ReadError before any control changes. A rejected
+// Type ends the program; a Time that does not convert raises
 // platform::Error and leaves the later keys unapplied.
 void TfrmMain::LoadConfigFile(bool StartTimer)
 {
     using namespace config;
-    const platform::PrivateProfile ini(ConfigFileName);
+    const platform::ProfileSnapshot ini = platform::PrivateProfile(ConfigFileName).read();
 
     setMemoText(caret::toLineBreaks(ini.readString(kSection, kText, {})));
     if (ui->Memo1->toPlainText().isEmpty())
@@ -614,7 +620,9 @@ void TfrmMain::RunCommandLine(const QString &parameter)
     }
     ConfigFileName =
         config::configPathFromArgument(parameter, QCoreApplication::applicationDirPath());
-    if (!QFileInfo(ConfigFileName).isFile()) {
+    // A folder of the name is no file of it; anything else that stands
+    // there is refused by the reading, with its own exit code.
+    if (const QFileInfo file(ConfigFileName); !file.exists() || file.isDir()) {
         Reject(u"File "_s + ConfigFileName + u" does not exist."_s, exit_code::kMissingFile);
         return;
     }
@@ -622,6 +630,10 @@ void TfrmMain::RunCommandLine(const QString &parameter)
     Unattended = true;
     try {
         LoadConfigFile(/*StartTimer=*/true);
+    } catch (const platform::ReadError &error) {
+        Reject(error.message() + u'.', error.reason() == platform::ReadError::Reason::Unreadable
+                                           ? exit_code::kUnreadableFile
+                                           : exit_code::kNotAMessageFile);
     } catch (const platform::Error &error) {
         // A time the file cannot give: nothing is left to wait for, so the
         // program must not linger unseen.

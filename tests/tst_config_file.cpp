@@ -15,7 +15,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStringEncoder>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -32,8 +35,8 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Each save replaces the file five times, each time synced to the disk; in a
-// folder in memory the thousands of saves below take no time.
+// Each save replaces the file synced to the disk; in a folder in memory the
+// hundreds of saves below take no time.
 QString scratchTemplate()
 {
     const QString memory = QStringLiteral("/dev/shm");
@@ -63,7 +66,7 @@ private Q_SLOTS:
     void savedLayout();
     void saveKeepsOtherLines();
     void saveFailure();
-    void saveStopsAtFailingWrite();
+    void saveLeavesFileAsItWas();
 
     void everyButtonCombination();
     void buttonChoices_data();
@@ -85,7 +88,16 @@ private Q_SLOTS:
     void readButtons_data();
     void readButtons();
     void windows1252File();
+    void utf16File_data();
+    void utf16File();
+    void clockTimeFromAnotherLocale_data();
+    void clockTimeFromAnotherLocale();
     void fileOfAnotherKind();
+    void loadRefused_data();
+    void loadRefused();
+    void saveRefused();
+    void unattendedRefused_data();
+    void unattendedRefused();
     void unattendedButtonsFromReader_data();
     void unattendedButtonsFromReader();
 
@@ -251,22 +263,24 @@ void TestConfigFile::saveFailure()
     QVERIFY(find<QRadioButton>("rbtnWarning")->isChecked());
 }
 
-// The disk fills up after the first key: that key stays written, the failing
-// write leaves the file as it was, and nothing after it is tried.
-void TestConfigFile::saveStopsAtFailingWrite()
+// The disk fills up during the save: the whole message goes in or none of
+// it, so the file keeps the old message, whole.
+void TestConfigFile::saveLeavesFileAsItWas()
 {
     const QString file = path(u"full.cfg"_qs);
-    const QByteArray textOnly = "[Message1]\r\nText=hello\r\n";
-    find<QPlainTextEdit>("Memo1")->setPlainText(u"hello"_qs);
+    const QByteArray old = "[Message1]\r\nText=hello\r\nType=2\r\nDelay=FALSE\r\n";
+    QVERIFY(writeBytes(file, old));
+    find<QPlainTextEdit>("Memo1")->setPlainText(u"a longer message than the one before"_qs);
     find<QRadioButton>("rbtnWarning")->setChecked(true);
     {
-        const FileSizeLimit limit(textOnly.size() + 4);
+        const FileSizeLimit limit(old.size() + 4);
         save(file);
     }
-    QCOMPARE(fileBytes(file), textOnly);
+    QCOMPARE(fileBytes(file), old);
     QCOMPARE(f->display.shown.size(), 1);
     QCOMPARE(f->display.shown.constFirst().text, u"Unable to write to "_qs + file + u"."_qs);
     QVERIFY(find<QRadioButton>("rbtnWarning")->isChecked());
+    QVERIFY(f->form->isVisible());
 }
 
 void TestConfigFile::everyButtonCombination()
@@ -638,6 +652,73 @@ void TestConfigFile::windows1252File()
     QVERIFY(find<QRadioButton>("rbtnInformational")->isChecked());
 }
 
+void TestConfigFile::utf16File_data()
+{
+    QTest::addColumn<int>("encoding");
+    QTest::newRow("little endian") << int(QStringConverter::Utf16LE);
+    QTest::newRow("big endian") << int(QStringConverter::Utf16BE);
+}
+
+// Notepad's "Unicode" loads, rather than ending with the Type error.
+void TestConfigFile::utf16File()
+{
+    QFETCH(int, encoding);
+    const QString file = path(u"unicode.cfg"_qs);
+    QStringEncoder encoder(QStringConverter::Encoding(encoding), QStringEncoder::Flag::WriteBom);
+    QVERIFY(writeBytes(file, encoder(u"[Message1]\r\nText=Grüße €\r\nType=2\r\nDelay=TRUE\r\n"
+                                     u"Time=12\r\nButtons=YESNO\r\n"_qs)));
+    load(file);
+    QVERIFY(f->display.shown.isEmpty());
+    QCOMPARE(find<QPlainTextEdit>("Memo1")->toPlainText(), u"Grüße €"_qs);
+    QVERIFY(find<QRadioButton>("rbtnInformational")->isChecked());
+    QCOMPARE(find<QSlider>("TrackBar1")->value(), 12);
+    QCOMPARE(tickedBoxes(), (QStringList{u"chkYes"_qs, u"chkNo"_qs}));
+}
+
+void TestConfigFile::clockTimeFromAnotherLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QString>("error");
+
+    const QString none;
+    QTest::newRow("fi_FI's on en_US")
+        << u"en_US"_qs << QByteArray("23.59.00") << QTime(23, 59) << none;
+    QTest::newRow("en_US's on de_DE")
+        << u"de_DE"_qs << QByteArray("2:30:00 PM") << QTime(14, 30) << none;
+    QTest::newRow("de_DE's on fi_FI")
+        << u"fi_FI"_qs << QByteArray("14:30:00") << QTime(14, 30) << none;
+    QTest::newRow("small pm on fi_FI")
+        << u"fi_FI"_qs << QByteArray("2:30 pm") << QTime(14, 30) << none;
+    QTest::newRow("dotted, no time") << u"en_US"_qs << QByteArray("25.00.00") << QTime()
+                                     << u"'25.00.00' is not a valid time."_qs;
+    QTest::newRow("no shape") << u"de_DE"_qs << QByteArray("1.5") << QTime()
+                              << u"'1.5' is not a valid integer value."_qs;
+}
+
+// A clock time saved on a desktop of another locale loads on this one;
+// a value that is neither a clock time nor minutes fails as before.
+void TestConfigFile::clockTimeFromAnotherLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, value);
+    QFETCH(QTime, time);
+    QFETCH(QString, error);
+    QLocale::setDefault(QLocale(locale));
+    auto *picker = find<QDateTimeEdit>("txtTime");
+    const QDate date = picker->date();
+    loadLines("Text=t\r\nType=2\r\nDelay=TRUE\r\nTime=" + value + "\r\n");
+    if (error.isEmpty()) {
+        QVERIFY(f->display.shown.isEmpty());
+        QVERIFY(find<QRadioButton>("rbtnTime")->isChecked());
+        QCOMPARE(picker->dateTime(), QDateTime(date, time));
+        return;
+    }
+    QCOMPARE(f->display.shown.size(), 1);
+    QCOMPARE(f->display.shown.constFirst().text, error);
+}
+
 void TestConfigFile::fileOfAnotherKind()
 {
     const QString file = path(u"other.png"_qs);
@@ -649,6 +730,91 @@ void TestConfigFile::fileOfAnotherKind()
     QCOMPARE(f->display.shown.size(), 1);
     QVERIFY(f->display.shown.constFirst().text.startsWith(u"Type Of message is incorrect."_qs));
     QVERIFY(!f->form->isVisible());
+}
+
+void TestConfigFile::loadRefused_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("error");
+
+    const QString notAMessageFile =
+        u" is not a message config file (not a regular file, or larger than 1 MiB)."_qs;
+    const QString fifo = path(u"fifo.cfg"_qs);
+    ::mkfifo(QFile::encodeName(fifo).constData(), 0666);
+    QTest::newRow("FIFO") << fifo << fifo + notAMessageFile;
+    QTest::newRow("folder") << m_dir.path() << m_dir.path() + notAMessageFile;
+    QTest::newRow("/dev/zero") << u"/dev/zero"_qs << u"/dev/zero"_qs + notAMessageFile;
+    const QString large = path(u"large.cfg"_qs);
+    writeBytes(large, "[Message1]\r\nType=2\r\n" + QByteArray(2 * 1024 * 1024, '\n'));
+    QTest::newRow("2 MiB") << large << large + notAMessageFile;
+    // A file that fails to read, for root too.
+    QTest::newRow("I/O error") << u"/proc/self/mem"_qs << u"Unable to read /proc/self/mem."_qs;
+}
+
+// An error box at once; the window stays as it was, and usable.
+void TestConfigFile::loadRefused()
+{
+    QFETCH(QString, file);
+    find<QPlainTextEdit>("Memo1")->setPlainText(u"before"_qs);
+    load(file);
+    QCOMPARE(f->display.shown.size(), 1);
+    const Message &box = f->display.shown.constFirst();
+    QTEST(box.text, "error");
+    QCOMPARE(box.type, DialogType::Error);
+    QVERIFY(f->form->isVisible());
+    QCOMPARE(f->form->exitCode(), 0);
+    QCOMPARE(find<QPlainTextEdit>("Memo1")->toPlainText(), u"before"_qs);
+
+    const QString good = path(u"good.cfg"_qs);
+    save(good);
+    QCOMPARE(f->display.shown.size(), 1);
+    QVERIFY(fileBytes(good).contains("Text=before\r\n"));
+}
+
+void TestConfigFile::saveRefused()
+{
+    const QString fifo = path(u"save-fifo.cfg"_qs);
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0666) == 0);
+    save(fifo);
+    QCOMPARE(f->display.shown.size(), 1);
+    QCOMPARE(f->display.shown.constFirst().text, u"Unable to write to "_qs + fifo + u"."_qs);
+    QVERIFY(f->form->isVisible());
+}
+
+void TestConfigFile::unattendedRefused_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("exitCode");
+
+    const QString notAMessageFile =
+        u" is not a message config file (not a regular file, or larger than 1 MiB)."_qs;
+    const QString fifo = path(u"unattended-fifo.cfg"_qs);
+    ::mkfifo(QFile::encodeName(fifo).constData(), 0666);
+    QTest::newRow("FIFO") << fifo << fifo + notAMessageFile << exit_code::kNotAMessageFile;
+    QTest::newRow("/dev/zero") << u"/dev/zero"_qs << u"/dev/zero"_qs + notAMessageFile
+                               << exit_code::kNotAMessageFile;
+    const QString large = path(u"unattended-large.cfg"_qs);
+    writeBytes(large, "[Message1]\r\nType=2\r\n" + QByteArray(2 * 1024 * 1024, '\n'));
+    QTest::newRow("2 MiB") << large << large + notAMessageFile << exit_code::kNotAMessageFile;
+    QTest::newRow("I/O error") << u"/proc/self/mem"_qs << u"Unable to read /proc/self/mem."_qs
+                               << exit_code::kUnreadableFile;
+    // A folder of the name is no file of it.
+    QTest::newRow("folder") << m_dir.path() << u"File "_qs + m_dir.path() + u" does not exist."_qs
+                            << exit_code::kMissingFile;
+}
+
+// Started from such a file, the program shows why and ends with the code
+// that says so.
+void TestConfigFile::unattendedRefused()
+{
+    QFETCH(QString, file);
+    f = std::make_unique<LiteFixture>(QStringList{u"message"_qs, u"/c"_qs + file});
+    QTRY_VERIFY(!f->form->isVisible());
+    QCOMPARE(f->display.shown.size(), 1);
+    QTEST(f->display.shown.constFirst().text, "error");
+    QCOMPARE(f->display.shown.constFirst().type, DialogType::Error);
+    QTEST(f->form->exitCode(), "exitCode");
 }
 
 void TestConfigFile::unattendedButtonsFromReader_data()

@@ -123,9 +123,12 @@ void TestConfigRules::clockTime_data()
 
     const QTime invalid;
     QTest::newRow("colons") << u"14:30:05"_s << TimeFormat{} << true << QTime(14, 30, 5);
-    QTest::newRow("colon, dotted format") << u"14:30"_s << dotted() << true << invalid;
+    // Clock times written under other locales.
+    QTest::newRow("colon, dotted format") << u"14:30"_s << dotted() << true << QTime(14, 30);
     QTest::newRow("own separator") << u"14.30.05"_s << dotted() << true << QTime(14, 30, 5);
-    QTest::newRow("dots, colon format") << u"14.30"_s << TimeFormat{} << false << invalid;
+    QTest::newRow("dots, colon format") << u"14.30"_s << TimeFormat{} << true << QTime(14, 30);
+    QTest::newRow("dots, out of range") << u"25.00"_s << TimeFormat{} << true << invalid;
+    QTest::newRow("decimal minutes") << u"1.5"_s << TimeFormat{} << false << invalid;
     QTest::newRow("12-hour") << u"2:30 PM"_s << twelveHour() << true << QTime(14, 30);
     QTest::newRow("out of range") << u"25:00:00"_s << TimeFormat{} << true << invalid;
     QTest::newRow("minutes") << u"5"_s << TimeFormat{} << false << invalid;

@@ -27,6 +27,10 @@ private Q_SLOTS:
     void parseTime();
     void timeErrorText();
     void everyLocaleReadsWhatItWrites();
+    void clockTimesFromOtherLocales_data();
+    void clockTimesFromOtherLocales();
+    void clockTimeShape_data();
+    void clockTimeShape();
 };
 
 void TestConversions::parseInteger_data()
@@ -177,7 +181,13 @@ void TestConversions::parseTime_data()
     QTest::newRow("milliseconds") << u"C"_qs << u"1:02:03.500"_qs << rejected;
     QTest::newRow("sign") << u"C"_qs << u"-1:00"_qs << rejected;
     QTest::newRow("trailing text") << u"C"_qs << u"10:00 x"_qs << rejected;
-    QTest::newRow("not the locale's separator") << u"fi_FI"_qs << u"14:30"_qs << rejected;
+    QTest::newRow("colon where the locale has a dot")
+        << u"fi_FI"_qs << u"14:30"_qs << QTime(14, 30);
+    QTest::newRow("dot where the locale has a colon") << u"C"_qs << u"14.30"_qs << QTime(14, 30);
+    QTest::newRow("one separator throughout") << u"C"_qs << u"14:30.00"_qs << rejected;
+    QTest::newRow("foreign dot, one-digit minutes") << u"C"_qs << u"1.5"_qs << rejected;
+    QTest::newRow("foreign dot, one-digit seconds") << u"C"_qs << u"1.05.7"_qs << rejected;
+    QTest::newRow("own dot, one-digit minutes") << u"fi_FI"_qs << u"1.5"_qs << QTime(1, 5);
     QTest::newRow("long number") << u"C"_qs << u"0000000000014:30"_qs << rejected;
 }
 
@@ -219,6 +229,71 @@ void TestConversions::everyLocaleReadsWhatItWrites()
                 QFAIL(qPrintable(locale.name() + u": "_qs + text));
         }
     }
+}
+
+void TestConversions::clockTimesFromOtherLocales_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QTime>("time");
+
+    const struct
+    {
+        const char16_t *text;
+        QTime time;
+    } written[] = {
+        {u"23.59.00", QTime(23, 59)},   {u"23.59", QTime(23, 59)},  {u"2:30:00 PM", QTime(14, 30)},
+        {u"2:30 pm", QTime(14, 30)},    {u"14:30", QTime(14, 30)},  {u"7.08.09", QTime(7, 8, 9)},
+        {u"12:10:00 AM", QTime(0, 10)}, {u"09:05:00", QTime(9, 5)}, {u"2.30.00 PM", QTime(14, 30)},
+        {u"AM 11:59", QTime(11, 59)},
+    };
+    for (const QString &locale : {u"en_US"_qs, u"fi_FI"_qs, u"de_DE"_qs}) {
+        for (const auto &[text, time] : written) {
+            const QString value = QString::fromUtf16(text);
+            QTest::addRow("%s %s", qPrintable(locale), qPrintable(value))
+                << locale << value << time;
+        }
+    }
+}
+
+// A clock time written under one desktop's locale loads under another's:
+// the user's locale is the process default, as on a desktop.
+void TestConversions::clockTimesFromOtherLocales()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const TimeFormat format = TimeFormat::fromLocale(QLocale());
+    QLocale::setDefault(before);
+    QVERIFY(platform::hasClockTimeShape(text, format));
+    QTEST(platform::textToTime(text, format), "time");
+}
+
+void TestConversions::clockTimeShape_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("clockTime");
+
+    QTest::newRow("minutes") << u"en_US"_qs << u"15"_qs << false;
+    QTest::newRow("empty") << u"en_US"_qs << u""_qs << false;
+    QTest::newRow("word") << u"en_US"_qs << u"abc"_qs << false;
+    QTest::newRow("decimal minutes") << u"en_US"_qs << u"1.5"_qs << false;
+    QTest::newRow("three-digit dotted") << u"de_DE"_qs << u"1.500"_qs << false;
+    QTest::newRow("colon") << u"en_US"_qs << u"25:00:00"_qs << true;
+    QTest::newRow("bad colon time") << u"fi_FI"_qs << u"x:y"_qs << true;
+    QTest::newRow("locale separator") << u"fi_FI"_qs << u"1.5"_qs << true;
+    QTest::newRow("dotted, hour out of range") << u"en_US"_qs << u"25.00.00"_qs << true;
+    QTest::newRow("dotted with marker") << u"de_DE"_qs << u"2.30 PM"_qs << true;
+}
+
+// A value of neither shape is a number of minutes, and fails as one.
+void TestConversions::clockTimeShape()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QTEST(platform::hasClockTimeShape(text, TimeFormat::fromLocale(QLocale(locale))), "clockTime");
 }
 
 QTEST_GUILESS_MAIN(TestConversions)

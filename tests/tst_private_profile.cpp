@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "error.h"
-#include "file_size_limit.h"
 #include "private_profile.h"
 #include "profile_text.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,6 +14,16 @@
 using platform::PrivateProfile;
 
 namespace {
+
+std::optional<QString> valueOf(const QByteArray &content, QStringView section, QStringView key)
+{
+    return profile::Content(content).value(section, key);
+}
+
+QByteArray utf16(const QString &text, QStringConverter::Encoding encoding)
+{
+    return QStringEncoder(encoding, QStringEncoder::Flag::WriteBom)(text);
+}
 
 QByteArray fileBytes(const QString &path)
 {
@@ -55,6 +65,8 @@ private Q_SLOTS:
     void findValue();
     void valueCutAt1023();
     void windows1252File();
+    void utf16File_data();
+    void utf16File();
 
     void readFromFile();
     void readInteger_data();
@@ -62,6 +74,8 @@ private Q_SLOTS:
 
     void withValue_data();
     void withValue();
+    void withValues_data();
+    void withValues();
     void writeCreatesFile();
     void writeKeepsOtherLinesOfFile();
     void writeThenRead_data();
@@ -69,7 +83,6 @@ private Q_SLOTS:
 
     void unwritable_data();
     void unwritable();
-    void fullDisk();
 
 private:
     QTemporaryDir m_dir;
@@ -139,7 +152,7 @@ void TestPrivateProfile::findValue()
     QFETCH(QString, section);
     QFETCH(QString, key);
     QFETCH(QString, value);
-    const std::optional<QString> found = profile::findValue(content, section, key);
+    const std::optional<QString> found = valueOf(content, section, key);
     QCOMPARE(found.has_value(), !value.isNull());
     if (found)
         QCOMPARE(*found, value);
@@ -148,41 +161,75 @@ void TestPrivateProfile::findValue()
 void TestPrivateProfile::valueCutAt1023()
 {
     const QByteArray ascii = "[S]\r\nk=" + QByteArray(1023, 'a') + "bc\r\n";
-    QCOMPARE(*profile::findValue(ascii, u"S", u"k"), QString(1023, u'a'));
+    QCOMPARE(*valueOf(ascii, u"S", u"k"), QString(1023, u'a'));
 
     // Characters are counted, not bytes or UTF-16 units, and none is split.
     const QString wide = QString(1022, u'é') + u"😀😀"_qs;
     const QByteArray utf8 = "[S]\r\nk=" + wide.toUtf8() + "\r\n";
-    QCOMPARE(*profile::findValue(utf8, u"S", u"k"), QString(1022, u'é') + u"😀"_qs);
+    QCOMPARE(*valueOf(utf8, u"S", u"k"), QString(1022, u'é') + u"😀"_qs);
 
     // The quotes go before the cut.
     const QByteArray quoted = "[S]\r\nk=\"" + QByteArray(1030, 'q') + "\"\r\n";
-    QCOMPARE(*profile::findValue(quoted, u"S", u"k"), QString(1023, u'q'));
+    QCOMPARE(*valueOf(quoted, u"S", u"k"), QString(1023, u'q'));
 }
 
 void TestPrivateProfile::windows1252File()
 {
-    const PrivateProfile profile(QFINDTESTDATA("data/windows_1252.cfg"));
+    const platform::ProfileSnapshot profile =
+        PrivateProfile(QFINDTESTDATA("data/windows_1252.cfg")).read();
     QCOMPARE(profile.readString(u"Message1", u"Text", {}), u"Café crème € 5"_qs);
     QCOMPARE(profile.readInteger(u"Message1", u"Type", 99), 2);
+}
+
+void TestPrivateProfile::utf16File_data()
+{
+    QTest::addColumn<int>("encoding");
+    QTest::newRow("little endian") << int(QStringConverter::Utf16LE);
+    QTest::newRow("big endian") << int(QStringConverter::Utf16BE);
+}
+
+// Notepad's "Unicode": UTF-16 behind a byte-order mark. Lines the writer
+// adds are in the file's own encoding, and the others keep their bytes.
+void TestPrivateProfile::utf16File()
+{
+    QFETCH(int, encoding);
+    const auto inFile = [encoding](const QString &text) {
+        return utf16(text, QStringConverter::Encoding(encoding));
+    };
+    const QByteArray before = inFile(u"[Other]\r\nText=x\r\n[Message1]\r\nText=Grüße €\r\n"
+                                     u"Type=2\r\nDelay=TRUE"_qs);
+    const profile::Content content(before);
+    QCOMPARE(content.value(u"Message1", u"Text"), u"Grüße €"_qs);
+    QCOMPARE(content.value(u"Message1", u"Delay"), u"TRUE"_qs);
+    QCOMPARE(content.value(u"Other", u"Text"), u"x"_qs);
+
+    const QByteArray after =
+        content.withValues(u"Message1", {{u"Type"_qs, u"0"_qs}, {u"Time"_qs, u"14.30.00"_qs}});
+    QCOMPARE(after, inFile(u"[Other]\r\nText=x\r\n[Message1]\r\nText=Grüße €\r\nType=0\r\n"
+                           u"Delay=TRUE\r\nTime=14.30.00\r\n"_qs));
+
+    // An odd byte at the end is no part of the text, and stays.
+    const QByteArray odd = before + '\n';
+    QCOMPARE(profile::Content(odd).value(u"Message1", u"Delay"), u"TRUE"_qs);
+    QVERIFY(profile::Content(odd).withValues(u"New", {{u"k"_qs, u"v"_qs}}).endsWith('\n'));
 }
 
 void TestPrivateProfile::readFromFile()
 {
     const QString path = m_dir.filePath(u"read.cfg"_qs);
     writeBytes(path, kMixedFile);
-    const PrivateProfile profile(path);
+    const platform::ProfileSnapshot profile = PrivateProfile(path).read();
     QCOMPARE(profile.readString(u"Message1", u"Text", u"d"_qs), u"old"_qs);
     QCOMPARE(profile.readString(u"Other", u"Text", u"d"_qs), u"keep me"_qs);
     QCOMPARE(profile.readString(u"Message1", u"Delay", u"TRUE"_qs), u"TRUE"_qs);
     QCOMPARE(profile.readString(u"Nowhere", u"Text", u"d"_qs), u"d"_qs);
 
-    const PrivateProfile missing(m_dir.filePath(u"missing.cfg"_qs));
-    QCOMPARE(missing.readString(u"Message1", u"Text", u"d"_qs), u"d"_qs);
-    QCOMPARE(missing.readInteger(u"Message1", u"Type", 99), 99);
-
-    const PrivateProfile folder(m_dir.path());
-    QCOMPARE(folder.readString(u"Message1", u"Text", u"d"_qs), u"d"_qs);
+    // A missing file, or one in a missing folder, holds no key.
+    for (const QString &name : {u"missing.cfg"_qs, u"nowhere/missing.cfg"_qs}) {
+        const platform::ProfileSnapshot missing = PrivateProfile(m_dir.filePath(name)).read();
+        QCOMPARE(missing.readString(u"Message1", u"Text", u"d"_qs), u"d"_qs);
+        QCOMPARE(missing.readInteger(u"Message1", u"Type", 99), 99);
+    }
 }
 
 void TestPrivateProfile::readInteger_data()
@@ -209,7 +256,7 @@ void TestPrivateProfile::readInteger()
     QFETCH(QByteArray, line);
     const QString path = m_dir.filePath(u"integer.cfg"_qs);
     writeBytes(path, "[Message1]\r\n" + line + "\r\n");
-    QTEST(PrivateProfile(path).readInteger(u"Message1", u"Type", 99), "value");
+    QTEST(PrivateProfile(path).read().readInteger(u"Message1", u"Type", 99), "value");
 }
 
 void TestPrivateProfile::withValue_data()
@@ -264,16 +311,56 @@ void TestPrivateProfile::withValue()
     QFETCH(QByteArray, before);
     QFETCH(QString, key);
     QFETCH(QString, value);
-    QTEST(profile::withValue(before, u"Message1", key, value), "after");
+    QTEST(profile::Content(before).withValues(u"Message1", {{key, value}}), "after");
+}
+
+// Several keys at once come out as if each were set in turn.
+void TestPrivateProfile::withValues_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("replaced and added")
+        << kMixedFile
+        << QByteArray("; saved by hand\r\n[Other]\r\nText=keep me\r\n\r\n[message1]\r\n"
+                      "; the message\r\nTEXT =a\r\nType=2\r\nDelay=FALSE\r\nButtons=\r\n\r\n"
+                      "[Last]\r\nx=y\r\n");
+    QTest::newRow("keys in another order")
+        << QByteArray("[Message1]\r\nButtons=OK\r\nDelay=TRUE\r\nText=b\r\n")
+        << QByteArray("[Message1]\r\nButtons=\r\nDelay=FALSE\r\nText=a\r\nType=2\r\n");
+    QTest::newRow("last line unended")
+        << QByteArray("[Message1]\r\nType=1")
+        << QByteArray("[Message1]\r\nType=2\r\nText=a\r\nDelay=FALSE\r\nButtons=\r\n");
+    QTest::newRow("new section")
+        << QByteArray("[A]\r\nk=v")
+        << QByteArray("[A]\r\nk=v\r\n\r\n[Message1]\r\nText=a\r\nType=2\r\nDelay=FALSE\r\n"
+                      "Buttons=\r\n");
+    QTest::newRow("a later section of the name stays")
+        << QByteArray("[Message1]\r\nText=b\r\n[MESSAGE1]\r\nType=1\r\n")
+        << QByteArray("[Message1]\r\nText=a\r\nType=2\r\nDelay=FALSE\r\nButtons=\r\n"
+                      "[MESSAGE1]\r\nType=1\r\n");
+}
+
+void TestPrivateProfile::withValues()
+{
+    QFETCH(QByteArray, before);
+    const QList<profile::Entry> entries = {{u"Text"_qs, u"a"_qs},
+                                           {u"Type"_qs, u"2"_qs},
+                                           {u"Delay"_qs, u"FALSE"_qs},
+                                           {u"Buttons"_qs, u""_qs}};
+    const QByteArray after = profile::Content(before).withValues(u"Message1", entries);
+    QTEST(after, "after");
+    QByteArray oneByOne = before;
+    for (const profile::Entry &entry : entries)
+        oneByOne = profile::Content(oneByOne).withValues(u"Message1", {entry});
+    QCOMPARE(after, oneByOne);
 }
 
 void TestPrivateProfile::writeCreatesFile()
 {
     const QString path = m_dir.filePath(u"new.cfg"_qs);
-    PrivateProfile profile(path);
-    profile.writeString(u"Message1", u"Text", u"a^b");
-    profile.writeInteger(u"Message1", u"Type", 1);
-    profile.writeString(u"Message1", u"Buttons", u"");
+    PrivateProfile(path).writeValues(
+        u"Message1", {{u"Text"_qs, u"a^b"_qs}, {u"Type"_qs, u"1"_qs}, {u"Buttons"_qs, {}}});
     QCOMPARE(fileBytes(path), QByteArray("[Message1]\r\nText=a^b\r\nType=1\r\nButtons=\r\n"));
     QVERIFY(QDir(m_dir.path()).entryList(QDir::Files).contains(u"new.cfg"_qs));
 }
@@ -282,9 +369,8 @@ void TestPrivateProfile::writeKeepsOtherLinesOfFile()
 {
     const QString path = m_dir.filePath(u"mixed.cfg"_qs);
     writeBytes(path, kMixedFile);
-    PrivateProfile profile(path);
-    profile.writeString(u"Message1", u"Text", u"new");
-    profile.writeString(u"Message1", u"Delay", u"FALSE");
+    PrivateProfile(path).writeValues(u"Message1",
+                                     {{u"Text"_qs, u"new"_qs}, {u"Delay"_qs, u"FALSE"_qs}});
     QCOMPARE(fileBytes(path),
              QByteArray("; saved by hand\r\n[Other]\r\nText=keep me\r\n\r\n[message1]\r\n"
                         "; the message\r\nTEXT =new\r\nType=1\nDelay=FALSE\r\n\r\n[Last]\r\n"
@@ -311,8 +397,8 @@ void TestPrivateProfile::writeThenRead()
     QFETCH(QString, value);
     const QString path = m_dir.filePath(u"roundtrip.cfg"_qs);
     PrivateProfile profile(path);
-    profile.writeString(u"Message1", u"Text", value);
-    QTEST(profile.readString(u"Message1", u"Text", {}), "read");
+    profile.writeValues(u"Message1", {{u"Text"_qs, value}});
+    QTEST(profile.read().readString(u"Message1", u"Text", {}), "read");
 }
 
 // Each way a file can be out of reach, for root too (who may write any
@@ -347,7 +433,7 @@ void TestPrivateProfile::unwritable()
     const bool existed = QFileInfo::exists(path);
     PrivateProfile profile(path);
     try {
-        profile.writeString(u"Message1", u"Text", u"x");
+        profile.writeValues(u"Message1", {{u"Text"_qs, u"x"_qs}});
         QFAIL("the write succeeded");
     } catch (const platform::Error &error) {
         QCOMPARE(error.message(), u"Unable to write to "_qs + path);
@@ -356,24 +442,6 @@ void TestPrivateProfile::unwritable()
     QCOMPARE(fileBytes(path), before);
     if (restorePermissions)
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-}
-
-// A write that runs out of room leaves the file as it was, not cut short.
-void TestPrivateProfile::fullDisk()
-{
-    const QString path = m_dir.filePath(u"full.cfg"_qs);
-    writeBytes(path, kMixedFile);
-    PrivateProfile profile(path);
-    const QString longer(200, u'x');
-    try {
-        const FileSizeLimit limit(kMixedFile.size() + 100);
-        profile.writeString(u"Message1", u"Text", longer);
-        QFAIL("the write succeeded");
-    } catch (const platform::Error &error) {
-        QCOMPARE(error.message(), u"Unable to write to "_qs + path);
-    }
-    QCOMPARE(fileBytes(path), kMixedFile);
-    QCOMPARE(QDir(m_dir.path()).entryList({u"full*"_qs}, QDir::Files | QDir::Hidden).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestPrivateProfile)

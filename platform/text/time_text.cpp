@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <array>
 #include <utility>
@@ -133,8 +134,21 @@ public:
         return found;
     }
 
-    // One to a few decimal digits; longer runs are no part of a clock time.
-    std::optional<int> number()
+    // The separator between hour and minutes: the format's own, or either
+    // of the two that writers elsewhere use. Nothing when none follows.
+    QStringView separator()
+    {
+        for (const QStringView candidate :
+             {QStringView(m_format.separator), QStringView(u":"), QStringView(u".")}) {
+            if (take(candidate))
+                return candidate;
+        }
+        return {};
+    }
+
+    // One to a few decimal digits (exactly `digits` when given); longer runs
+    // are no part of a clock time.
+    std::optional<int> number(qsizetype digits = 0)
     {
         int value = 0;
         const qsizetype start = m_pos;
@@ -145,7 +159,7 @@ public:
             value = value * 10 + (m_text[m_pos].unicode() - u'0');
             ++m_pos;
         }
-        if (m_pos == start)
+        if (m_pos == start || (digits > 0 && m_pos - start != digits))
             return std::nullopt;
         return value;
     }
@@ -211,13 +225,16 @@ std::optional<QTime> parseTime(QStringView text, const TimeFormat &format)
     std::optional<int> minute = 0;
     std::optional<int> second = 0;
     scan.skipBlanks();
-    if (scan.take(format.separator)) {
+    if (const QStringView separator = scan.separator(); !separator.isNull()) {
+        // A "." that is not the format's own must stand between two-digit
+        // minutes and seconds, or "1.5" would be a clock time.
+        const qsizetype digits = separator == u"." && separator != format.separator ? 2 : 0;
         scan.skipBlanks();
-        minute = scan.number();
+        minute = scan.number(digits);
         scan.skipBlanks();
-        if (minute && scan.take(format.separator)) {
+        if (minute && scan.take(separator)) {
             scan.skipBlanks();
-            second = scan.number();
+            second = scan.number(digits);
             scan.skipBlanks();
         }
     }
@@ -237,6 +254,17 @@ std::optional<QTime> parseTime(QStringView text, const TimeFormat &format)
         return std::nullopt;
     }
     return QTime(hours, *minute, *second);
+}
+
+bool hasClockTimeShape(QStringView text, const TimeFormat &format)
+{
+    if (text.contains(u':') || (!format.separator.isEmpty() && text.contains(format.separator)))
+        return true;
+    // Hours, minutes and perhaps seconds with "." between them, and the
+    // morning or afternoon text, if any, around them.
+    static const QRegularExpression dotted(
+        QStringLiteral("^\\D*\\d{1,2}\\s*\\.\\s*\\d\\d(\\s*\\.\\s*\\d\\d)?\\D*$"));
+    return dotted.match(text).hasMatch();
 }
 
 QTime textToTime(const QString &text, const TimeFormat &format)

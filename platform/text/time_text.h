@@ -30,11 +30,20 @@ struct TimeFormat
 // the morning or afternoon text on a 12-hour clock: "14:30:00", "2:30:00 PM".
 QString timeToText(QTime time, const TimeFormat &format);
 
-// Reads a clock time: blanks between the parts are skipped; a morning or
-// afternoon marker (the format's texts, or AM or PM, in any case) may stand
-// before the hour or after the last part; minutes and seconds may be left
-// out. With a marker the hour runs 1..12, without one 0..23.
+// Reads a clock time in the forms that writers under every locale produce:
+// blanks between the parts are skipped; a morning or afternoon marker (the
+// format's texts, or AM or PM, in any case) may stand before the hour or
+// after the last part; minutes and seconds may be left out. The parts are
+// separated by the format's separator, ":" or "." (one of them throughout;
+// with a "." that is not the format's own, minutes and seconds have two
+// digits). With a marker the hour runs 1..12, without one 0..23.
 std::optional<QTime> parseTime(QStringView text, const TimeFormat &format);
+
+// Whether a text is meant as a clock time rather than a number: it holds a
+// ":" or the format's separator, or has the shape "H.MM" or "H.MM.SS"
+// (with a marker, if any). Such a text that parseTime rejects is a clock
+// time that is not valid.
+bool hasClockTimeShape(QStringView text, const TimeFormat &format);
 
 // parseTime, failing with "'<text>' is not a valid time".
 QTime textToTime(const QString &text, const TimeFormat &format);

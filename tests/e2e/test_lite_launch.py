@@ -141,6 +141,52 @@ def rejected_files(launch):
         check(got == code, f"Type={kind} Time={when}: exit code {got}, not {code}")
 
 
+def refused_files(launch):
+    """What is no message file, or cannot be read, gets its error box at
+    once and its own exit code: 8 for no message file, 7 for unreadable."""
+    folder = launch.folder
+    os.mkfifo(os.path.join(folder, "fifo.cfg"))
+    os.symlink("/dev/zero", os.path.join(folder, "zero.cfg"))
+    with open(os.path.join(folder, "large.cfg"), "wb") as out:
+        out.write(b"[Message1]\r\nType=2\r\nDelay=FALSE\r\n" + b"\r\n" * (1024 * 1024))
+    cases = [(["/cfifo.cfg"], 8), (["/czero.cfg"], 8), (["/c/dev/zero"], 8),
+             (["/clarge.cfg"], 8), (["/c/proc/self/mem"], 7)]
+    for parameters, code in cases:
+        process, box, waited = launch.box(parameters, "Error")
+        check(waited < 3, f"{parameters}: the error took {waited:.1f} s")
+        launch.x.key(box, "Return")
+        got = wait_exit(process)
+        check(got == code, f"{parameters}: exit code {got}, not {code}")
+
+
+def unreadable_file(launch):
+    """A file the user may not read: "Unable to read", exit code 7. Run as
+    nobody where the tests run as root, whom no permission bit stops."""
+    os.chmod(launch.folder, 0o755)
+    path = os.path.join(launch.folder, "private.cfg")
+    cfg(path)
+    os.chmod(path, 0o200)
+    as_user = []
+    if os.geteuid() == 0:
+        as_user = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
+        check(shutil.which("setpriv"), "setpriv is missing (util-linux)")
+    process = launch.x.start(as_user + [launch.program, "/cprivate.cfg"], cwd=launch.folder)
+    box = launch.x.wait_window("Error", timeout=5)
+    launch.x.key(box, "Return")
+    got = wait_exit(process)
+    check(got == 7, f"an unreadable file: exit code {got}, not 7")
+
+
+def utf16_files(launch):
+    """Notepad's "Unicode": UTF-16 behind a byte-order mark, either way round."""
+    text = ("[Message1]\r\nText=Grüße\r\nType=1\r\nDelay=FALSE\r\nTime=0\r\n"
+            "Buttons=OK\r\n")
+    for codec in ("utf-16-le", "utf-16-be"):
+        with open(os.path.join(launch.folder, "msg.cfg"), "wb") as out:
+            out.write(("\ufeff" + text).encode(codec))
+        shown_and_closed(launch, ["/cmsg.cfg"], "Warning")
+
+
 def no_display(launch):
     for display in (None, ":97"):
         env = launch.x.env()
@@ -158,7 +204,7 @@ def no_display(launch):
 with XSession() as x:
     launch = Launch(x)
     cases = [no_delay_shows_at_once, buttons_as_the_file_names, clock_time, command_lines,
-             rejected_files, no_display]
+             rejected_files, refused_files, unreadable_file, utf16_files, no_display]
     for case in cases:
         case(launch)
     shutil.rmtree(launch.folder)

@@ -5,7 +5,7 @@
 #include "profile_text.h"
 #include "time_text.h"
 
-#include <QByteArrayView>
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -28,31 +28,44 @@ void check(bool condition)
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t size)
 {
-    const QByteArrayView content(data, qsizetype(size));
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const profile::Content content(bytes);
     const platform::TimeFormat twelveHour{
         QStringLiteral("."), true, false, true, QStringLiteral("a.m."), QStringLiteral("p.m.")};
 
     for (const QString &key : kKeys) {
-        const std::optional<QString> value = profile::findValue(content, kSection, key);
+        const std::optional<QString> value = content.value(kSection, key);
         if (!value)
             continue;
         check(value->size() <= 2 * profile::kMaxValueLength);
         platform::parseInteger(*value);
-        platform::parseTime(*value, platform::TimeFormat{});
-        platform::parseTime(*value, twelveHour);
+        for (const platform::TimeFormat &format : {platform::TimeFormat{}, twelveHour}) {
+            const bool clockTime = platform::hasClockTimeShape(*value, format);
+            // What reads as a clock time has its shape, and is never minutes.
+            check(!platform::parseTime(*value, format) || clockTime ||
+                  !value->contains(QLatin1Char('.')));
+        }
     }
 
     // A write changes its own key and no other, and reads back as written.
     for (const QString &value : {QStringLiteral("1"), QStringLiteral("caf\u00e9 ^ a=b")}) {
-        const QByteArray written = profile::withValue(content, kSection, kKeys[1], value);
-        check(profile::findValue(written, kSection, kKeys[1]) == value);
+        const profile::Content written(content.withValues(kSection, {{kKeys[1], value}}));
+        check(written.value(kSection, kKeys[1]) == value);
         for (const QString &key : kKeys) {
             if (key != kKeys[1])
-                check(profile::findValue(written, kSection, key) ==
-                      profile::findValue(content, kSection, key));
+                check(written.value(kSection, key) == content.value(kSection, key));
         }
-        check(profile::findValue(written, QStringLiteral("Other"), kKeys[1]) ==
-              profile::findValue(content, QStringLiteral("Other"), kKeys[1]));
+        check(written.value(QStringLiteral("Other"), kKeys[1]) ==
+              content.value(QStringLiteral("Other"), kKeys[1]));
     }
+
+    // The whole message at once is the same as key by key.
+    QList<profile::Entry> message;
+    QByteArray oneByOne = bytes;
+    for (const QString &key : kKeys) {
+        message.append({key, key + QStringLiteral("=x")});
+        oneByOne = profile::Content(oneByOne).withValues(kSection, {message.back()});
+    }
+    check(content.withValues(kSection, message) == oneByOne);
     return 0;
 }
