@@ -1,25 +1,36 @@
 // SPDX-License-Identifier: MIT
-// The classic edition, `message-classic`. Its command line is ignored.
+// The classic edition, `message-classic`. Its command line is ignored but
+// for the options answered on the console.
 #include "main.h"
 
 #include "app_font.h"
 #include "app_identity.h"
+#include "classic_options.h"
+#include "console.h"
 #include "display_check.h"
+#include "program_options.h"
 #include "system_services.h"
 #include "version.h"
 
 #include <QApplication>
 
-#include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char *argv[])
 {
+    // Decided before there is a display; Qt sees only the program name, so
+    // that none of Qt's options (-stylesheet, -reverse...) is taken.
+    if (const std::optional<int> status =
+            classic::answerOnConsole(options::fromArgv(argc, argv).value(1)))
+        return *status;
+
     if (const QString problem = platform::displayProblem(); !problem.isEmpty()) {
-        std::fprintf(stderr, "message-classic: %s\n", qPrintable(problem));
+        console::printError(QLatin1String(version::kClassicProgram), problem);
         return EXIT_FAILURE;
     }
-    QApplication app(argc, argv);
+    int qtArgc = 1;
+    char *qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("Message"));
     installAppFont();
     setAppIdentity(QString::fromLatin1(version::kClassicAppId));
