@@ -8,6 +8,7 @@
 
 #include <QTest>
 
+using namespace Qt::Literals::StringLiterals;
 using direct::DirectMessage;
 using direct::StartRequest;
 using Action = StartRequest::Action;
@@ -139,21 +140,21 @@ void TestDirectForm::directMessage_data()
     QTest::addColumn<std::optional<int>>("minutes");
     QTest::addColumn<std::optional<QTime>>("at");
 
-    QTest::newRow("defaults") << line({"--text", "Hi"}) << u"Hi"_qs << DialogType::Information
-                              << kOK << kNoMinutes << kNoTime;
+    QTest::newRow("defaults") << line({"--text", "Hi"}) << u"Hi"_s << DialogType::Information << kOK
+                              << kNoMinutes << kNoTime;
     QTest::newRow("every option") << line({"--text", "Reboot?", "--type", "confirmation",
                                            "--buttons", "YES NO", "--in", "20"})
-                                  << u"Reboot?"_qs << DialogType::Confirmation
+                                  << u"Reboot?"_s << DialogType::Confirmation
                                   << ButtonSet(bit(MessageButton::Yes) | bit(MessageButton::No))
                                   << std::optional<int>(20) << kNoTime;
     QTest::newRow("with =") << line({"--text=a=b", "--type=error", "--buttons=", "--at=14:30"})
-                            << u"a=b"_qs << DialogType::Error << ButtonSet(0) << kNoMinutes
+                            << u"a=b"_s << DialogType::Error << ButtonSet(0) << kNoMinutes
                             << std::optional<QTime>(QTime(14, 30));
     QTest::newRow("the last one counts")
         << line({"--text", "one", "--text", "two", "--type", "error", "--type", "warning"})
-        << u"two"_qs << DialogType::Warning << kOK << kNoMinutes << kNoTime;
+        << u"two"_s << DialogType::Warning << kOK << kNoMinutes << kNoTime;
     QTest::newRow("empty text, a value that looks like an option")
-        << line({"--text", "", "--buttons", "ALL", "--in", "0", "--text", "--in"}) << u"--in"_qs
+        << line({"--text", "", "--buttons", "ALL", "--in", "0", "--text", "--in"}) << u"--in"_s
         << DialogType::Information << kShowAllButtons << std::optional<int>(0) << kNoTime;
 }
 
@@ -181,24 +182,24 @@ void TestDirectForm::buttonsFromWords_data()
         return std::optional<ButtonSet>(result);
     };
     using B = MessageButton;
-    QTest::newRow("empty: none") << u""_qs << set({});
-    QTest::newRow("blank: none") << u"  "_qs << set({});
-    QTest::newRow("ALL") << u"ALL"_qs << std::optional<ButtonSet>(kShowAllButtons);
-    QTest::newRow("ALL among blanks") << u" ALL "_qs << std::optional<ButtonSet>(kShowAllButtons);
-    QTest::newRow("run together") << u"YESNO"_qs << set({B::Yes, B::No});
-    QTest::newRow("with blanks") << u"YES NO"_qs << set({B::Yes, B::No});
-    QTest::newRow("any order") << u"CANCEL RETRY"_qs << set({B::Retry, B::Cancel});
-    QTest::newRow("lower case") << u"ok cancel"_qs << set({B::OK, B::Cancel});
-    QTest::newRow("IGNORE is not NO") << u"IGNORE"_qs << set({B::Ignore});
-    QTest::newRow("IGNORENO") << u"IGNORENO"_qs << set({B::Ignore, B::No});
-    QTest::newRow("the All button") << u"ALLBTN OK"_qs << set({B::All, B::OK});
-    QTest::newRow("every word") << u"YESNOOKCANCELHELPABORTRETRYIGNOREALLBTN"_qs
+    QTest::newRow("empty: none") << u""_s << set({});
+    QTest::newRow("blank: none") << u"  "_s << set({});
+    QTest::newRow("ALL") << u"ALL"_s << std::optional<ButtonSet>(kShowAllButtons);
+    QTest::newRow("ALL among blanks") << u" ALL "_s << std::optional<ButtonSet>(kShowAllButtons);
+    QTest::newRow("run together") << u"YESNO"_s << set({B::Yes, B::No});
+    QTest::newRow("with blanks") << u"YES NO"_s << set({B::Yes, B::No});
+    QTest::newRow("any order") << u"CANCEL RETRY"_s << set({B::Retry, B::Cancel});
+    QTest::newRow("lower case") << u"ok cancel"_s << set({B::OK, B::Cancel});
+    QTest::newRow("IGNORE is not NO") << u"IGNORE"_s << set({B::Ignore});
+    QTest::newRow("IGNORENO") << u"IGNORENO"_s << set({B::Ignore, B::No});
+    QTest::newRow("the All button") << u"ALLBTN OK"_s << set({B::All, B::OK});
+    QTest::newRow("every word") << u"YESNOOKCANCELHELPABORTRETRYIGNOREALLBTN"_s
                                 << std::optional<ButtonSet>(kShowAllButtons);
-    QTest::newRow("twice") << u"OK OK"_qs << set({B::OK});
-    QTest::newRow("ALL with others") << u"ALL OK"_qs << std::optional<ButtonSet>();
-    QTest::newRow("unknown word") << u"MAYBE"_qs << std::optional<ButtonSet>();
-    QTest::newRow("word and rest") << u"OKAY"_qs << std::optional<ButtonSet>();
-    QTest::newRow("comma") << u"YES,NO"_qs << std::optional<ButtonSet>();
+    QTest::newRow("twice") << u"OK OK"_s << set({B::OK});
+    QTest::newRow("ALL with others") << u"ALL OK"_s << std::optional<ButtonSet>();
+    QTest::newRow("unknown word") << u"MAYBE"_s << std::optional<ButtonSet>();
+    QTest::newRow("word and rest") << u"OKAY"_s << std::optional<ButtonSet>();
+    QTest::newRow("comma") << u"YES,NO"_s << std::optional<ButtonSet>();
 }
 
 void TestDirectForm::buttonsFromWords()
@@ -212,17 +213,17 @@ void TestDirectForm::minutesFromText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<std::optional<int>>("minutes");
 
-    QTest::newRow("0") << u"0"_qs << std::optional<int>(0);
-    QTest::newRow("20") << u"20"_qs << std::optional<int>(20);
-    QTest::newRow("1440") << u"1440"_qs << std::optional<int>(1440);
-    QTest::newRow("leading zero") << u"0020"_qs << std::optional<int>(20);
-    QTest::newRow("1441") << u"1441"_qs << kNoMinutes;
-    QTest::newRow("empty") << u""_qs << kNoMinutes;
-    QTest::newRow("negative") << u"-1"_qs << kNoMinutes;
-    QTest::newRow("plus") << u"+5"_qs << kNoMinutes;
-    QTest::newRow("fraction") << u"1.5"_qs << kNoMinutes;
-    QTest::newRow("blank") << u" 5"_qs << kNoMinutes;
-    QTest::newRow("huge") << u"99999999999999999999"_qs << kNoMinutes;
+    QTest::newRow("0") << u"0"_s << std::optional<int>(0);
+    QTest::newRow("20") << u"20"_s << std::optional<int>(20);
+    QTest::newRow("1440") << u"1440"_s << std::optional<int>(1440);
+    QTest::newRow("leading zero") << u"0020"_s << std::optional<int>(20);
+    QTest::newRow("1441") << u"1441"_s << kNoMinutes;
+    QTest::newRow("empty") << u""_s << kNoMinutes;
+    QTest::newRow("negative") << u"-1"_s << kNoMinutes;
+    QTest::newRow("plus") << u"+5"_s << kNoMinutes;
+    QTest::newRow("fraction") << u"1.5"_s << kNoMinutes;
+    QTest::newRow("blank") << u" 5"_s << kNoMinutes;
+    QTest::newRow("huge") << u"99999999999999999999"_s << kNoMinutes;
 }
 
 void TestDirectForm::minutesFromText()
@@ -236,12 +237,12 @@ void TestDirectForm::clockTimeFromText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<std::optional<QTime>>("time");
 
-    QTest::newRow("hh:mm:ss") << u"14:30:05"_qs << std::optional<QTime>(QTime(14, 30, 5));
-    QTest::newRow("hh:mm") << u"14:30"_qs << std::optional<QTime>(QTime(14, 30));
-    QTest::newRow("afternoon") << u"2:30 PM"_qs << std::optional<QTime>(QTime(14, 30));
-    QTest::newRow("minutes are no time") << u"14"_qs << kNoTime;
-    QTest::newRow("hour 25") << u"25:00"_qs << kNoTime;
-    QTest::newRow("empty") << u""_qs << kNoTime;
+    QTest::newRow("hh:mm:ss") << u"14:30:05"_s << std::optional<QTime>(QTime(14, 30, 5));
+    QTest::newRow("hh:mm") << u"14:30"_s << std::optional<QTime>(QTime(14, 30));
+    QTest::newRow("afternoon") << u"2:30 PM"_s << std::optional<QTime>(QTime(14, 30));
+    QTest::newRow("minutes are no time") << u"14"_s << kNoTime;
+    QTest::newRow("hour 25") << u"25:00"_s << kNoTime;
+    QTest::newRow("empty") << u""_s << kNoTime;
 }
 
 void TestDirectForm::clockTimeFromText()
@@ -255,14 +256,14 @@ void TestDirectForm::typeFromWord_data()
     QTest::addColumn<QString>("word");
     QTest::addColumn<std::optional<int>>("type");
 
-    QTest::newRow("error") << u"error"_qs << std::optional<int>(int(DialogType::Error));
-    QTest::newRow("warning") << u"warning"_qs << std::optional<int>(int(DialogType::Warning));
-    QTest::newRow("information") << u"information"_qs
+    QTest::newRow("error") << u"error"_s << std::optional<int>(int(DialogType::Error));
+    QTest::newRow("warning") << u"warning"_s << std::optional<int>(int(DialogType::Warning));
+    QTest::newRow("information") << u"information"_s
                                  << std::optional<int>(int(DialogType::Information));
-    QTest::newRow("confirmation") << u"Confirmation"_qs
+    QTest::newRow("confirmation") << u"Confirmation"_s
                                   << std::optional<int>(int(DialogType::Confirmation));
-    QTest::newRow("the caption is no word") << u"confirm"_qs << kNoMinutes;
-    QTest::newRow("empty") << u""_qs << kNoMinutes;
+    QTest::newRow("the caption is no word") << u"confirm"_s << kNoMinutes;
+    QTest::newRow("empty") << u""_s << kNoMinutes;
 }
 
 void TestDirectForm::typeFromWord()
@@ -278,11 +279,11 @@ void TestDirectForm::typeFromWord()
 void TestDirectForm::textDecodedAsInAConfigFile()
 {
     DirectMessage message;
-    message.text = u"one^two <b>three</b>"_qs;
+    message.text = u"one^two <b>three</b>"_s;
     message.type = DialogType::Warning;
     message.buttons = bit(MessageButton::Retry);
     QCOMPARE(message.message(),
-             (Message{u"one\r\ntwo <b>three</b>"_qs, DialogType::Warning, message.buttons, {}}));
+             (Message{u"one\r\ntwo <b>three</b>"_s, DialogType::Warning, message.buttons, {}}));
 }
 
 // The box waits as after OK, is built a moment before it shows, and tells
@@ -327,7 +328,7 @@ void TestDirectForm::showMessage()
     display.onShow = [&](const Message &) { shownTime = clock.now(); };
 
     DirectMessage direct;
-    direct.text = u"Tea^is ready"_qs;
+    direct.text = u"Tea^is ready"_s;
     direct.minutes = minutes;
     direct.at = at;
     QCOMPARE(direct::showMessage(clock, display, direct), answer);
