@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: MIT
-// The classic edition, `message-classic`. Its command line is ignored.
+// The classic edition, `message-classic`. Its command line is ignored but
+// for the options answered on the console.
 #include "main.h"
 
 #include "app_font.h"
 #include "app_identity.h"
+#include "classic_options.h"
+#include "console.h"
 #include "display_setup.h"
+#include "program_options.h"
 #include "system_services.h"
 #include "version.h"
 
 #include <QApplication>
-
-#include <cstdio>
 
 namespace {
 
@@ -21,12 +23,20 @@ constexpr int kNoDisplay = 6;
 
 int main(int argc, char *argv[])
 {
+    // Decided before there is a display; Qt sees only the program name, so
+    // that none of Qt's options (-stylesheet, -reverse...) is taken.
+    if (const std::optional<int> status =
+            classic::answerOnConsole(options::fromArgv(argc, argv).value(1)))
+        return *status;
+
     const platform::DisplayChoice display = platform::prepareDisplay();
     if (!display.problem.isEmpty()) {
-        std::fprintf(stderr, "message-classic: %s\n", qPrintable(display.problem));
+        console::printError(QLatin1String(version::kClassicProgram), display.problem);
         return kNoDisplay;
     }
-    QApplication app(argc, argv);
+    int qtArgc = 1;
+    char *qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
     platform::restoreEnvironment(display);
     QApplication::setApplicationName(QStringLiteral("Message"));
     installAppFont();

@@ -25,15 +25,16 @@ void waitUntil(Clock &clock, const std::function<QDateTime()> &target)
     }
 }
 
-void showWhenDue(Clock &clock, MessageDisplay &display, const Message &message,
-                 const std::function<QDateTime()> &target)
+std::optional<MessageButton> showWhenDue(Clock &clock, MessageDisplay &display,
+                                         const Message &message,
+                                         const std::function<QDateTime()> &target)
 {
     if (target)
         waitUntil(clock, [&target] { return target().addMSecs(-kPrepareAheadMilliseconds); });
     display.prepare(message);
     if (target)
         waitUntil(clock, target);
-    display.show(message);
+    return display.show(message);
 }
 
 } // namespace delayed

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "button_set.h"
+
 #include <QDateTime>
 
 #include <functional>
+#include <optional>
 
 class Clock;
 class MessageDisplay;
@@ -32,8 +35,9 @@ void waitUntil(Clock &clock, const std::function<QDateTime()> &target);
 
 // The end of the OK path: waits for `target` (empty: show at once), building
 // the box shortly before it, then shows the box and returns when the user
-// has closed it.
-void showWhenDue(Clock &clock, MessageDisplay &display, const Message &message,
-                 const std::function<QDateTime()> &target);
+// has closed it, with the button that closed it (none: the close box).
+std::optional<MessageButton> showWhenDue(Clock &clock, MessageDisplay &display,
+                                         const Message &message,
+                                         const std::function<QDateTime()> &target);
 
 } // namespace delayed

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "button_set.h"
+
+#include <optional>
+
 struct Message;
 
 // Shows message boxes. The real one is a modal dialog; tests put a recorder
@@ -10,8 +14,9 @@ class MessageDisplay
 public:
     virtual ~MessageDisplay() = default;
 
-    // Shows the box and returns when the user has closed it.
-    virtual void show(const Message &message) = 0;
+    // Shows the box and returns when the user has closed it: with the
+    // button that closed it, or none when the close box or Alt+F4 did.
+    virtual std::optional<MessageButton> show(const Message &message) = 0;
 
     // Builds the box for a later show() ahead of time, so that showing it at
     // a chosen moment only has to map it.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The lite program's command line: one argument, "/c" followed by the name
 // of the .cfg file to run unattended.
@@ -14,5 +15,11 @@ bool hasConfigSwitch(QStringView argument);
 // `programFolder`, any name with a folder part ("/", "\" or ":") is taken
 // as it is.
 QString configPathFromArgument(QStringView argument, const QString &programFolder);
+
+// Where the file is looked for, in this order: configPathFromArgument, and
+// for a bare name also that name in `currentFolder`, since the folder of an
+// installed program (/usr/bin) holds no .cfg file.
+QStringList configPathCandidates(QStringView argument, const QString &programFolder,
+                                 const QString &currentFolder);
 
 } // namespace config

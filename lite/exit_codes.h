@@ -2,8 +2,10 @@
 #pragma once
 
 // Exit codes of the lite edition, for login scripts. 0: the message was
-// shown and closed, or the user closed the window.
+// shown and closed, or the user closed the window; in the direct form, the
+// box was closed by a button.
 namespace exit_code {
+inline constexpr int kClosedWithoutButton = 1;
 inline constexpr int kIllegalCommandLine = 2;
 inline constexpr int kMissingFile = 3;
 inline constexpr int kRejectedType = 4;

@@ -9,6 +9,7 @@
 #include "command_line.h"
 #include "config_buttons.h"
 #include "config_file.h"
+#include "console.h"
 #include "control_events.h"
 #include "delayed_display.h"
 #include "error_box.h"
@@ -24,8 +25,11 @@
 #include "version.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -618,14 +622,23 @@ void TfrmMain::RunCommandLine(const QString &parameter)
                exit_code::kIllegalCommandLine);
         return;
     }
-    ConfigFileName =
-        config::configPathFromArgument(parameter, QCoreApplication::applicationDirPath());
-    // A folder of the name is no file of it; anything else that stands
-    // there is refused by the reading, with its own exit code.
-    if (const QFileInfo file(ConfigFileName); !file.exists() || file.isDir()) {
-        Reject(u"File "_s + ConfigFileName + u" does not exist."_s, exit_code::kMissingFile);
+    const QStringList candidates = config::configPathCandidates(
+        parameter, QCoreApplication::applicationDirPath(), QDir::currentPath());
+    const auto found = std::find_if(candidates.begin(), candidates.end(),
+                                    [](const QString &path) {
+                                        // A folder of the name is no file of it; anything
+                                        // else that stands there is refused by the reading,
+                                        // with its own exit code.
+                                        const QFileInfo file(path);
+                                        return file.exists() && !file.isDir();
+                                    });
+    if (found == candidates.end()) {
+        // The message names the program's folder, where the name was first
+        // looked for.
+        Reject(u"File "_s + candidates.first() + u" does not exist."_s, exit_code::kMissingFile);
         return;
     }
+    ConfigFileName = *found;
     SetPickerToNow();
     Unattended = true;
     try {
@@ -637,15 +650,22 @@ void TfrmMain::RunCommandLine(const QString &parameter)
     } catch (const platform::Error &error) {
         // A time the file cannot give: nothing is left to wait for, so the
         // program must not linger unseen.
-        platform::showErrorBox(m_services.display, error.message());
-        m_exitCode = exit_code::kRejectedTime;
-        close();
+        EndLaunch(platform::errorBox(error.message()), exit_code::kRejectedTime);
     }
 }
 
 void TfrmMain::Reject(const QString &message, int exitCode)
 {
-    m_services.display.show(Message{message, DialogType::Error, buttonBit(MessageButton::OK), {}});
+    EndLaunch(Message{message, DialogType::Error, buttonBit(MessageButton::OK), {}}, exitCode);
+}
+
+// Every error of an unattended run ends here: nobody may be there to see
+// the box, so the error also goes to standard error, where an autostart
+// entry's or a systemd unit's journal keeps it.
+void TfrmMain::EndLaunch(const Message &error, int exitCode)
+{
+    console::printError(QLatin1String(version::kLiteProgram), error.text);
+    m_services.display.show(error);
     m_exitCode = exitCode;
     close();
 }

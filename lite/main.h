@@ -104,6 +104,7 @@ private:
     // The command line.
     void RunCommandLine(const QString &parameter);
     void Reject(const QString &message, int exitCode);
+    void EndLaunch(const Message &error, int exitCode);
 
     // The memo's text with its lines separated by CR LF, and the reverse.
     QString memoText() const;

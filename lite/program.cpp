@@ -4,26 +4,40 @@
 
 #include "app_font.h"
 #include "app_identity.h"
+#include "config_file.h"
+#include "console.h"
 #include "dialog_message_display.h"
+#include "direct_form.h"
+#include "direct_run.h"
 #include "display_setup.h"
 #include "exit_codes.h"
+#include "program_options.h"
 #include "qt_file_dialogs.h"
 #include "system_services.h"
 #include "taskbar_hider.h"
+#include "time_text.h"
 #include "version.h"
 
 #include <QApplication>
 
-#include <cstdio>
-
 int main(int argc, char *argv[])
 {
+    // The command line is the program's own: it is decided before there is
+    // a display, and Qt sees only the program name, so that none of Qt's
+    // options (-reverse, -stylesheet, -platform...) is taken from it.
+    const QStringList arguments = options::fromArgv(argc, argv);
+    const direct::StartRequest request = direct::startRequest(arguments, config::timeFormat());
+    if (const std::optional<int> status = direct::answerOnConsole(request))
+        return *status;
+
     const platform::DisplayChoice display = platform::prepareDisplay();
     if (!display.problem.isEmpty()) {
-        std::fprintf(stderr, "message: %s\n", qPrintable(display.problem));
+        console::printError(QLatin1String(version::kLiteProgram), display.problem);
         return exit_code::kNoDisplay;
     }
-    QApplication app(argc, argv);
+    int qtArgc = 1;
+    char *qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
     platform::restoreEnvironment(display);
     QApplication::setApplicationName(QStringLiteral("Tarvolet Lite"));
     installAppFont();
@@ -33,8 +47,14 @@ int main(int argc, char *argv[])
     installTaskbarHider(app);
 
     SystemServices system;
+    if (request.action == direct::StartRequest::Action::Direct) {
+        // The box alone, as after OK: no window of the composer.
+        const Services services = system.services();
+        return direct::reportAnswer(
+            direct::showMessage(services.clock, services.display, request.direct));
+    }
     QtFileDialogs fileDialogs;
-    TfrmMain frmMain(system.services(), fileDialogs, QApplication::arguments());
+    TfrmMain frmMain(system.services(), fileDialogs, arguments);
     frmMain.show();
     QApplication::exec();
     return frmMain.exitCode();

@@ -8,12 +8,17 @@ DialogMessageDisplay::DialogMessageDisplay(bool skipTaskbar) : m_skipTaskbar(ski
 
 DialogMessageDisplay::~DialogMessageDisplay() = default;
 
-void DialogMessageDisplay::show(const Message &message)
+std::optional<MessageButton> DialogMessageDisplay::show(const Message &message)
 {
     std::unique_ptr<MessageDialog> dialog =
         m_prepared && m_preparedMessage == message ? std::move(m_prepared) : build(message);
     m_prepared.reset();
-    dialog->exec();
+    const int result = dialog->exec();
+    for (MessageButton button : buttonsInOrder(message.buttons)) {
+        if (result == buttonBit(button))
+            return button;
+    }
+    return std::nullopt;
 }
 
 void DialogMessageDisplay::prepare(const Message &message)

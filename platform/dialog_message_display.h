@@ -18,7 +18,7 @@ public:
     explicit DialogMessageDisplay(bool skipTaskbar = false);
     ~DialogMessageDisplay() override;
 
-    void show(const Message &message) override;
+    std::optional<MessageButton> show(const Message &message) override;
 
     // The box is built, laid out and given its native window now; a show()
     // of the same message then only maps it.

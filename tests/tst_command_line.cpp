@@ -12,6 +12,8 @@ class TestCommandLine : public QObject
 private Q_SLOTS:
     void configPath_data();
     void configPath();
+    void candidates_data();
+    void candidates();
 };
 
 void TestCommandLine::configPath_data()
@@ -42,6 +44,29 @@ void TestCommandLine::configPath()
     QCOMPARE(config::hasConfigSwitch(argument), hasSwitch);
     if (hasSwitch)
         QTEST(config::configPathFromArgument(argument, u"/opt/tarvolet"_s), "path");
+}
+
+void TestCommandLine::candidates_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QStringList>("paths");
+
+    QTest::newRow("bare name: the program's folder, then the current one")
+        << u"/cmsg.cfg"_s << QStringList{u"/usr/bin/msg.cfg"_s, u"/home/ann/msg.cfg"_s};
+    QTest::newRow("text before the switch")
+        << u"x/cmsg.cfg"_s << QStringList{u"/usr/bin/msg.cfg"_s, u"/home/ann/msg.cfg"_s};
+    QTest::newRow("relative folder: the current one only")
+        << u"/csub/msg.cfg"_s << QStringList{u"sub/msg.cfg"_s};
+    QTest::newRow("absolute") << u"/c/tmp/msg.cfg"_s << QStringList{u"/tmp/msg.cfg"_s};
+    QTest::newRow("drive") << u"/cC:msg.cfg"_s << QStringList{u"C:msg.cfg"_s};
+    QTest::newRow("switch alone: no name to look for elsewhere")
+        << u"/c"_s << QStringList{u"/usr/bin/"_s};
+}
+
+void TestCommandLine::candidates()
+{
+    QFETCH(QString, argument);
+    QTEST(config::configPathCandidates(argument, u"/usr/bin"_s, u"/home/ann"_s), "paths");
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

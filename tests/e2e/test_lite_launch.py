@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 """message /c<file>: a saved message shown unattended, and the launch's
-errors, each ending the program with its own exit code."""
+errors, each ending the program with its own exit code and one line on
+standard error."""
 
 import os
 import shutil
@@ -101,8 +102,11 @@ def command_lines(launch):
     cfg(os.path.join(launch.elsewhere, "sub", "msg.cfg"), kind=0)
     os.makedirs(os.path.join(launch.folder, "folder.cfg"))
     absolute = os.path.join(launch.elsewhere, "sub", "msg.cfg")
+    cfg(os.path.join(launch.elsewhere, "msg.cfg"), kind=1)
+    cfg(os.path.join(launch.elsewhere, "here.cfg"), kind=3)
     shown = [
-        (["/cmsg.cfg"], "Information"),  # the program's folder, not the current one
+        (["/cmsg.cfg"], "Information"),  # the program's folder before the current one
+        (["/chere.cfg"], "Confirm"),  # not beside the program: the current folder
         (["x/cmsg.cfg"], "Information"),
         (["/ca.cfg", "/cb.cfg"], "Warning"),
         (["/csub/msg.cfg"], "Error"),  # relative to the current folder
@@ -111,18 +115,24 @@ def command_lines(launch):
     for parameters, caption in shown:
         shown_and_closed(launch, parameters, caption)
 
+    illegal = ("Illegal command line format. Format MUST be in the format of "
+               "<program name> /c<config file name>")
     rejected = [
-        (["/Cmsg.cfg"], 2),
-        (["msg.cfg"], 2),
-        (["/c", "msg.cfg"], 3),  # the blank leaves "/c" alone: the program's folder
-        (["/cfolder.cfg"], 3),
-        (["/cnowhere.cfg"], 3),
+        (["/Cmsg.cfg"], 2, illegal),
+        (["msg.cfg"], 2, illegal),
+        # The blank leaves "/c" alone: the program's folder.
+        (["/c", "msg.cfg"], 3, f"File {launch.folder}/ does not exist."),
+        (["/cfolder.cfg"], 3, f"File {launch.folder}/folder.cfg does not exist."),
+        # Neither in the program's folder nor in the current one: the
+        # message names the first.
+        (["/cnowhere.cfg"], 3, f"File {launch.folder}/nowhere.cfg does not exist."),
     ]
-    for parameters, code in rejected:
+    for parameters, code, error in rejected:
         process, box, _ = launch.box(parameters, "Error")
         launch.x.key(box, "Return")
         got = wait_exit(process)
         check(got == code, f"{parameters}: exit code {got}, not {code}")
+        check(process.communicate()[1] == f"message: {error}\n", f"{parameters}: stderr")
 
     process = launch.start("")
     window = launch.x.wait_window("Tarvolet Lite v1.05")
@@ -132,13 +142,17 @@ def command_lines(launch):
 
 def rejected_files(launch):
     path = os.path.join(launch.folder, "msg.cfg")
-    for kind, when, caption, code in (("99", "0", "Error", 4),
-                                      ("2", "25:00:00", "Tarvolet Lite", 5)):
+    for kind, when, caption, code, error in (
+            ("99", "0", "Error", 4,
+             "Type Of message is incorrect. Never modify the config file manually!"),
+            ("2", "25:00:00", "Tarvolet Lite", 5, "'25:00:00' is not a valid time.")):
         cfg(path, kind=kind, delay="TRUE", when=when)
         process, box, _ = launch.box(["/cmsg.cfg"], caption)
         launch.x.key(box, "Return")
         got = wait_exit(process)
         check(got == code, f"Type={kind} Time={when}: exit code {got}, not {code}")
+        check(process.communicate()[1] == f"message: {error}\n",
+              f"Type={kind} Time={when}: stderr")
 
 
 def refused_files(launch):

@@ -9,15 +9,17 @@
 #include <functional>
 
 // Remembers every box instead of showing it; onShow and onPrepare run as
-// the box would appear or be built (to note the time, say).
+// the box would appear or be built (to note the time, say). Each box is
+// closed as `answer` says.
 class RecordingDisplay : public MessageDisplay
 {
 public:
-    void show(const Message &message) override
+    std::optional<MessageButton> show(const Message &message) override
     {
         shown.append(message);
         if (onShow)
             onShow(message);
+        return answer;
     }
     void prepare(const Message &message) override
     {
@@ -28,6 +30,7 @@ public:
 
     QList<Message> shown;
     QList<Message> prepared;
+    std::optional<MessageButton> answer;
     std::function<void(const Message &)> onShow;
     std::function<void(const Message &)> onPrepare;
 };

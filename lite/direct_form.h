@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "button_set.h"
+#include "dialog_type.h"
+#include "message.h"
+
+#include <QStringList>
+#include <QTime>
+
+#include <optional>
+
+namespace platform {
+struct TimeFormat;
+}
+
+// The lite program's command line apart from "/c": the options answered on
+// the console, and the direct form that shows a message given as options,
+//   message --text TEXT [--type TYPE] [--buttons WORDS] [--in MINUTES | --at TIME]
+// for scripts that have no .cfg file at hand.
+namespace direct {
+
+// A message given on the command line.
+struct DirectMessage
+{
+    // As typed: "^" starts a new line.
+    QString text;
+    DialogType type = DialogType::Information;
+    ButtonSet buttons = buttonBit(MessageButton::OK);
+    // Neither set: the box shows at once.
+    std::optional<int> minutes;
+    std::optional<QTime> at;
+
+    // The box, its text decoded as a .cfg file's Text is.
+    Message message() const;
+
+    friend bool operator==(const DirectMessage &, const DirectMessage &) = default;
+};
+
+// What the command line asks of the program.
+struct StartRequest
+{
+    enum class Action {
+        // The main window: an interactive start, or "/c" and its errors.
+        Window,
+        Help,
+        Version,
+        Direct,
+        // Not understood; `error` says why.
+        Refused,
+    };
+
+    Action action = Action::Window;
+    DirectMessage direct;
+    QString error;
+    // The usage follows the error: after an option the program does not
+    // know, not after a bad value of one it knows.
+    bool withUsage = false;
+};
+
+// The decision for a whole command line, program name first. Only the
+// first parameter is an option or not: one that starts with "-" is, and
+// anything else is left to the window (today's "/c" rules).
+StartRequest startRequest(const QStringList &arguments, const platform::TimeFormat &format);
+
+// --type's words: error, warning, information, confirmation; any case.
+std::optional<DialogType> typeFromWord(const QString &word);
+
+// --buttons: the words of a .cfg file's Buttons key, run together or
+// separated by blanks ("YESNO", "YES NO"), in any case; "ALL" alone for
+// every button; empty or blank for none. Anything else is no value.
+std::optional<ButtonSet> buttonsFromWords(const QString &words);
+
+// --in: whole minutes, 0 to 1440, in decimal digits.
+std::optional<int> minutesFromText(const QString &text);
+
+// --at: a clock time as a .cfg file's Time key gives one.
+std::optional<QTime> clockTimeFromText(const QString &text, const platform::TimeFormat &format);
+
+// The word printed for the button that closed the box: YES, NO, OK,
+// CANCEL, ABORT, RETRY, IGNORE, ALL (also HELP, NOTOALL and YESTOALL,
+// which no direct box closes with).
+QString answerWord(MessageButton button);
+
+// The usage text of `message --help`.
+QString usage();
+
+} // namespace direct
