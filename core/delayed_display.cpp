@@ -33,7 +33,7 @@ void showWhenDue(Clock &clock, MessageDisplay &display, const Message &message,
     display.prepare(message);
     if (target)
         waitUntil(clock, target);
-    display.show(message);
+    display.showUnasked(message);
 }
 
 } // namespace delayed

@@ -10,9 +10,13 @@ DialogMessageDisplay::~DialogMessageDisplay() = default;
 
 void DialogMessageDisplay::show(const Message &message)
 {
-    std::unique_ptr<MessageDialog> dialog =
-        m_prepared && m_preparedMessage == message ? std::move(m_prepared) : build(message);
-    m_prepared.reset();
+    take(message)->exec();
+}
+
+void DialogMessageDisplay::showUnasked(const Message &message)
+{
+    const std::unique_ptr<MessageDialog> dialog = take(message);
+    dialog->holdInput(kInputHold);
     dialog->exec();
 }
 
@@ -20,6 +24,15 @@ void DialogMessageDisplay::prepare(const Message &message)
 {
     m_prepared = build(message);
     m_preparedMessage = message;
+}
+
+// The prepared box when it is this message's, else a new one.
+std::unique_ptr<MessageDialog> DialogMessageDisplay::take(const Message &message)
+{
+    std::unique_ptr<MessageDialog> dialog =
+        m_prepared && m_preparedMessage == message ? std::move(m_prepared) : build(message);
+    m_prepared.reset();
+    return dialog;
 }
 
 std::unique_ptr<MessageDialog> DialogMessageDisplay::build(const Message &message) const

@@ -19,6 +19,11 @@ public:
         if (onShow)
             onShow(message);
     }
+    void showUnasked(const Message &message) override
+    {
+        unasked.append(message);
+        show(message);
+    }
     void prepare(const Message &message) override
     {
         prepared.append(message);
@@ -27,6 +32,8 @@ public:
     }
 
     QList<Message> shown;
+    // The boxes of shown that came unasked, shown through showUnasked().
+    QList<Message> unasked;
     QList<Message> prepared;
     std::function<void(const Message &)> onShow;
     std::function<void(const Message &)> onPrepare;
