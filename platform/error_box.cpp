@@ -8,13 +8,18 @@
 
 namespace platform {
 
-void showErrorBox(MessageDisplay &display, const QString &message)
+Message errorBox(const QString &message)
 {
     QString text = message;
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
-    display.show(Message{text, DialogType::Error, buttonBit(MessageButton::OK),
-                         QCoreApplication::applicationName()});
+    return Message{text, DialogType::Error, buttonBit(MessageButton::OK),
+                   QCoreApplication::applicationName()};
+}
+
+void showErrorBox(MessageDisplay &display, const QString &message)
+{
+    display.show(errorBox(message));
 }
 
 } // namespace platform

@@ -239,8 +239,10 @@ QLabel *MessageDialog::createText(const QString &text, const QScreen &screen)
     // The height for that width, fixed too: the grid would otherwise ask for
     // the height at the width of its column, which a wide row of buttons
     // makes wider than the text, and cut off the last lines.
-    label->setFixedHeight(label->heightForWidth(label->width()));
-    label->setVisible(!text.isEmpty());
+    if (text.isEmpty())
+        label->hide();
+    else
+        label->setFixedHeight(label->heightForWidth(label->width()));
     return label;
 }
 
