@@ -34,7 +34,10 @@ class XSession:
     def __enter__(self):
         read_fd, write_fd = os.pipe()
         self._server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", self.size, "-nolisten", "tcp"],
+            # -noreset: the server would otherwise reset whenever its last
+            # client leaves, and refuse the next one for a moment.
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", self.size, "-nolisten", "tcp",
+             "-noreset"],
             pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
         with os.fdopen(read_fd) as pipe:
@@ -60,7 +63,7 @@ class XSession:
                                        env=self.env(), stdout=subprocess.PIPE)
                 try:
                     lines = _Lines(spy.stdout)
-                    first = self._spy_listens(lines)
+                    first = self._spy_listens(spy, lines)
                     self._wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(),
                                                 stdout=log, stderr=subprocess.STDOUT)
                     if self._announced(first, lines):
@@ -77,12 +80,12 @@ class XSession:
         raise AssertionError("openbox did not start within "
                              f"{WM_START_SECONDS} s, twice:\n" + "\n".join(reports))
 
-    def _spy_listens(self, lines):
+    def _spy_listens(self, spy, lines):
         """Waits until the spy reports a change of our own, which shows that
         it listens; returns that report."""
         deadline = time.monotonic() + WM_START_SECONDS
         line = None
-        while line is None and time.monotonic() < deadline:
+        while line is None and spy.poll() is None and time.monotonic() < deadline:
             self.xprop("-root", "-f", "TARVOLET_E2E", "8s", "-set", "TARVOLET_E2E", "1")
             line = lines.next(0.5)
         return line
