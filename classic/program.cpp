@@ -5,6 +5,7 @@
 #include "app_font.h"
 #include "app_identity.h"
 #include "display_check.h"
+#include "focus_return.h"
 #include "system_services.h"
 #include "version.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
 
     SystemServices system;
     TfrmMain frmMain(system.services());
+    returnFocusTo(frmMain);
     frmMain.show();
     return QApplication::exec();
 }

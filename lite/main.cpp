@@ -19,6 +19,7 @@
 #include "integer_text.h"
 #include "message_display.h"
 #include "private_profile.h"
+#include "radio_tab_stop.h"
 #include "time_text.h"
 #include "version.h"
 
@@ -46,14 +47,11 @@ struct DeleteLater
 
 template <typename Form> using Opening = std::unique_ptr<Form, DeleteLater>;
 
-// Shows a window modally, then hides it. The focus goes back to the owner
-// explicitly, since a window manager may pass over a window that has no
-// taskbar button when it looks for the next one to focus.
-void showModally(QDialog &window, QWidget &owner)
+// Shows a window modally, then hides it.
+void showModally(QDialog &window)
 {
     window.exec();
     window.hide();
-    owner.activateWindow();
 }
 
 } // namespace
@@ -85,6 +83,7 @@ TfrmMain::TfrmMain(const Services &services, FileDialogs &fileDialogs, QStringLi
     controls::setGlyph(ui->btnSave, Glyph::Save);
     ui->btnOK->setDefault(true);
     fitCaptions(this);
+    keepTabStopOnSelected(this);
 
     setFieldEnabled(ui->txtTime, false);
     ui->txtMinutes->installEventFilter(this);
@@ -453,13 +452,13 @@ void TfrmMain::btnAboutClick()
 {
     const Opening<TfrmAbout> frmAbout(new TfrmAbout(m_services.urls, *frmCopyright, this));
     frmAbout->setVersionText(QString::fromLatin1(version::kLiteText));
-    showModally(*frmAbout, *this);
+    showModally(*frmAbout);
 }
 
 void TfrmMain::btnCFGHelpClick()
 {
     const Opening<TfrmCFGFile> frmCFGFile(new TfrmCFGFile(this));
-    showModally(*frmCFGFile, *this);
+    showModally(*frmCFGFile);
 }
 
 void TfrmMain::btnSaveClick()
@@ -625,15 +624,20 @@ void TfrmMain::RunCommandLine(const QString &parameter)
     } catch (const platform::Error &error) {
         // A time the file cannot give: nothing is left to wait for, so the
         // program must not linger unseen.
-        platform::showErrorBox(m_services.display, error.message());
+        m_services.display.showUnasked(platform::errorBox(error.message()));
         m_exitCode = exit_code::kRejectedTime;
         close();
     }
 }
 
+// The launch's boxes come unasked; a Load's answers the user's own step.
 void TfrmMain::Reject(const QString &message, int exitCode)
 {
-    m_services.display.show(Message{message, DialogType::Error, buttonBit(MessageButton::OK), {}});
+    const Message box{message, DialogType::Error, buttonBit(MessageButton::OK), {}};
+    if (m_parameters.value(1).isEmpty())
+        m_services.display.show(box);
+    else
+        m_services.display.showUnasked(box);
     m_exitCode = exitCode;
     close();
 }

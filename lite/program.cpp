@@ -7,6 +7,7 @@
 #include "dialog_message_display.h"
 #include "display_check.h"
 #include "exit_codes.h"
+#include "focus_return.h"
 #include "qt_file_dialogs.h"
 #include "system_services.h"
 #include "taskbar_hider.h"
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
     SystemServices system;
     QtFileDialogs fileDialogs;
     TfrmMain frmMain(system.services(), fileDialogs, QApplication::arguments());
+    returnFocusTo(frmMain);
     frmMain.show();
     QApplication::exec();
     return frmMain.exitCode();
