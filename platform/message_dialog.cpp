@@ -91,13 +91,16 @@ QString breakLongWords(const QString &text, const QFontMetrics &metrics, int wid
 }
 
 // Room for the caption in the title bar: its text in a bold face, which
-// most window managers use, and the close box and window icon beside it.
+// most window managers use, and beside it the window icon and the buttons
+// some managers (openbox among them) draw whatever the window asks for:
+// minimise, maximise and close, each about a title bar high and wide, with
+// room to spare on either side.
 int captionWidth(const QWidget &dialog, const QString &caption)
 {
     QFont font = dialog.font();
     font.setBold(true);
     const int titleBar = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
-    return QFontMetrics(font).horizontalAdvance(caption) + 3 * titleBar;
+    return QFontMetrics(font).horizontalAdvance(caption) + 6 * titleBar;
 }
 
 } // namespace

@@ -410,7 +410,10 @@ void TestMessageDialog::captionStaysReadable()
         QVERIFY(dialog);
         QFont bold = dialog->font();
         bold.setBold(true);
-        QVERIFY(dialog->width() > QFontMetrics(bold).horizontalAdvance(dialog->windowTitle()) + 40);
+        // Beside the caption, a title bar holds the window's icon and up to
+        // three buttons.
+        QVERIFY(dialog->width() >=
+                QFontMetrics(bold).horizontalAdvance(dialog->windowTitle()) + 4 * 24);
     }
 }
 
