@@ -8,12 +8,14 @@
 #include "field_colour.h"
 #include "fit_captions.h"
 #include "form_art.h"
+#include "radio_tab_stop.h"
 #include "taskbar.h"
 #include "version.h"
 #include "window_frame.h"
 
 #include <QCoreApplication>
 #include <QShowEvent>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -44,6 +46,7 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     controls::setGlyph(ui->btnCancel, Glyph::Cancel);
     controls::setGlyph(ui->btnAbout, Glyph::Help);
     fitCaptions(this);
+    keepTabStopOnSelected(this);
 
     setFieldEnabled(ui->txtTime, false);
 
@@ -88,6 +91,9 @@ void TfrmMain::FormShow()
     setWindowTitle(windowTitle() + u" v"_s + QLatin1String(version::kClassicText));
     // The window is not mapped yet, so it appears without a taskbar button.
     setSkipTaskbar(this, true);
+    // Without a window manager nothing focuses a new window; ask once it is
+    // mapped, so the keys work without a click.
+    QTimer::singleShot(0, this, [this] { activateWindow(); });
 }
 
 void TfrmMain::ShowTaskbarButton()

@@ -9,6 +9,7 @@
 #include "console.h"
 #include "display_setup.h"
 #include "program_options.h"
+#include "focus_return.h"
 #include "system_services.h"
 #include "version.h"
 
@@ -44,6 +45,7 @@ int main(int argc, char *argv[])
 
     SystemServices system;
     TfrmMain frmMain(system.services());
+    returnFocusTo(frmMain);
     frmMain.show();
     return QApplication::exec();
 }

@@ -34,7 +34,7 @@ std::optional<MessageButton> showWhenDue(Clock &clock, MessageDisplay &display,
     display.prepare(message);
     if (target)
         waitUntil(clock, target);
-    return display.show(message);
+    return display.showUnasked(message);
 }
 
 } // namespace delayed

@@ -34,8 +34,9 @@ QDateTime minutesTarget(const QDateTime &start, int minutes);
 void waitUntil(Clock &clock, const std::function<QDateTime()> &target);
 
 // The end of the OK path: waits for `target` (empty: show at once), building
-// the box shortly before it, then shows the box and returns when the user
-// has closed it, with the button that closed it (none: the close box).
+// the box shortly before it, then shows the box (as one the user did not
+// ask for at that moment) and returns when the user has closed it, with the
+// button that closed it (none: the close box).
 std::optional<MessageButton> showWhenDue(Clock &clock, MessageDisplay &display,
                                          const Message &message,
                                          const std::function<QDateTime()> &target);

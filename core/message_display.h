@@ -18,6 +18,11 @@ public:
     // button that closed it, or none when the close box or Alt+F4 did.
     virtual std::optional<MessageButton> show(const Message &message) = 0;
 
+    // The same for a box the user did not ask for at this moment (the end
+    // of a wait, an unattended launch): the keys and clicks of its first
+    // moments on screen were meant for another window, and are ignored.
+    virtual std::optional<MessageButton> showUnasked(const Message &message) = 0;
+
     // Builds the box for a later show() ahead of time, so that showing it at
     // a chosen moment only has to map it.
     virtual void prepare(const Message &message) = 0;

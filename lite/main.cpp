@@ -21,6 +21,7 @@
 #include "integer_text.h"
 #include "message_display.h"
 #include "private_profile.h"
+#include "radio_tab_stop.h"
 #include "time_text.h"
 #include "version.h"
 
@@ -51,14 +52,11 @@ struct DeleteLater
 
 template <typename Form> using Opening = std::unique_ptr<Form, DeleteLater>;
 
-// Shows a window modally, then hides it. The focus goes back to the owner
-// explicitly, since a window manager may pass over a window that has no
-// taskbar button when it looks for the next one to focus.
-void showModally(QDialog &window, QWidget &owner)
+// Shows a window modally, then hides it.
+void showModally(QDialog &window)
 {
     window.exec();
     window.hide();
-    owner.activateWindow();
 }
 
 } // namespace
@@ -90,6 +88,7 @@ TfrmMain::TfrmMain(const Services &services, FileDialogs &fileDialogs, QStringLi
     controls::setGlyph(ui->btnSave, Glyph::Save);
     ui->btnOK->setDefault(true);
     fitCaptions(this);
+    keepTabStopOnSelected(this);
 
     setFieldEnabled(ui->txtTime, false);
     ui->txtMinutes->installEventFilter(this);
@@ -458,13 +457,13 @@ void TfrmMain::btnAboutClick()
 {
     const Opening<TfrmAbout> frmAbout(new TfrmAbout(m_services.urls, *frmCopyright, this));
     frmAbout->setVersionText(QString::fromLatin1(version::kLiteText));
-    showModally(*frmAbout, *this);
+    showModally(*frmAbout);
 }
 
 void TfrmMain::btnCFGHelpClick()
 {
     const Opening<TfrmCFGFile> frmCFGFile(new TfrmCFGFile(this));
-    showModally(*frmCFGFile, *this);
+    showModally(*frmCFGFile);
 }
 
 void TfrmMain::btnSaveClick()
@@ -661,11 +660,15 @@ void TfrmMain::Reject(const QString &message, int exitCode)
 
 // Every error of an unattended run ends here: nobody may be there to see
 // the box, so the error also goes to standard error, where an autostart
-// entry's or a systemd unit's journal keeps it.
+// entry's or a systemd unit's journal keeps it. The launch's boxes come
+// unasked; a Load's answers the user's own step.
 void TfrmMain::EndLaunch(const Message &error, int exitCode)
 {
     console::printError(QLatin1String(version::kLiteProgram), error.text);
-    m_services.display.show(error);
+    if (m_parameters.value(1).isEmpty())
+        m_services.display.show(error);
+    else
+        m_services.display.showUnasked(error);
     m_exitCode = exitCode;
     close();
 }

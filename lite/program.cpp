@@ -11,6 +11,7 @@
 #include "direct_run.h"
 #include "display_setup.h"
 #include "exit_codes.h"
+#include "focus_return.h"
 #include "program_options.h"
 #include "qt_file_dialogs.h"
 #include "system_services.h"
@@ -55,6 +56,7 @@ int main(int argc, char *argv[])
     }
     QtFileDialogs fileDialogs;
     TfrmMain frmMain(system.services(), fileDialogs, arguments);
+    returnFocusTo(frmMain);
     frmMain.show();
     QApplication::exec();
     return frmMain.exitCode();

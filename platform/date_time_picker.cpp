@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "date_time_picker.h"
 
+#include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QRegularExpression>
 
 namespace {
@@ -21,6 +23,9 @@ DateTimePicker::DateTimePicker(QWidget *parent) : QDateTimeEdit(parent)
 {
     setDisplayFormat(pickerFormat());
     setCalendarPopup(false);
+    connect(this, &QDateTimeEdit::dateTimeChanged, this, &DateTimePicker::dropMilliseconds);
+    // Clicks into the text go to the line edit inside, not to the picker.
+    lineEdit()->installEventFilter(this);
 }
 
 void DateTimePicker::setDate(QDate date)
@@ -28,4 +33,22 @@ void DateTimePicker::setDate(QDate date)
     const QDateTime value(date, time());
     setDateTimeRange(value.date().startOfDay(), value.date().endOfDay());
     setDateTime(value);
+}
+
+// After a plain click (a drag keeps the text it selected) the section
+// under the pointer is selected.
+bool DateTimePicker::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool handled = QDateTimeEdit::eventFilter(watched, event);
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
+        !lineEdit()->hasSelectedText())
+        setSelectedSection(currentSection());
+    return handled;
+}
+
+void DateTimePicker::dropMilliseconds(const QDateTime &value)
+{
+    if (const int milliseconds = value.time().msec())
+        setDateTime(value.addMSecs(-milliseconds));
 }

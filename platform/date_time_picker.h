@@ -6,6 +6,11 @@
 // A time picker whose value is a full date and time. It shows and edits the
 // time of day only, in the locale's long time format; setTime() and every
 // edit change the time of day and keep the date, setDate() the reverse.
+//
+// The value holds whole seconds: a millisecond part, which nobody can see
+// or edit, is dropped whoever sets the value, so that a clock time comes
+// at the second shown. A click into a section selects it, so that typing
+// replaces it.
 class DateTimePicker : public QDateTimeEdit
 {
     Q_OBJECT
@@ -16,4 +21,10 @@ public:
     // QDateTimeEdit pins a picker that shows no date to a single day and,
     // when that day changes, clamps the time to midnight; this keeps it.
     void setDate(QDate date);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void dropMilliseconds(const QDateTime &value);
 };

@@ -10,10 +10,21 @@ DialogMessageDisplay::~DialogMessageDisplay() = default;
 
 std::optional<MessageButton> DialogMessageDisplay::show(const Message &message)
 {
-    std::unique_ptr<MessageDialog> dialog =
-        m_prepared && m_preparedMessage == message ? std::move(m_prepared) : build(message);
-    m_prepared.reset();
-    const int result = dialog->exec();
+    return answer(message, *take(message));
+}
+
+std::optional<MessageButton> DialogMessageDisplay::showUnasked(const Message &message)
+{
+    const std::unique_ptr<MessageDialog> dialog = take(message);
+    dialog->holdInput(kInputHold);
+    return answer(message, *dialog);
+}
+
+// Shows the box modally; the button whose bit the box returns closed it.
+std::optional<MessageButton> DialogMessageDisplay::answer(const Message &message,
+                                                          MessageDialog &dialog)
+{
+    const int result = dialog.exec();
     for (MessageButton button : buttonsInOrder(message.buttons)) {
         if (result == buttonBit(button))
             return button;
@@ -25,6 +36,15 @@ void DialogMessageDisplay::prepare(const Message &message)
 {
     m_prepared = build(message);
     m_preparedMessage = message;
+}
+
+// The prepared box when it is this message's, else a new one.
+std::unique_ptr<MessageDialog> DialogMessageDisplay::take(const Message &message)
+{
+    std::unique_ptr<MessageDialog> dialog =
+        m_prepared && m_preparedMessage == message ? std::move(m_prepared) : build(message);
+    m_prepared.reset();
+    return dialog;
 }
 
 std::unique_ptr<MessageDialog> DialogMessageDisplay::build(const Message &message) const

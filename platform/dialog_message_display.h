@@ -4,11 +4,13 @@
 #include "message.h"
 #include "message_display.h"
 
+#include <chrono>
 #include <memory>
 
 class MessageDialog;
 
-// Shows each message in a MessageDialog of its own, modally.
+// Shows each message in a MessageDialog of its own, modally. A box shown
+// unasked ignores key presses and clicks for its first kInputHold on screen.
 class DialogMessageDisplay : public MessageDisplay
 {
 public:
@@ -16,15 +18,20 @@ public:
     // that keeps all its windows off the taskbar through a TaskbarHider
     // needs no more than the default.
     explicit DialogMessageDisplay(bool skipTaskbar = false);
+
+    static constexpr std::chrono::milliseconds kInputHold{500};
+
     ~DialogMessageDisplay() override;
 
     std::optional<MessageButton> show(const Message &message) override;
+    std::optional<MessageButton> showUnasked(const Message &message) override;
 
     // The box is built, laid out and given its native window now; a show()
     // of the same message then only maps it.
     void prepare(const Message &message) override;
 
 private:
+    std::unique_ptr<MessageDialog> take(const Message &message);
     std::unique_ptr<MessageDialog> build(const Message &message) const;
 
     bool m_skipTaskbar;

@@ -10,14 +10,16 @@
 #include <utility>
 
 class MessageDisplay;
+struct Message;
 
 namespace platform {
 
-// The application's error box for a platform error: the message with a full
-// stop added when it has none, under the application title, error icon, OK.
+// The application's error box for a platform error: the message with a
+// full stop added when it has none, under the application title, error
+// icon, OK.
 Message errorBox(const QString &message);
 
-// Shows errorBox(message).
+// Shows a platform error in the application's error box.
 void showErrorBox(MessageDisplay &display, const QString &message);
 
 // Runs an event handler; a platform::Error it raises ends the handler and is

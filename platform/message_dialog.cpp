@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "message_dialog.h"
 
+#include "input_guard.h"
 #include "message.h"
 #include "window_system.h"
 
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 
 #include <algorithm>
@@ -54,6 +56,52 @@ QAccessibleInterface *alertInterface(const QString &className, QObject *object)
         object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::AlertMessage);
     return nullptr;
+}
+
+// A word wider than `width` gets a break opportunity (a zero-width space)
+// between every two of its characters, so that the wrap cuts it where the
+// line is full instead of widening the box past the screen.
+QString breakLongWords(const QString &text, const QFontMetrics &metrics, int width)
+{
+    constexpr QChar kBreak(0x200B);
+    QString result;
+    result.reserve(text.size());
+    qsizetype start = 0;
+    for (qsizetype end = 0; end <= text.size(); ++end) {
+        if (end < text.size() && !text.at(end).isSpace())
+            continue;
+        const QString word = text.mid(start, end - start);
+        if (metrics.horizontalAdvance(word) <= width) {
+            result += word;
+        } else {
+            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, word);
+            qsizetype from = 0;
+            for (qsizetype to = characters.toNextBoundary(); to > 0;
+                 to = characters.toNextBoundary()) {
+                if (from > 0)
+                    result += kBreak;
+                result += QStringView(word).sliced(from, to - from);
+                from = to;
+            }
+        }
+        if (end < text.size())
+            result += text.at(end);
+        start = end + 1;
+    }
+    return result;
+}
+
+// Room for the caption in the title bar: its text in a bold face, which
+// most window managers use, and beside it the window icon and the buttons
+// some managers (openbox among them) draw whatever the window asks for:
+// minimise, maximise and close, each about a title bar high and wide, with
+// room to spare on either side.
+int captionWidth(const QWidget &dialog, const QString &caption)
+{
+    QFont font = dialog.font();
+    font.setBold(true);
+    const int titleBar = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
+    return QFontMetrics(font).horizontalAdvance(caption) + 6 * titleBar;
 }
 
 } // namespace
@@ -96,8 +144,15 @@ MessageDialog::MessageDialog(const Message &message, QWidget *parent)
     layout->addWidget(createIcon(message.type), 0, 0, Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(createText(message.text, *pointerScreen()), 0, 1,
                       Qt::AlignLeft | Qt::AlignVCenter);
-    layout->addWidget(createButtonRow(message.buttons), 1, 0, 1, 2);
+    QWidget *row = createButtonRow(message.buttons);
+    layout->addWidget(row, 1, 0, 1, 2);
     layout->setSpacing(kSpacing);
+    // A box with little text and few buttons still shows its whole caption,
+    // within the screen.
+    const QMargins margins = layout->contentsMargins();
+    row->setMinimumWidth(
+        std::min(captionWidth(*this, caption), pointerScreen()->availableGeometry().width()) -
+        margins.left() - margins.right());
     // A button row wider than the text widens the text's column, so that the
     // text stays beside the icon.
     layout->setColumnStretch(1, 1);
@@ -108,8 +163,18 @@ void MessageDialog::reject()
     done(kClosed);
 }
 
+void MessageDialog::holdInput(std::chrono::milliseconds length)
+{
+    new InputGuard(this, length);
+}
+
 void MessageDialog::keyPressEvent(QKeyEvent *event)
 {
+    // A window manager takes Alt+F4 for itself; without one it comes here.
+    if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier) {
+        reject();
+        return;
+    }
     // QDialog would reject on Escape; a box without a Cancel, No or OK
     // button stays open instead.
     if (event->matches(QKeySequence::Cancel)) {
@@ -166,17 +231,25 @@ QLabel *MessageDialog::createText(const QString &text, const QScreen &screen)
     auto *label = new QLabel(this);
     label->setObjectName(QStringLiteral("text"));
     label->setTextFormat(Qt::PlainText);
-    label->setText(unifyLineBreaks(text));
     // Lines narrower than half the screen keep their width; longer ones wrap
-    // at words there, and a single word wider than that widens the box
-    // rather than being cut.
+    // at words there, and a word wider than that is cut where the line is full.
+    const int limit = screen.availableGeometry().width() / 2;
+    const QString lines = unifyLineBreaks(text);
+    const QString breakable = breakLongWords(lines, label->fontMetrics(), limit);
+    label->setText(breakable);
+    if (breakable != lines)
+        label->setAccessibleName(lines);
     label->setWordWrap(false);
     const int unwrapped = label->sizeHint().width();
     label->setWordWrap(true);
-    const int widestWord = label->minimumSizeHint().width();
-    label->setFixedWidth(
-        std::min(unwrapped, std::max(screen.availableGeometry().width() / 2, widestWord)));
-    label->setVisible(!text.isEmpty());
+    label->setFixedWidth(std::min(unwrapped, limit));
+    // The height for that width, fixed too: the grid would otherwise ask for
+    // the height at the width of its column, which a wide row of buttons
+    // makes wider than the text, and cut off the last lines.
+    if (text.isEmpty())
+        label->hide();
+    else
+        label->setFixedHeight(label->heightForWidth(label->width()));
     return label;
 }
 

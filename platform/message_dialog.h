@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <chrono>
+
 class QLabel;
 class QPushButton;
 class QScreen;
@@ -18,8 +20,9 @@ struct Message;
 //
 // exec() returns the bit of the button that closed the box
 // (buttonBit(MessageButton::Yes), ...), or kClosed when the close box or
-// Alt+F4 closed it. Whether the box gets a taskbar button is the caller's
-// choice: call setSkipTaskbar() from taskbar.h before the box is shown.
+// Alt+F4 closed it. Alt+F4 is handled here too, for a desktop without a
+// window manager, where the key reaches the box itself. Whether the box gets a taskbar button is
+// the caller's choice: call setSkipTaskbar() from taskbar.h before the box is shown.
 class MessageDialog : public QDialog
 {
     Q_OBJECT
@@ -31,6 +34,10 @@ public:
 
     // The close box: always closes, with kClosed.
     void reject() override;
+
+    // Key presses and clicks are ignored until `length` after the box has
+    // come on screen: for a box the user did not ask for at that moment.
+    void holdInput(std::chrono::milliseconds length);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "classic_fixture.h"
+#include "focus_walk.h"
 #include "modal_window.h"
 
 #include <QCheckBox>
@@ -59,6 +60,9 @@ private Q_SLOTS:
     void endKeys_data();
     void endKeys();
     void aboutShowsVersionInFreshWindow();
+    void pickerStartsOnAWholeSecond();
+    void tabThroughDisplayButtons_data();
+    void tabThroughDisplayButtons();
 
 private:
     void moveTrackBar(int rightPresses, int leftPresses);
@@ -228,6 +232,7 @@ void TestClassicMain::collectSettings()
     QTEST(int(box.type), "type");
     QTEST(int(box.buttons), "buttons");
     QVERIFY(box.caption.isEmpty());
+    QVERIFY(f->display.unasked.isEmpty());
 }
 
 void TestClassicMain::okWithoutDelay()
@@ -237,6 +242,7 @@ void TestClassicMain::okWithoutDelay()
     QVERIFY(endsProgram([this] { f->find<QPushButton>("btnOK")->click(); }));
     QCOMPARE(f->display.shown.size(), 1);
     QCOMPARE(f->display.prepared, f->display.shown);
+    QCOMPARE(f->display.unasked, f->display.shown);
     QVERIFY(f->clock.sleeps.isEmpty());
     QCOMPARE(f->clock.now(), clicked);
 }
@@ -327,6 +333,49 @@ void TestClassicMain::aboutShowsVersionInFreshWindow()
         QVERIFY(openings.last().isNull());
     }
     QVERIFY(f->form->isVisible());
+}
+
+// The box of a clock time comes at the second the picker shows, not up to a
+// second later for milliseconds it kept from the start.
+void TestClassicMain::pickerStartsOnAWholeSecond()
+{
+    const QDateTime start(QDate(2026, 12, 15), QTime(10, 50, 30, 999));
+    const ClassicFixture started(start);
+    QCOMPARE(started.find<QDateTimeEdit>("txtTime")->dateTime(),
+             QDateTime(start.date(), QTime(10, 50, 30)));
+}
+
+void TestClassicMain::tabThroughDisplayButtons_data()
+{
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QStringList>("visited"); // Tab from the track bar on
+
+    const QStringList checks{u"chkYes"_qs,    u"chkNo"_qs,    u"chkOK"_qs,
+                             u"chkCancel"_qs, u"chkHelp"_qs,  u"chkAll"_qs,
+                             u"chkAbort"_qs,  u"chkRetry"_qs, u"chkIgnore"_qs};
+    QTest::newRow("Hide Buttons") << u"rbtnNoButtons"_qs
+                                  << QStringList{u"rbtnNoButtons"_qs, u"btnOK"_qs};
+    QTest::newRow("Display Buttons:")
+        << u"rbtnDisplayButtons"_qs
+        << QStringList{u"rbtnDisplayButtons"_qs} + checks + QStringList{u"btnOK"_qs};
+    QTest::newRow("Show ALL Buttons")
+        << u"rbtnShowAll"_qs << checks + QStringList{u"rbtnShowAll"_qs, u"btnOK"_qs};
+}
+
+// Tab into the group lands on the selected radio button and passes the
+// others; Shift+Tab walks back the same way.
+void TestClassicMain::tabThroughDisplayButtons()
+{
+    QFETCH(QString, selected);
+    QFETCH(QStringList, visited);
+
+    QVERIFY(QTest::qWaitForWindowActive(f->form.get()));
+    f->find<QRadioButton>(qPrintable(selected))->setChecked(true);
+    f->find<QSlider>("TrackBar1")->setFocus();
+    QCOMPARE(focusWalk(Qt::Key_Tab, visited.size()), visited);
+    QStringList back(visited.rbegin() + 1, visited.rend());
+    back << u"TrackBar1"_qs;
+    QCOMPARE(focusWalk(Qt::Key_Backtab, back.size()), back);
 }
 
 QTEST_MAIN(TestClassicMain)

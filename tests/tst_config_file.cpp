@@ -530,6 +530,7 @@ void TestConfigFile::readType()
     QCOMPARE(box.type, DialogType::Error);
     QCOMPARE(box.buttons, buttonBit(MessageButton::OK));
     QVERIFY(box.caption.isEmpty());
+    QVERIFY(f->display.unasked.isEmpty()); // the answer to the user's Load
     QVERIFY(!f->form->isVisible());
     QCOMPARE(f->form->exitCode(), exit_code::kRejectedType);
     // The load stopped at the type.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "focus_walk.h"
 #include "lite_fixture.h"
 
 #include <QCheckBox>
@@ -47,6 +48,12 @@ private Q_SLOTS:
     void closeKeys_data();
     void closeKeys();
     void enterInMemoStartsNewLine();
+    void pickerStartsOnAWholeSecond();
+    void tabThroughDisplayButtons_data();
+    void tabThroughDisplayButtons();
+    void arrowsReachEveryRadioButton();
+    void launchBoxesComeUnasked_data();
+    void launchBoxesComeUnasked();
 
 private:
     void typeMinutes(const QString &keys);
@@ -302,6 +309,7 @@ void TestLiteMain::previewShowsBoxAndStays()
     f->find<QPushButton>("btnPreview")->click();
     f->find<QPushButton>("btnPreview")->click();
     QCOMPARE(f->display.shown.size(), 2);
+    QVERIFY(f->display.unasked.isEmpty());
     QVERIFY(f->form->isVisible());
 }
 
@@ -344,6 +352,103 @@ void TestLiteMain::enterInMemoStartsNewLine()
     QCOMPARE(memo->toPlainText(), u"a\nb"_qs);
     QVERIFY(f->form->isVisible());
     QVERIFY(f->display.shown.isEmpty());
+}
+
+// The box of a clock time comes at the second the picker shows, not up to a
+// second later for milliseconds it kept from the start.
+void TestLiteMain::pickerStartsOnAWholeSecond()
+{
+    const QDateTime start(QDate(2026, 12, 15), QTime(10, 50, 30, 250));
+    const LiteFixture started({u"message"_qs}, start);
+    QCOMPARE(started.find<QDateTimeEdit>("txtTime")->dateTime(),
+             QDateTime(start.date(), QTime(10, 50, 30)));
+}
+
+void TestLiteMain::tabThroughDisplayButtons_data()
+{
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QStringList>("visited"); // Tab from the type group on
+
+    const QStringList checks{u"chkYes"_qs, u"chkCancel"_qs, u"chkRetry"_qs,
+                             u"chkNo"_qs,  u"chkHelp"_qs,   u"chkAbort"_qs,
+                             u"chkOK"_qs,  u"chkAll"_qs,    u"chkIgnore"_qs};
+    QTest::newRow("Hide Buttons") << u"rbtnNoButtons"_qs
+                                  << QStringList{u"rbtnNoButtons"_qs, u"rbtnMinutes"_qs};
+    QTest::newRow("Display Buttons:")
+        << u"rbtnDisplayButtons"_qs
+        << QStringList{u"rbtnDisplayButtons"_qs} + checks + QStringList{u"rbtnMinutes"_qs};
+    QTest::newRow("Show ALL Buttons")
+        << u"rbtnShowAll"_qs << checks + QStringList{u"rbtnShowAll"_qs, u"rbtnMinutes"_qs};
+}
+
+// Tab into the group lands on the selected radio button and passes the
+// others; Shift+Tab walks back the same way.
+void TestLiteMain::tabThroughDisplayButtons()
+{
+    QFETCH(QString, selected);
+    QFETCH(QStringList, visited);
+
+    QVERIFY(QTest::qWaitForWindowActive(f->form.get()));
+    f->find<QRadioButton>(qPrintable(selected))->setChecked(true);
+    f->find<QRadioButton>("rbtnError")->setFocus();
+    QCOMPARE(focusWalk(Qt::Key_Tab, visited.size()), visited);
+    QStringList back(visited.rbegin() + 1, visited.rend());
+    back << u"rbtnError"_qs;
+    QCOMPARE(focusWalk(Qt::Key_Backtab, back.size()), back);
+}
+
+// From the selected radio button the arrow keys select the others.
+void TestLiteMain::arrowsReachEveryRadioButton()
+{
+    QVERIFY(QTest::qWaitForWindowActive(f->form.get()));
+    f->find<QRadioButton>("rbtnNoButtons")->setChecked(true);
+    f->find<QRadioButton>("rbtnError")->setFocus();
+    QCOMPARE(focusWalk(Qt::Key_Tab, 1), QStringList{u"rbtnNoButtons"_qs});
+    QCOMPARE(focusWalk(Qt::Key_Down, 2),
+             (QStringList{u"rbtnDisplayButtons"_qs, u"rbtnShowAll"_qs}));
+    QVERIFY(f->find<QRadioButton>("rbtnShowAll")->isChecked());
+    QCOMPARE(focusWalk(Qt::Key_Up, 1), QStringList{u"rbtnDisplayButtons"_qs});
+    QVERIFY(f->find<QRadioButton>("rbtnDisplayButtons")->isChecked());
+}
+
+void TestLiteMain::launchBoxesComeUnasked_data()
+{
+    QTest::addColumn<QString>("parameter"); // %1: the file
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("text");
+
+    const QByteArray shown = "[Message1]\r\nText=Due\r\nType=2\r\nDelay=FALSE\r\nButtons=OK\r\n";
+    QTest::newRow("the message") << u"/c%1"_qs << shown << u"Due"_qs;
+    QTest::newRow("illegal format") << u"%1"_qs << shown
+                                    << u"Illegal command line format. Format MUST be in the "
+                                       "format of <program name> /c<config file name>"_qs;
+    QTest::newRow("type rejected")
+        << u"/c%1"_qs << QByteArray("[Message1]\r\nType=x\r\n")
+        << u"Type Of message is incorrect. Never modify the config file manually!"_qs;
+    QTest::newRow("time rejected")
+        << u"/c%1"_qs << QByteArray("[Message1]\r\nType=2\r\nDelay=TRUE\r\nTime=25:00:00\r\n")
+        << QString();
+}
+
+// Every box of an unattended launch comes unasked, so keys typed for
+// another window do not answer it.
+void TestLiteMain::launchBoxesComeUnasked()
+{
+    QFETCH(QString, parameter);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, text);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"msg.cfg"_qs);
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(file);
+    out.close();
+    f = std::make_unique<LiteFixture>(QStringList{u"message"_qs, parameter.arg(path)});
+    QTRY_COMPARE(f->display.shown.size(), 1);
+    QCOMPARE(f->display.unasked, f->display.shown);
+    if (!text.isEmpty())
+        QCOMPARE(f->display.shown.constFirst().text, text);
 }
 
 QTEST_MAIN(TestLiteMain)

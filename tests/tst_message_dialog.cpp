@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "dialog_message_display.h"
+#include "input_guard.h"
 #include "message.h"
 #include "message_dialog.h"
 #include "modal_window.h"
@@ -95,6 +96,15 @@ private Q_SLOTS:
     void emptyTextShowsNoText();
     void textIsPlainWithUnifiedBreaks();
     void longTextWrapsAtHalfTheScreen();
+    void longWordsStayOnScreen_data();
+    void longWordsStayOnScreen();
+    void captionStaysReadable();
+    void altF4Closes_data();
+    void altF4Closes();
+    void heldInputIsIgnored_data();
+    void heldInputIsIgnored();
+    void heldInputComesBack();
+    void unaskedBoxesHoldTheirInput();
     void captionAndIcon_data();
     void captionAndIcon();
     void windowIsFixedAndCentred();
@@ -339,12 +349,166 @@ void TestMessageDialog::longTextWrapsAtHalfTheScreen()
     QVERIFY(shortLabel->width() <= shortLabel->fontMetrics().horizontalAdvance(u"Short"_qs) + 2);
     QCOMPARE(shortLabel->height(), shortLabel->fontMetrics().height());
 
-    // A word wider than the limit widens the box instead of being cut.
+    // A word wider than the limit is cut where the line is full, and the
+    // lines before and after it wrap at words as before.
     const QString word(200, u'm');
-    const auto longWord =
-        open(Message{word, DialogType::Warning, buttonBit(MessageButton::OK), {}});
+    const auto longWord = open(Message{u"before "_qs + word + u" after"_qs,
+                                       DialogType::Warning,
+                                       buttonBit(MessageButton::OK),
+                                       {}});
     QVERIFY(longWord);
-    QVERIFY(textOf(*longWord)->width() >= textOf(*longWord)->fontMetrics().horizontalAdvance(word));
+    QLabel *cut = textOf(*longWord);
+    QCOMPARE(cut->width(), half);
+    QCOMPARE(cut->text().remove(QChar(0x200B)), u"before "_qs + word + u" after"_qs);
+    QVERIFY(cut->text().startsWith(u"before m\u200Bm"_qs));
+    // Screen readers get the text as written.
+    QCOMPARE(QAccessible::queryAccessibleInterface(cut)->text(QAccessible::Name),
+             u"before "_qs + word + u" after"_qs);
+}
+
+void TestMessageDialog::longWordsStayOnScreen_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("set");
+
+    QTest::newRow("1023-character word, all buttons")
+        << QString(1023, u'W') << int(kShowAllButtons);
+    QTest::newRow("1023-character word, OK") << QString(1023, u'W') << bit(MessageButton::OK);
+    QTest::newRow("500-character missing path")
+        << u"File /"_qs + u"folder/"_qs.repeated(70) + u"msg.cfg does not exist."_qs
+        << bit(MessageButton::OK);
+    QTest::newRow("words of many scripts")
+        << u"\u0928\u092E\u0938\u094D\u0924\u0947"_qs.repeated(150) + u" \U0001F600"_qs.repeated(3)
+        << bit(MessageButton::OK);
+}
+
+void TestMessageDialog::longWordsStayOnScreen()
+{
+    QFETCH(QString, text);
+    QFETCH(int, set);
+
+    const auto dialog = open(Message{text, DialogType::Error, ButtonSet(set), {}});
+    QVERIFY(dialog);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(screen.contains(dialog->frameGeometry()),
+             qPrintable(u"box %1 px wide"_qs.arg(dialog->frameGeometry().width())));
+    const QLabel *label = textOf(*dialog);
+    QVERIFY(label->width() <= screen.width() / 2);
+    // Every line fits the label: the text is cut into lines, not clipped.
+    const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 100000),
+                                                           Qt::TextWordWrap, label->text());
+    QVERIFY(needed.width() <= label->width());
+    QVERIFY(label->height() >= needed.height());
+    for (const QPushButton *button : buttonsOf(*dialog))
+        QVERIFY(screen.contains(QRect(button->mapToGlobal(QPoint()), button->size())));
+}
+
+void TestMessageDialog::captionStaysReadable()
+{
+    for (const QString &caption : {QString(), u"Tarvolet Lite"_qs}) {
+        const auto dialog = open(Message{QString(), DialogType::Information, 0, caption});
+        QVERIFY(dialog);
+        QFont bold = dialog->font();
+        bold.setBold(true);
+        // Beside the caption, a title bar holds the window's icon and up to
+        // three buttons.
+        QVERIFY(dialog->width() >=
+                QFontMetrics(bold).horizontalAdvance(dialog->windowTitle()) + 4 * 24);
+    }
+}
+
+void TestMessageDialog::altF4Closes_data()
+{
+    QTest::addColumn<int>("set");
+
+    QTest::newRow("all") << int(kShowAllButtons);
+    QTest::newRow("empty") << 0;
+}
+
+// Without a window manager Alt+F4 reaches the box as a key.
+void TestMessageDialog::altF4Closes()
+{
+    QFETCH(int, set);
+
+    const auto dialog = open(Message{u"Text"_qs, DialogType::Error, ButtonSet(set), {}});
+    QVERIFY(dialog);
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : dialog.get();
+    QTest::keyClick(target, Qt::Key_F4, Qt::AltModifier);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), MessageDialog::kClosed);
+}
+
+void TestMessageDialog::heldInputIsIgnored_data()
+{
+    QTest::addColumn<int>("key"); // Qt::Key_unknown: a click on the focused button
+    QTest::addColumn<int>("modifiers");
+
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("access key") << int(Qt::Key_N) << int(Qt::AltModifier);
+    QTest::newRow("Alt+F4") << int(Qt::Key_F4) << int(Qt::AltModifier);
+    QTest::newRow("click") << int(Qt::Key_unknown) << int(Qt::NoModifier);
+}
+
+void TestMessageDialog::heldInputIsIgnored()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+
+    MessageDialog dialog(Message{
+        u"Text"_qs, DialogType::Warning, setOf({MessageButton::Yes, MessageButton::No}), {}});
+    dialog.holdInput(std::chrono::milliseconds(500));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(qobject_cast<QPushButton *>(focus));
+    if (key == Qt::Key_unknown)
+        QTest::mouseClick(focus, Qt::LeftButton);
+    else
+        QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(dialog.isVisible());
+    QVERIFY(dialog.findChild<InputGuard *>()->isHolding());
+    dialog.done(MessageDialog::kClosed);
+}
+
+void TestMessageDialog::heldInputComesBack()
+{
+    MessageDialog dialog(
+        Message{u"Text"_qs, DialogType::Warning, buttonBit(MessageButton::OK), {}});
+    dialog.holdInput(std::chrono::milliseconds(0));
+    const InputGuard *guard = dialog.findChild<InputGuard *>();
+    QVERIFY(guard->isHolding());
+    dialog.show();
+    // The time counts from the box's coming on screen.
+    QTRY_VERIFY(!guard->isHolding());
+    press(&dialog, Qt::Key_Return);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), bit(MessageButton::OK));
+}
+
+// The wait's end and the launch show the box unasked; Preview and the
+// error boxes answer the user's own action.
+void TestMessageDialog::unaskedBoxesHoldTheirInput()
+{
+    QCOMPARE(DialogMessageDisplay::kInputHold, std::chrono::milliseconds(500));
+    const Message message{u"Due"_qs, DialogType::Warning, buttonBit(MessageButton::OK), {}};
+    DialogMessageDisplay display;
+    for (const bool unasked : {true, false}) {
+        bool held = false;
+        whenModal([&held](QDialog *modal) {
+            const auto *guard = modal->findChild<InputGuard *>();
+            held = guard && guard->isHolding();
+            press(modal, Qt::Key_Return);
+            if (modal->isVisible())
+                modal->close();
+        });
+        if (unasked)
+            display.showUnasked(message);
+        else
+            display.show(message);
+        QCOMPARE(held, unasked);
+    }
 }
 
 void TestMessageDialog::captionAndIcon_data()

@@ -101,19 +101,25 @@ def enter_commits(x, folder):
 def ok_waits_without_windows(x):
     while time.localtime().tm_sec > 50:  # the picker's seconds do not wrap
         time.sleep(1)
+    while time.time() % 1 > 0.3:  # the picker's second then is most likely the start's
+        time.sleep(0.05)
+    before = time.time()
     program, window = start(x)
+    after = time.time()  # the picker took the time of day in between
     x.key(window, "alt+k")  # "O&K": the box gets an OK button
     x.click(window, 8 + 16 + 6, 232 + 88 + 6)  # "Display Message at:"
     x.click(window, 8 + 48 + 61, 232 + 108 + 6)  # the picker's seconds
     x.key(window, *["Up"] * 4)
-    started = time.monotonic()
     x.click(window, 384 + 30, 16 + 12)  # OK
     x.wait_no_window(TITLE)
     check(not visible_windows(x, program), "a window while waiting")
     box = x.wait_window("Error", timeout=20)
-    waited = time.monotonic() - started
-    check(waited >= 2, f"the box came after {waited:.1f} s, before its time")
+    came = time.time()
+    earliest, latest = int(before) + 4, int(after) + 4 + 0.3
+    check(came >= earliest, f"the box came {earliest - came:.2f} s before its second")
+    check(came <= latest, f"the box came {came - latest + 0.3:.2f} s after its second")
     check(has_button(x, box), "no taskbar button for the final box")
+    x.sit_out_hold()
     x.key(box, "Return")
     check(wait_exit(program) == 0, "exit code after the box")
 

@@ -37,11 +37,14 @@ class Launch:
         return self.x.start([self.program, *parameters], cwd=self.elsewhere)
 
     def box(self, parameters, caption, within=5.0):
-        """Starts with these parameters and returns the process and its box."""
+        """Starts with these parameters and returns the process, its box
+        once the box takes keys, and the time the box took to come."""
         started = time.monotonic()
         process = self.start(*parameters)
         box = self.x.wait_window(caption, timeout=within)
-        return process, box, time.monotonic() - started
+        came = time.monotonic() - started
+        self.x.sit_out_hold()
+        return process, box, came
 
 
 def shown_and_closed(launch, parameters, caption, key="Return"):
@@ -86,7 +89,10 @@ def clock_time(launch):
     launch.x.wait_for(lambda: time.time() >= due - 1.5, "the waiting to get on")
     check(not launch.x.windows("Information"), "the box came before its time")
     box = launch.x.wait_window("Information", timeout=10)
-    check(time.time() >= int(due) - 0.05, "the box came before its time")
+    came = time.time()
+    check(came >= int(due) - 0.05, "the box came before its time")
+    check(came <= int(due) + 0.3, f"the box came {came - int(due):.2f} s after its time")
+    launch.x.sit_out_hold()
     launch.x.key(box, "Return")
     check(wait_exit(process) == 0, "exit code")
 
@@ -201,6 +207,31 @@ def utf16_files(launch):
         shown_and_closed(launch, ["/cmsg.cfg"], "Warning")
 
 
+def long_words_stay_on_screen(launch):
+    """A 1023-character word and a 500-character missing path: the box and
+    its buttons stay on the screen."""
+    width, height = (int(n) for n in launch.x.size.split("x")[:2])
+    path = os.path.join(launch.folder, "msg.cfg")
+    missing = "/" + "/".join(["folder"] * 70) + "/nowhere.cfg"
+    cases = [
+        (lambda: cfg(path, text="W" * 1023, buttons="ALL"), ["/cmsg.cfg"], "Information", 0),
+        (lambda: None, ["/c" + missing[:500]], "Error", 3),
+    ]
+    for prepare, parameters, caption, code in cases:
+        prepare()
+        process, box, _ = launch.box(parameters, caption)
+        left, top, box_width, box_height = launch.x.geometry_of(box)
+        shot = os.environ.get("TARVOLET_SCREENSHOTS")
+        if shot:
+            launch.x.screenshot(os.path.join(shot, f"long_{caption.lower()}.png"))
+        check(left >= 0 and top >= 0 and left + box_width <= width and top + box_height <= height,
+              f"{caption}: the box at {left},{top} {box_width}x{box_height} leaves the screen")
+        check(box_width <= width * 3 // 4, f"{caption}: the box is {box_width} px wide")
+        launch.x.key(box, "Return")
+        got = wait_exit(process)
+        check(got == code, f"{caption}: exit code {got}, not {code}")
+
+
 def no_display(launch):
     for display in (None, ":97"):
         env = launch.x.env()
@@ -218,7 +249,8 @@ def no_display(launch):
 with XSession() as x:
     launch = Launch(x)
     cases = [no_delay_shows_at_once, buttons_as_the_file_names, clock_time, command_lines,
-             rejected_files, refused_files, unreadable_file, utf16_files, no_display]
+             rejected_files, refused_files, unreadable_file, utf16_files,
+             long_words_stay_on_screen, no_display]
     for case in cases:
         case(launch)
     shutil.rmtree(launch.folder)

@@ -4,15 +4,28 @@ person meets the programs in it: window titles, keys, window properties."""
 
 import os
 import re
+import select
 import shutil
 import subprocess
 import tempfile
 import time
 
+# How long one start of the window manager may take on a loaded machine.
+WM_START_SECONDS = 45
+
+# A box that comes unasked (at the end of a wait, from an unattended launch)
+# ignores keys and clicks for its first half second on screen, and takes
+# them after one second at the latest.
+INPUT_HOLD_SECONDS = 1.0
+
 
 class XSession:
-    def __init__(self, width=1280, height=1024):
+    """wm: run openbox (the window manager of LXQt and LXDE), or none at all,
+    as on a bare X server or a kiosk, where nothing hands the focus around."""
+
+    def __init__(self, width=1280, height=1024, wm=True):
         self.size = f"{width}x{height}x24"
+        self.wm = wm
         self.display = None
         self._server = None
         self._wm = None
@@ -21,21 +34,72 @@ class XSession:
     def __enter__(self):
         read_fd, write_fd = os.pipe()
         self._server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", self.size, "-nolisten", "tcp"],
+            # -noreset: the server would otherwise reset whenever its last
+            # client leaves, and refuse the next one for a moment.
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", self.size, "-nolisten", "tcp",
+             "-noreset"],
             pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
         with os.fdopen(read_fd) as pipe:
             self.display = ":" + pipe.readline().strip()
         self._home = tempfile.mkdtemp(prefix="tarvolet-e2e-")
-        self._wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(),
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-        try:
-            self.wait_for(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.xprop("-root"),
-                          "the window manager to start")
-        except AssertionError:
-            self._wm.kill()
-            raise AssertionError("openbox did not start: " + self._wm.communicate()[1])
+        if self.wm:
+            try:
+                self._start_wm()
+            except BaseException:
+                self.__exit__()
+                raise
         return self
+
+    def _start_wm(self):
+        """Starts openbox and waits until it has announced itself on the root
+        window; a start that fails is tried once more."""
+        reports = []
+        for attempt in (1, 2):
+            log_path = os.path.join(self._home, f"openbox-{attempt}.log")
+            with open(log_path, "w") as log:
+                # The root window's property changes, one line each, as they come.
+                spy = subprocess.Popen(["stdbuf", "-oL", "xprop", "-root", "-spy"],
+                                       env=self.env(), stdout=subprocess.PIPE)
+                try:
+                    lines = _Lines(spy.stdout)
+                    first = self._spy_listens(spy, lines)
+                    self._wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(),
+                                                stdout=log, stderr=subprocess.STDOUT)
+                    if self._announced(first, lines):
+                        return
+                finally:
+                    spy.kill()
+                    spy.wait()
+            if self._wm.poll() is None:
+                self._wm.kill()
+            self._wm.wait()
+            with open(log_path) as log:
+                output = log.read().strip() or "(no output)"
+            reports.append(f"attempt {attempt}, exit status {self._wm.returncode}: {output}")
+        raise AssertionError("openbox did not start within "
+                             f"{WM_START_SECONDS} s, twice:\n" + "\n".join(reports))
+
+    def _spy_listens(self, spy, lines):
+        """Waits until the spy reports a change of our own, which shows that
+        it listens; returns that report."""
+        deadline = time.monotonic() + WM_START_SECONDS
+        line = None
+        while line is None and spy.poll() is None and time.monotonic() < deadline:
+            self.xprop("-root", "-f", "TARVOLET_E2E", "8s", "-set", "TARVOLET_E2E", "1")
+            line = lines.next(0.5)
+        return line
+
+    def _announced(self, first, lines):
+        """Whether openbox set its check window before the time ran out."""
+        deadline = time.monotonic() + WM_START_SECONDS
+        line = first
+        while not (line or "").startswith("_NET_SUPPORTING_WM_CHECK(WINDOW): window id"):
+            remaining = deadline - time.monotonic()
+            if remaining <= 0 or self._wm.poll() is not None:
+                return False
+            line = lines.next(min(1.0, remaining))  # a second at most: openbox may have died
+        return True
 
     def __exit__(self, *exc):
         for process in (self._wm, self._server):
@@ -79,13 +143,32 @@ class XSession:
         return [int(w) for w in out.split() if self.size_of(int(w))[0] > 1]
 
     def size_of(self, window):
+        return self.geometry_of(window)[2:]
+
+    def geometry_of(self, window):
+        """x, y, width and height of a window's client area on the screen."""
         out = self.run("xdotool", "getwindowgeometry", str(window))
-        match = re.search(r"Geometry: (\d+)x(\d+)", out)
-        return (int(match[1]), int(match[2])) if match else (0, 0)
+        place = re.search(r"Position: (-?\d+),(-?\d+)", out)
+        size = re.search(r"Geometry: (\d+)x(\d+)", out)
+        if not (place and size):
+            return (0, 0, 0, 0)
+        return (int(place[1]), int(place[2]), int(size[1]), int(size[2]))
 
     def wait_window(self, title, timeout=15.0):
         return self.wait_for(lambda: (self.windows(title) or [None])[0],
                              f"a window titled {title!r}", timeout)
+
+    def wait_unasked(self, title, timeout=15.0):
+        """Waits for a box that comes unasked, and then until it takes keys."""
+        window = self.wait_window(title, timeout)
+        self.sit_out_hold()
+        return window
+
+    @staticmethod
+    def sit_out_hold():
+        """Lets the input hold of a box that has just come pass, as a person
+        reads the box before answering it."""
+        time.sleep(INPUT_HOLD_SECONDS)
 
     def wait_no_window(self, title, timeout=15.0):
         self.wait_for(lambda: not self.windows(title), f"no window titled {title!r}", timeout)
@@ -100,6 +183,25 @@ class XSession:
     def active_window(self):
         out = self.run("xdotool", "getactivewindow").strip()
         return int(out) if out else None
+
+    def focused_window(self):
+        """The window that has the keyboard, with or without a window manager."""
+        out = self.run("xdotool", "getwindowfocus").strip()
+        return int(out) if out.isdigit() else None
+
+    def wait_focus(self, window, what="the window"):
+        """Waits until `window` has the keyboard, and with a window manager
+        is also the active window."""
+        def focused():
+            if self.focused_window() != window:
+                return False
+            return not self.wm or self.active_window() == window
+        self.wait_for(focused, f"{what} ({window}) to have the keyboard")
+
+    def press(self, *keys):
+        """Types keys into whichever window has the keyboard, as a person who
+        does not click first."""
+        self.run("xdotool", "key", "--clearmodifiers", "--delay", "30", *keys)
 
     def activate(self, window):
         """Brings a window to the front with the keyboard focus in it."""
@@ -126,6 +228,29 @@ class XSession:
 
     def screenshot(self, path):
         self.run("import", "-window", "root", path)
+
+
+class _Lines:
+    """Lines of a pipe, each awaited with a time limit."""
+
+    def __init__(self, pipe):
+        self._fd = pipe.fileno()
+        self._buffer = b""
+
+    def next(self, timeout):
+        """The next line, or None when none came in `timeout` seconds or the
+        pipe has closed."""
+        deadline = time.monotonic() + max(timeout, 0)
+        while b"\n" not in self._buffer:
+            remaining = deadline - time.monotonic()
+            if remaining <= 0 or not select.select([self._fd], [], [], remaining)[0]:
+                return None
+            chunk = os.read(self._fd, 4096)
+            if not chunk:
+                return None
+            self._buffer += chunk
+        line, self._buffer = self._buffer.split(b"\n", 1)
+        return line.decode(errors="replace")
 
 
 def wait_exit(process, timeout=15.0):

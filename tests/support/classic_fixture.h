@@ -14,8 +14,12 @@
 // The classic main window with every seam replaced, shown as after a start.
 struct ClassicFixture
 {
-    ClassicFixture() : form(std::make_unique<TfrmMain>(Services{display, clock, urls}))
+    // At the clock's default time or at `start`.
+    explicit ClassicFixture(const QDateTime &start = {})
     {
+        if (start.isValid())
+            clock.set(start);
+        form = std::make_unique<TfrmMain>(Services{display, clock, urls});
         form->show();
     }
 

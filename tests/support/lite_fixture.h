@@ -13,13 +13,17 @@
 #include <memory>
 
 // The lite main window with every seam replaced, shown as after an
-// interactive start (or with the given command line).
+// interactive start (or with the given command line), at the clock's
+// default time or at `start`.
 struct LiteFixture
 {
-    explicit LiteFixture(QStringList parameters = {QStringLiteral("message")})
-        : form(std::make_unique<TfrmMain>(Services{display, clock, urls}, fileDialogs,
-                                          std::move(parameters)))
+    explicit LiteFixture(QStringList parameters = {QStringLiteral("message")},
+                         const QDateTime &start = {})
     {
+        if (start.isValid())
+            clock.set(start);
+        form = std::make_unique<TfrmMain>(Services{display, clock, urls}, fileDialogs,
+                                          std::move(parameters));
         form->show();
     }
 

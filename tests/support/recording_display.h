@@ -21,6 +21,11 @@ public:
             onShow(message);
         return answer;
     }
+    std::optional<MessageButton> showUnasked(const Message &message) override
+    {
+        unasked.append(message);
+        return show(message);
+    }
     void prepare(const Message &message) override
     {
         prepared.append(message);
@@ -29,6 +34,8 @@ public:
     }
 
     QList<Message> shown;
+    // The boxes of shown that came unasked, shown through showUnasked().
+    QList<Message> unasked;
     QList<Message> prepared;
     std::optional<MessageButton> answer;
     std::function<void(const Message &)> onShow;

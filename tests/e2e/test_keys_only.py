@@ -1,0 +1,158 @@
+# SPDX-License-Identifier: MIT
+"""Keys only, as a person who never reaches for the mouse: whenever a
+window that the main window opened closes, the keyboard is back in the
+main window, on the control that had it. Under openbox and with no window
+manager at all, in both programs."""
+
+import os
+import tempfile
+import time
+
+from xsession import XSession, check, wait_exit
+
+LITE = os.environ["MESSAGE_BIN"]
+CLASSIC = os.environ["CLASSIC_BIN"]
+LITE_TITLE = "Tarvolet Lite v1.05"
+CLASSIC_TITLE = "Tarvolet v1.00"
+
+
+def cfg(path, kind=2, delay="FALSE", when="0"):
+    with open(path, "w", newline="") as out:
+        out.write(f"[Message1]\r\nText=Loaded\r\nType={kind}\r\nDelay={delay}\r\n"
+                  f"Time={when}\r\nButtons=OK\r\n")
+
+
+def start(x, program, title):
+    process = x.start([program])
+    window = x.wait_window(title)
+    x.wait_focus(window, "the new main window")
+    return process, window
+
+
+def answer(x, title, *keys):
+    """Answers the window titled `title` once it has the keyboard."""
+    window = x.wait_window(title)
+    x.wait_focus(window, title)
+    x.press(*keys)
+    x.wait_no_window(title)
+
+
+def back_in(x, window, what):
+    x.wait_focus(window, f"the main window after {what}")
+
+
+def end(x, process, *keys):
+    x.press(*keys)
+    code = wait_exit(process)
+    check(code == 0, f"exit code {code}")
+
+
+def preview_then_ok(x, program, title):
+    """Preview's box has no buttons and closes only on Alt+F4; Enter then
+    runs OK from the control that had the focus before, not from the memo."""
+    process, window = start(x, program, title)
+    x.press("alt+p")
+    answer(x, "Error", "alt+F4")
+    back_in(x, window, "the Preview box")
+    x.press("Return")
+    x.wait_no_window(title)
+    box = x.wait_unasked("Error")
+    x.wait_focus(box, "the box of OK")
+    end(x, process, "alt+F4")
+
+
+def information_windows(x, program, title, windows):
+    process, window = start(x, program, title)
+    for key, caption in windows:
+        x.press(key)
+        answer(x, caption, "Return")
+        back_in(x, window, caption)
+    end(x, process, "Escape")
+
+
+def save_then_escape(x):
+    process, window = start(x, LITE, LITE_TITLE)
+    x.press("alt+s")
+    answer(x, "Save Tarvolet Config File", "Escape")
+    back_in(x, window, "the Save dialog")
+    end(x, process, "Escape")
+
+
+def load(x, path):
+    x.press("alt+d")
+    dialog = x.wait_window("Load Tarvolet Config File")
+    x.wait_focus(dialog, "the Load dialog")
+    x.press("ctrl+a")
+    x.run("xdotool", "type", "--delay", "10", path)
+    x.press("Return")
+    x.wait_no_window("Load Tarvolet Config File")
+
+
+def load_then_preview(x, folder):
+    path = os.path.join(folder, "loaded.cfg")
+    cfg(path)
+    process, window = start(x, LITE, LITE_TITLE)
+    load(x, path)
+    back_in(x, window, "the Load dialog")
+    x.press("alt+p")
+    answer(x, "Information", "Return")  # the file's type and its OK button
+    back_in(x, window, "the Preview box")
+    end(x, process, "Escape")
+
+
+def conversion_error_then_preview(x, folder):
+    path = os.path.join(folder, "bad_time.cfg")
+    cfg(path, delay="TRUE", when="25:00:00")
+    process, window = start(x, LITE, LITE_TITLE)
+    load(x, path)
+    answer(x, "Tarvolet Lite", "Return")
+    back_in(x, window, "the conversion error box")
+    x.press("alt+p")
+    answer(x, "Information", "alt+F4")  # the type was read before the time, the buttons not
+    back_in(x, window, "the Preview box")
+    end(x, process, "Escape")
+
+
+def unasked_box_holds_early_keys(x):
+    """Keys typed for another window just as the box of OK comes do not
+    answer it; a second later they do."""
+    process, window = start(x, LITE, LITE_TITLE)
+    x.press("alt+k")  # an OK button
+    time.sleep(0.3)  # an access key ticks its check box after 100 ms of looking pressed
+    x.press("Return")  # OK
+    box = x.wait_window("Error")
+    mapped = time.monotonic()
+    x.wait_focus(box, "the box of OK")
+    x.wait_for(lambda: time.monotonic() >= mapped + 0.1, "100 ms to pass", timeout=1)
+    x.press("Return")
+    early = time.monotonic() - mapped
+    check(early < 0.45, f"the early Enter came {early:.2f} s after the box: too late to tell")
+    x.wait_for(lambda: time.monotonic() >= mapped + 1.2, "1.2 s to pass", timeout=2)
+    check(process.poll() is None and x.windows("Error") == [box],
+          "Enter answered the box 100 ms after it came")
+    x.press("Return")
+    x.wait_no_window("Error")
+    check(wait_exit(process) == 0, "exit code")
+
+
+def main():
+    flows = 0
+    with tempfile.TemporaryDirectory() as folder:
+        for wm in (True, False):
+            with XSession(wm=wm) as x:
+                preview_then_ok(x, LITE, LITE_TITLE)
+                preview_then_ok(x, CLASSIC, CLASSIC_TITLE)
+                information_windows(x, LITE, LITE_TITLE,
+                                    [("F10", "About Tarvolet Lite"),
+                                     ("F1", "How to use .CFG file?")])
+                information_windows(x, CLASSIC, CLASSIC_TITLE, [("alt+a", "About Tarvolet")])
+                save_then_escape(x)
+                load_then_preview(x, folder)
+                conversion_error_then_preview(x, folder)
+                unasked_box_holds_early_keys(x)
+                flows += 8
+    print(f"{flows} passed, 0 failed")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: MIT
+#include "date_time_picker.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <memory>
+
+namespace {
+
+const QDate kDay(2026, 12, 15);
+
+// Kinds of edit, each applied to a picker that shows 10:50:30.
+enum class Edit { SetTime, SetDateTime, SetDate, StepKey, TypeDigits, Wheel };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Edit)
+
+class TestDateTimePicker : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void holdsWholeSeconds_data();
+    void holdsWholeSeconds();
+    void clickSelectsTheSection_data();
+    void clickSelectsTheSection();
+
+private:
+    // A point inside the section that starts at `position` of the text.
+    QPoint pointAt(int position) const;
+
+    std::unique_ptr<DateTimePicker> m_picker;
+};
+
+void TestDateTimePicker::init()
+{
+    m_picker = std::make_unique<DateTimePicker>();
+    m_picker->setDisplayFormat(u"HH:mm:ss"_qs);
+    m_picker->setTime(QTime(10, 50, 30));
+    m_picker->setDate(kDay);
+    m_picker->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_picker.get()));
+}
+
+void TestDateTimePicker::cleanup()
+{
+    m_picker.reset();
+}
+
+void TestDateTimePicker::holdsWholeSeconds_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QTime>("shown");
+
+    QTest::newRow("time set with milliseconds") << Edit::SetTime << QTime(11, 0, 5);
+    QTest::newRow("date and time set with milliseconds") << Edit::SetDateTime << QTime(11, 0, 5);
+    QTest::newRow("date set after the time") << Edit::SetDate << QTime(11, 0, 5);
+    QTest::newRow("arrow key") << Edit::StepKey << QTime(10, 50, 31);
+    QTest::newRow("typed digits") << Edit::TypeDigits << QTime(10, 50, 42);
+    QTest::newRow("mouse wheel") << Edit::Wheel << QTime(10, 50, 31);
+}
+
+// A value set with milliseconds (the clock's now at start-up) loses them,
+// and no edit brings any back.
+void TestDateTimePicker::holdsWholeSeconds()
+{
+    QFETCH(Edit, edit);
+    QFETCH(QTime, shown);
+
+    m_picker->setTime(QTime(10, 50, 30, 250));
+    QCOMPARE(m_picker->time(), QTime(10, 50, 30));
+    m_picker->setSelectedSection(QDateTimeEdit::SecondSection);
+    switch (edit) {
+    case Edit::SetTime:
+        m_picker->setTime(QTime(11, 0, 5, 999));
+        break;
+    case Edit::SetDateTime:
+        m_picker->setDateTime(QDateTime(kDay, QTime(11, 0, 5, 1)));
+        break;
+    case Edit::SetDate:
+        m_picker->setTime(QTime(11, 0, 5, 500));
+        m_picker->setDate(kDay);
+        break;
+    case Edit::StepKey:
+        QTest::keyClick(m_picker.get(), Qt::Key_Up);
+        break;
+    case Edit::TypeDigits:
+        QTest::keyClicks(m_picker.get(), u"42"_qs);
+        break;
+    case Edit::Wheel: {
+        const QPoint centre = m_picker->rect().center();
+        QWheelEvent wheel(centre, m_picker->mapToGlobal(centre), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(m_picker.get(), &wheel);
+        break;
+    }
+    }
+    QCOMPARE(m_picker->dateTime(), QDateTime(kDay, shown));
+}
+
+void TestDateTimePicker::clickSelectsTheSection_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QTime>("time");
+
+    QTest::newRow("hours") << 0 << u"7"_qs << QTime(7, 50, 30);
+    QTest::newRow("minutes") << 3 << u"05"_qs << QTime(10, 5, 30);
+    QTest::newRow("seconds") << 6 << u"59"_qs << QTime(10, 50, 59);
+}
+
+// Typing after a click replaces the section clicked into, as it does after
+// Tab, instead of being refused at a caret inside a full section.
+void TestDateTimePicker::clickSelectsTheSection()
+{
+    QFETCH(int, position);
+    QFETCH(QString, typed);
+    QFETCH(QTime, time);
+
+    QLineEdit *edit = m_picker->findChild<QLineEdit *>();
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, pointAt(position));
+    QCOMPARE(edit->selectedText(), m_picker->text().mid(position, 2));
+    QTest::keyClicks(m_picker.get(), typed);
+    QCOMPARE(m_picker->time(), time);
+}
+
+QPoint TestDateTimePicker::pointAt(int position) const
+{
+    const QLineEdit *edit = m_picker->findChild<QLineEdit *>();
+    const int before = edit->fontMetrics().horizontalAdvance(m_picker->text().left(position));
+    const int section = edit->fontMetrics().horizontalAdvance(m_picker->text().mid(position, 2));
+    // The text starts after the edit's frame and margin; the middle of the
+    // section is safely inside it.
+    const QRect text = edit->contentsRect().marginsRemoved(edit->textMargins());
+    return QPoint(text.left() + 2 + before + section / 2, edit->height() / 2);
+}
+
+QTEST_MAIN(TestDateTimePicker)
+#include "tst_date_time_picker.moc"
