@@ -11,8 +11,9 @@ import time
 
 
 class XSession:
-    def __init__(self, width=1280, height=1024):
+    def __init__(self, width=1280, height=1024, window_manager=True):
         self.size = f"{width}x{height}x24"
+        self.window_manager = window_manager
         self.display = None
         self._server = None
         self._wm = None
@@ -27,6 +28,8 @@ class XSession:
         with os.fdopen(read_fd) as pipe:
             self.display = ":" + pipe.readline().strip()
         self._home = tempfile.mkdtemp(prefix="tarvolet-e2e-")
+        if not self.window_manager:
+            return self
         self._wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(),
                                     stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         try:
