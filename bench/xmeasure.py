@@ -64,6 +64,11 @@ class MapWatcher:
     def next_map(self, title=None, timeout=90):
         """The wall-clock time at which the next new window (titled `title`,
         when given) was mapped."""
+        return self.next_mapped(title, timeout)[0]
+
+    def next_mapped(self, title=None, timeout=90):
+        """(wall-clock time, window id) of the next new window mapped (titled
+        `title`, when given)."""
         deadline = time.monotonic() + timeout
         while True:
             with self._lock:
@@ -72,7 +77,7 @@ class MapWatcher:
                     raise RuntimeError(f"no window {title or ''} was mapped")
                 mapped, window = self._events.pop(0)
             if title is None or self._x.title(int(window, 16)) == title:
-                return mapped
+                return mapped, int(window, 16)
 
     def close(self):
         self._spy.terminate()

@@ -2,6 +2,7 @@
 #include "message_dialog.h"
 
 #include "message.h"
+#include "type_image.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -28,21 +28,6 @@ QScreen *pointerScreen()
 {
     QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
     return screen ? screen : QGuiApplication::primaryScreen();
-}
-
-QStyle::StandardPixmap iconOf(DialogType type)
-{
-    switch (type) {
-    case DialogType::Warning:
-        return QStyle::SP_MessageBoxWarning;
-    case DialogType::Error:
-        return QStyle::SP_MessageBoxCritical;
-    case DialogType::Information:
-        return QStyle::SP_MessageBoxInformation;
-    case DialogType::Confirmation:
-        return QStyle::SP_MessageBoxQuestion;
-    }
-    return QStyle::SP_MessageBoxWarning;
 }
 
 // Screen readers announce a window with the alert role as soon as it opens,
@@ -151,8 +136,7 @@ QLabel *MessageDialog::createIcon(DialogType type)
 {
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("icon"));
-    icon->setPixmap(
-        style()->standardIcon(iconOf(type), nullptr, this).pixmap(kIconSize, kIconSize));
+    icon->setPixmap(typeImage(type).pixmap(kIconSize, kIconSize));
     icon->setFixedSize(kIconSize, kIconSize);
     return icon;
 }
