@@ -451,6 +451,8 @@ void TfrmMain::Timer2Timer()
 
 void TfrmMain::btnAboutClick()
 {
+    if (!frmCopyright)
+        frmCopyright = std::make_unique<TfrmCopyright>();
     const Opening<TfrmAbout> frmAbout(new TfrmAbout(m_services.urls, *frmCopyright, this));
     frmAbout->setVersionText(QString::fromLatin1(version::kLiteText));
     showModally(*frmAbout, *this);
