@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "type_image.h"
 
+#include "built_in_image.h"
+
 QIcon typeImage(DialogType type)
 {
     switch (type) {
     case DialogType::Error:
-        return QIcon(QStringLiteral(":/types/critical.png"));
+        return builtInIcon(QStringLiteral(":/types/critical"));
     case DialogType::Information:
-        return QIcon(QStringLiteral(":/types/information.png"));
+        return builtInIcon(QStringLiteral(":/types/information"));
     case DialogType::Confirmation:
-        return QIcon(QStringLiteral(":/types/question.png"));
+        return builtInIcon(QStringLiteral(":/types/question"));
     case DialogType::Warning:
         break;
     }
-    return QIcon(QStringLiteral(":/types/warning.png"));
+    return builtInIcon(QStringLiteral(":/types/warning"));
 }

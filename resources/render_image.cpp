@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: MIT
 // Build-time tool: renders the pictures the programs used to draw at run
-// time to PNG, exactly as they drew them, so that loading the PNGs instead
-// changes no pixel. An SVG goes through QIcon and the Qt SVG icon engine; a
+// time, exactly as they drew them, so that loading the results instead
+// changes no pixel. It writes raw pixels, in the layout builtInPixmap reads:
+// width, height and device pixel ratio as native 32-bit integers, then the
+// rows of premultiplied ARGB32 pixels. An SVG goes through QIcon and the Qt SVG icon engine; a
 // message kind (critical, warning, information, question) is Qt's own
 // picture for it, which the style draws when the icon theme has none, and
 // which reading the theme cost a fifth of the start-up to find.
-// Usage: render_image <svg file or message kind> <logical size> <device pixel ratio> <png>
+// Usage: render_image <svg file or message kind> <logical size> <device pixel ratio> <output>
 #include <QApplication>
 #include <QCommonStyle>
+#include <QFile>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 
+#include <array>
 #include <cstdio>
 #include <map>
 
@@ -29,13 +34,26 @@ QIcon source(const QString &name)
     return QIcon(name);
 }
 
+bool write(const QImage &image, int ratio, const QString &path)
+{
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    const std::array<quint32, 3> header = {quint32(image.width()), quint32(image.height()),
+                                           quint32(ratio)};
+    return out.write(reinterpret_cast<const char *>(header.data()), sizeof header) ==
+               qint64(sizeof header) &&
+           out.write(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()) ==
+               image.sizeInBytes();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     if (argc != 5) {
         std::fprintf(stderr,
-                     "usage: render_image <svg or kind> <size> <device pixel ratio> <png>\n");
+                     "usage: render_image <svg or kind> <size> <device pixel ratio> <output>\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -43,9 +61,12 @@ int main(int argc, char *argv[])
     QApplication::setDesktopSettingsAware(false);
     QApplication app(argc, argv);
     const int size = QByteArray(argv[2]).toInt();
-    const qreal ratio = QByteArray(argv[3]).toDouble();
-    const QPixmap pixmap = source(QString::fromLocal8Bit(argv[1])).pixmap(QSize(size, size), ratio);
-    if (pixmap.isNull() || !pixmap.save(QString::fromLocal8Bit(argv[4]), "PNG")) {
+    const int ratio = QByteArray(argv[3]).toInt();
+    const QImage image = source(QString::fromLocal8Bit(argv[1]))
+                             .pixmap(QSize(size, size), ratio)
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull() || !write(image, ratio, QString::fromLocal8Bit(argv[4]))) {
         std::fprintf(stderr, "render_image: cannot render %s\n", argv[1]);
         return 1;
     }
