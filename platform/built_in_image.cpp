@@ -19,6 +19,8 @@ struct Header
 
 } // namespace
 
+namespace platform {
+
 QPixmap builtInPixmap(const QString &name)
 {
     const QResource resource(name + QStringLiteral(".argb"));
@@ -44,3 +46,20 @@ QIcon builtInIcon(const QString &name)
     }
     return icon;
 }
+
+QIcon typeImage(DialogType type)
+{
+    switch (type) {
+    case DialogType::Error:
+        return builtInIcon(QStringLiteral(":/types/critical"));
+    case DialogType::Information:
+        return builtInIcon(QStringLiteral(":/types/information"));
+    case DialogType::Confirmation:
+        return builtInIcon(QStringLiteral(":/types/question"));
+    case DialogType::Warning:
+        break;
+    }
+    return builtInIcon(QStringLiteral(":/types/warning"));
+}
+
+} // namespace platform

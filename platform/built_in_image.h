@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "dialog_type.h"
+
 #include <QIcon>
 #include <QPixmap>
 
@@ -9,6 +11,8 @@
 // make Qt load every image format plugin it has (the SVG one among them) to
 // ask whether it reads the file.
 
+namespace platform {
+
 // The picture `name` (":/glyphs/ok" for :/glyphs/ok.argb); null where
 // there is none.
 QPixmap builtInPixmap(const QString &name);
@@ -16,3 +20,12 @@ QPixmap builtInPixmap(const QString &name);
 // The picture `name` with its twice-as-dense twin `name`@2x for high-DPI
 // screens, as an icon.
 QIcon builtInIcon(const QString &name);
+
+// The image of a message kind, beside the type choices of both editions'
+// forms and in the message box: Qt's own picture for it, as the style draws
+// it where the icon theme has none, 32 pixels square and twice that for
+// high-DPI screens. Asking the style would search the icon theme first,
+// which cost a fifth of the start-up.
+QIcon typeImage(DialogType type);
+
+} // namespace platform

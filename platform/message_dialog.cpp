@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "message_dialog.h"
 
+#include "built_in_image.h"
 #include "message.h"
-#include "type_image.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -136,7 +136,7 @@ QLabel *MessageDialog::createIcon(DialogType type)
 {
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("icon"));
-    icon->setPixmap(typeImage(type).pixmap(kIconSize, kIconSize));
+    icon->setPixmap(platform::typeImage(type).pixmap(kIconSize, kIconSize));
     icon->setFixedSize(kIconSize, kIconSize);
     return icon;
 }
