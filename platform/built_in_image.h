@@ -17,15 +17,15 @@ namespace platform {
 // there is none.
 QPixmap builtInPixmap(const QString &name);
 
-// The picture `name` with its twice-as-dense twin `name`@2x for high-DPI
-// screens, as an icon.
+// The picture `name` with, where there is one, its twice-as-dense twin
+// `name`@2x for high-DPI screens, as an icon.
 QIcon builtInIcon(const QString &name);
 
 // The image of a message kind, beside the type choices of both editions'
 // forms and in the message box: Qt's own picture for it, as the style draws
-// it where the icon theme has none, 32 pixels square and twice that for
-// high-DPI screens. Asking the style would search the icon theme first,
-// which cost a fifth of the start-up.
+// it where the icon theme has none, 32 pixels square (on high-DPI screens
+// too, enlarged, as Qt has it in no other size). Asking the style would search the icon theme
+// first, which cost a fifth of the start-up.
 QIcon typeImage(DialogType type);
 
 } // namespace platform

@@ -34,13 +34,13 @@ QIcon source(const QString &name)
     return QIcon(name);
 }
 
-bool write(const QImage &image, int ratio, const QString &path)
+bool write(const QImage &image, const QString &path)
 {
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return false;
     const std::array<quint32, 3> header = {quint32(image.width()), quint32(image.height()),
-                                           quint32(ratio)};
+                                           quint32(image.devicePixelRatio())};
     return out.write(reinterpret_cast<const char *>(header.data()), sizeof header) ==
                qint64(sizeof header) &&
            out.write(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()) ==
@@ -66,7 +66,7 @@ int main(int argc, char *argv[])
                              .pixmap(QSize(size, size), ratio)
                              .toImage()
                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull() || !write(image, ratio, QString::fromLocal8Bit(argv[4]))) {
+    if (image.isNull() || !write(image, QString::fromLocal8Bit(argv[4]))) {
         std::fprintf(stderr, "render_image: cannot render %s\n", argv[1]);
         return 1;
     }
