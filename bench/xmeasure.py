@@ -14,19 +14,41 @@ from xsession import XSession  # noqa: E402
 
 class MapWatcher:
     """Notes the moment each new top-level window is managed: the window
-    manager adds it to _NET_CLIENT_LIST as it maps it."""
+    manager adds it to _NET_CLIENT_LIST as it maps it. Without a window
+    manager, the moment the program maps it (MapNotify on the root)."""
 
     def __init__(self, x):
         self._x = x
-        self._spy = subprocess.Popen(
-            ["stdbuf", "-oL", "xprop", "-spy", "-root", "_NET_CLIENT_LIST"],
-            env=x.env(), stdout=subprocess.PIPE, text=True)
-        self._known = None
         self._events = []
         self._lock = threading.Condition()
-        threading.Thread(target=self._read, daemon=True).start()
+        if x.wm:
+            self._spy = subprocess.Popen(
+                ["stdbuf", "-oL", "xprop", "-spy", "-root", "_NET_CLIENT_LIST"],
+                env=x.env(), stdout=subprocess.PIPE, text=True)
+            self._known = None
+            threading.Thread(target=self._read, daemon=True).start()
+        else:
+            self._spy = subprocess.Popen(
+                ["stdbuf", "-oL", "xev", "-root", "-event", "substructure"],
+                env=x.env(), stdout=subprocess.PIPE, text=True)
+            self._known = set()
+            threading.Thread(target=self._read_map_notify, daemon=True).start()
+            time.sleep(0.3)  # xev selects its events after it has started
         with self._lock:
             self._lock.wait_for(lambda: self._known is not None, 5)
+
+    def _read_map_notify(self):
+        mapping = False
+        for line in self._spy.stdout:
+            now = time.time()
+            if line.startswith("MapNotify"):
+                mapping = True
+            elif mapping and "window 0x" in line:
+                mapping = False
+                window = line.split("window ")[1].split(",")[0]
+                with self._lock:
+                    self._events.append((now, window))
+                    self._lock.notify_all()
 
     def _read(self):
         for line in self._spy.stdout:
@@ -42,6 +64,11 @@ class MapWatcher:
     def next_map(self, title=None, timeout=90):
         """The wall-clock time at which the next new window (titled `title`,
         when given) was mapped."""
+        return self.next_mapped(title, timeout)[0]
+
+    def next_mapped(self, title=None, timeout=90):
+        """(wall-clock time, window id) of the next new window mapped (titled
+        `title`, when given)."""
         deadline = time.monotonic() + timeout
         while True:
             with self._lock:
@@ -50,7 +77,7 @@ class MapWatcher:
                     raise RuntimeError(f"no window {title or ''} was mapped")
                 mapped, window = self._events.pop(0)
             if title is None or self._x.title(int(window, 16)) == title:
-                return mapped
+                return mapped, int(window, 16)
 
     def close(self):
         self._spy.terminate()
@@ -62,6 +89,39 @@ def peak_rss_kib(pid):
             if line.startswith("VmHWM:"):
                 return int(line.split()[1])
     return 0
+
+
+def rss_kib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return 0
+
+
+def _threads(pid):
+    return [os.path.join(f"/proc/{pid}/task", tid) for tid in os.listdir(f"/proc/{pid}/task")]
+
+
+def process_cpu_seconds(pid):
+    """Processor time of all threads of a process so far, to the nanosecond."""
+    total = 0
+    for task in _threads(pid):
+        with open(os.path.join(task, "schedstat")) as schedstat:
+            total += int(schedstat.read().split()[0])
+    return total / 1e9
+
+
+def wake_ups(pid):
+    """Context switches of all threads of a process so far: each time one of
+    them went to sleep or was put aside, so about one per wake-up."""
+    total = 0
+    for task in _threads(pid):
+        with open(os.path.join(task, "status")) as status:
+            for line in status:
+                if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
+                    total += int(line.split()[1])
+    return total
 
 
 def cpu_seconds(pid):

@@ -4,6 +4,7 @@
 
 #include "author.h"
 #include "fit_captions.h"
+#include "form_art.h"
 #include "url_opener.h"
 #include "window_frame.h"
 
@@ -20,7 +21,7 @@ TfrmAbout::TfrmAbout(UrlOpener &urls, QWidget *parent)
     ui->setupUi(this);
     setDialogBorder(this);
     centreOnScreen(this);
-    ui->btnOK->setIcon(QIcon(u":/glyphs/ok.svg"_s));
+    controls::setGlyph(ui->btnOK, controls::Glyph::OK);
 
     ui->Label2->setText(author::kCredit.toString());
     ui->Label3->setText(author::kName.toString());

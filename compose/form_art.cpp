@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "form_art.h"
 
+#include "built_in_image.h"
+
 #include <QAbstractButton>
 #include <QIcon>
 #include <QLabel>
-#include <QStyle>
 
 namespace controls {
 
@@ -12,19 +13,19 @@ QIcon glyphIcon(Glyph glyph)
 {
     switch (glyph) {
     case Glyph::OK:
-        return QIcon(QStringLiteral(":/glyphs/ok.svg"));
+        return platform::builtInIcon(QStringLiteral(":/glyphs/ok"));
     case Glyph::Cancel:
-        return QIcon(QStringLiteral(":/glyphs/cancel.svg"));
+        return platform::builtInIcon(QStringLiteral(":/glyphs/cancel"));
     case Glyph::About:
-        return QIcon(QStringLiteral(":/glyphs/about.svg"));
+        return platform::builtInIcon(QStringLiteral(":/glyphs/about"));
     case Glyph::Help:
-        return QIcon(QStringLiteral(":/glyphs/help.svg"));
+        return platform::builtInIcon(QStringLiteral(":/glyphs/help"));
     case Glyph::Preview:
-        return QIcon(QStringLiteral(":/glyphs/preview.svg"));
+        return platform::builtInIcon(QStringLiteral(":/glyphs/preview"));
     case Glyph::Load:
-        return QIcon(QStringLiteral(":/glyphs/load.svg"));
+        return platform::builtInIcon(QStringLiteral(":/glyphs/load"));
     case Glyph::Save:
-        return QIcon(QStringLiteral(":/glyphs/save.svg"));
+        return platform::builtInIcon(QStringLiteral(":/glyphs/save"));
     }
     return {};
 }
@@ -39,13 +40,13 @@ void showTypeImages(QLabel *error, QLabel *warning, QLabel *information, QLabel 
     const struct
     {
         QLabel *image;
-        QStyle::StandardPixmap icon;
-    } images[] = {{error, QStyle::SP_MessageBoxCritical},
-                  {warning, QStyle::SP_MessageBoxWarning},
-                  {information, QStyle::SP_MessageBoxInformation},
-                  {confirmation, QStyle::SP_MessageBoxQuestion}};
-    for (const auto &[image, icon] : images)
-        image->setPixmap(image->style()->standardIcon(icon).pixmap(32, 32));
+        DialogType type;
+    } images[] = {{error, DialogType::Error},
+                  {warning, DialogType::Warning},
+                  {information, DialogType::Information},
+                  {confirmation, DialogType::Confirmation}};
+    for (const auto &[image, type] : images)
+        image->setPixmap(platform::typeImage(type).pixmap(32, 32));
 }
 
 } // namespace controls

@@ -13,7 +13,10 @@ public:
     // The current local date and time.
     virtual QDateTime now() const = 0;
 
-    // Returns after about `milliseconds`, having processed the window
-    // messages that arrived meanwhile.
-    virtual void sleep(int milliseconds) = 0;
+    // Returns once the clock has reached `due`, having processed the window
+    // messages that arrived meanwhile. It may return earlier: when the clock
+    // was set (by hand, by time synchronisation, on resume from suspend),
+    // or, where the system cannot report that, after a short while. The
+    // caller reads the clock again and decides whether to sleep on.
+    virtual void sleepUntil(const QDateTime &due) = 0;
 };

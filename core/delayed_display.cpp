@@ -5,8 +5,6 @@
 #include "message.h"
 #include "message_display.h"
 
-#include <algorithm>
-
 namespace delayed {
 
 QDateTime minutesTarget(const QDateTime &start, int minutes)
@@ -18,10 +16,9 @@ void waitUntil(Clock &clock, const std::function<QDateTime()> &target)
 {
     for (;;) {
         const QDateTime due = target();
-        const qint64 remaining = clock.now().msecsTo(due);
-        if (remaining <= 0)
+        if (clock.now() >= due)
             return;
-        clock.sleep(int(std::min<qint64>(remaining, kMaxSleepMilliseconds)));
+        clock.sleepUntil(due);
     }
 }
 

@@ -14,10 +14,6 @@ struct Message;
 
 namespace delayed {
 
-// The clock is re-read at least this often while waiting, so that a change
-// of the system clock, or a suspend and resume, is noticed promptly.
-inline constexpr int kMaxSleepMilliseconds = 250;
-
 // The box is built this long before its moment, so that showing it then
 // only has to map it. Built at the start of a long wait, what it had drawn
 // would have left Qt's caches by the time it is shown.
@@ -28,9 +24,10 @@ inline constexpr int kPrepareAheadMilliseconds = 1000;
 QDateTime minutesTarget(const QDateTime &start, int minutes);
 
 // Returns once clock.now() has reached target(). The target is read anew
-// before each check; a target already past returns at once. Sleeps in the
-// event loop between checks, so window messages are processed meanwhile and
-// no processor time is used.
+// before each check; a target already past returns at once. Between checks
+// it sleeps until the target, in the event loop, so window messages are
+// processed meanwhile and no processor time is used; a sleep that ends early
+// (the clock was set) is followed by another to the target as it now stands.
 void waitUntil(Clock &clock, const std::function<QDateTime()> &target);
 
 // The end of the OK path: waits for `target` (empty: show at once), building

@@ -3,6 +3,7 @@
 #include "ui_cfg_file.h"
 
 #include "cancel_button.h"
+#include "form_art.h"
 #include "maker.h"
 #include "window_frame.h"
 
@@ -14,6 +15,7 @@ TfrmCFGFile::TfrmCFGFile(QWidget *parent) : QDialog(parent), ui(std::make_unique
     setDialogBorder(this);
     centreOnScreen(this);
     // OK is both the default and the cancel button, with the OK result.
+    controls::setGlyph(ui->btnOK, controls::Glyph::OK);
     setCancelButton(this, ui->btnOK);
 
     ui->Label35->setText(maker::kHelpNetwork.toString());

@@ -184,9 +184,11 @@ void TfrmMain::FormShow()
 {
     const QString parameter = m_parameters.value(1);
     if (!parameter.isEmpty()) {
-        // Shrunk before it is first mapped, so that an unattended start
-        // never flashes the window; the launch runs once the loop does.
+        // Shrunk, and kept off the screen: an unattended start never maps
+        // the window, which would only cost the box a round with the window
+        // manager. The launch runs once the loop does.
         setFixedSize(1, 1);
+        setAttribute(Qt::WA_DontShowOnScreen);
         QMetaObject::invokeMethod(
             this, [this, parameter] { RunCommandLine(parameter); }, Qt::QueuedConnection);
         return;
@@ -455,6 +457,8 @@ void TfrmMain::Timer2Timer()
 
 void TfrmMain::btnAboutClick()
 {
+    if (!frmCopyright)
+        frmCopyright = std::make_unique<TfrmCopyright>();
     const Opening<TfrmAbout> frmAbout(new TfrmAbout(m_services.urls, *frmCopyright, this));
     frmAbout->setVersionText(QString::fromLatin1(version::kLiteText));
     showModally(*frmAbout);

@@ -120,10 +120,12 @@ private:
     Services m_services;
     FileDialogs &m_fileDialogs;
     const QStringList m_parameters;
-    // The disclaimer window: made hidden with the main window and shown from
-    // the about window as often as asked. It has no parent widget, so that
-    // the main window's own controls stay the only ones under their names.
-    const std::unique_ptr<TfrmCopyright> frmCopyright = std::make_unique<TfrmCopyright>();
+    // The disclaimer window: made hidden when the about window first needs
+    // it (not before the main window's first paint, which it would delay by
+    // laying out its long text) and shown from there as often as asked. It
+    // has no parent widget, so that the main window's own controls stay the
+    // only ones under their names.
+    std::unique_ptr<TfrmCopyright> frmCopyright;
     QTimer Timer2;
     FileDialogSetup OpenDialog1;
     FileDialogSetup SaveDialog1;

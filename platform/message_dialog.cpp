@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "message_dialog.h"
 
+#include "built_in_image.h"
 #include "input_guard.h"
 #include "message.h"
 #include "window_system.h"
@@ -31,21 +32,6 @@ QScreen *pointerScreen()
 {
     QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
     return screen ? screen : QGuiApplication::primaryScreen();
-}
-
-QStyle::StandardPixmap iconOf(DialogType type)
-{
-    switch (type) {
-    case DialogType::Warning:
-        return QStyle::SP_MessageBoxWarning;
-    case DialogType::Error:
-        return QStyle::SP_MessageBoxCritical;
-    case DialogType::Information:
-        return QStyle::SP_MessageBoxInformation;
-    case DialogType::Confirmation:
-        return QStyle::SP_MessageBoxQuestion;
-    }
-    return QStyle::SP_MessageBoxWarning;
 }
 
 // Screen readers announce a window with the alert role as soon as it opens,
@@ -220,8 +206,7 @@ QLabel *MessageDialog::createIcon(DialogType type)
 {
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("icon"));
-    icon->setPixmap(
-        style()->standardIcon(iconOf(type), nullptr, this).pixmap(kIconSize, kIconSize));
+    icon->setPixmap(platform::typeImage(type).pixmap(kIconSize, kIconSize));
     icon->setFixedSize(kIconSize, kIconSize);
     return icon;
 }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "system_clock.h"
 
-SystemClock::SystemClock()
+#include <algorithm>
+
+SystemClock::SystemClock(Timing timing)
+    : m_timing(timing), m_wallClockTimer([this] { m_loop.quit(); })
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
@@ -13,8 +16,13 @@ QDateTime SystemClock::now() const
     return QDateTime::currentDateTime();
 }
 
-void SystemClock::sleep(int milliseconds)
+void SystemClock::sleepUntil(const QDateTime &due)
 {
-    m_timer.start(milliseconds);
+    if (m_timing == Timing::WallClockTimer && m_wallClockTimer.start(due)) {
+        m_loop.exec();
+        return;
+    }
+    const qint64 remaining = now().msecsTo(due);
+    m_timer.start(int(std::clamp<qint64>(remaining, 0, kRereadMilliseconds)));
     m_loop.exec();
 }

@@ -2,22 +2,30 @@
 #pragma once
 
 #include "clock.h"
+#include "wall_clock_timer.h"
 
 #include <QEventLoop>
 #include <QTimer>
 
-// The local clock; sleeping runs the event loop until a precise timer fires.
-// One loop and one timer serve every sleep, so that a wake-up costs as
-// little as it can: a wait wakes several times a second.
+// The local clock; sleeping runs the event loop until a timer fires. Where
+// the system has a timer on the wall clock, a sleep is one wake-up at its
+// moment (or when the clock is set); elsewhere the clock is read again every
+// kRereadMilliseconds, so that a change of it is still noticed promptly.
 class SystemClock : public Clock
 {
 public:
-    SystemClock();
+    enum class Timing { WallClockTimer, Rereading };
+
+    static constexpr int kRereadMilliseconds = 250;
+
+    explicit SystemClock(Timing timing = Timing::WallClockTimer);
 
     QDateTime now() const override;
-    void sleep(int milliseconds) override;
+    void sleepUntil(const QDateTime &due) override;
 
 private:
+    Timing m_timing;
     QEventLoop m_loop;
     QTimer m_timer;
+    WallClockTimer m_wallClockTimer;
 };

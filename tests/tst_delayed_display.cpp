@@ -27,8 +27,9 @@ private Q_SLOTS:
     void minutesTarget();
     void endsAtTargetNotBefore();
     void pastTargetEndsAtOnce();
-    void clockSetForwardEndsAtNextRead();
-    void clockSetBackWaitsLonger();
+    void clockSetForwardEndsAtOnce();
+    void clockSetBackWaitsForTheNewDistance();
+    void clockSetAcrossMidnight();
     void targetReadAnewOnEachCheck();
     void boxPreparedShortlyBeforeItsMoment();
 };
@@ -59,9 +60,8 @@ void TestDelayedDisplay::endsAtTargetNotBefore()
     const QDateTime target = at(10, 0, 1, 100);
     delayed::waitUntil(clock, [&] { return target; });
     QCOMPARE(clock.now(), target);
-    // Never asleep for longer than the re-read interval.
-    for (int sleep : clock.sleeps)
-        QVERIFY(sleep > 0 && sleep <= delayed::kMaxSleepMilliseconds);
+    // One sleep, straight to the moment: no wake-ups on the way.
+    QCOMPARE(clock.sleeps, QList<QDateTime>{target});
 }
 
 void TestDelayedDisplay::pastTargetEndsAtOnce()
@@ -72,44 +72,53 @@ void TestDelayedDisplay::pastTargetEndsAtOnce()
     QVERIFY(clock.sleeps.isEmpty());
 }
 
-void TestDelayedDisplay::clockSetForwardEndsAtNextRead()
+void TestDelayedDisplay::clockSetForwardEndsAtOnce()
 {
     FakeClock clock(at(10, 0));
-    clock.afterSleep = [](FakeClock &c) {
-        if (c.sleeps.size() == 2)
-            c.set(at(11, 0));
-    };
+    clock.duringSleep = [](FakeClock &c) { c.set(at(11, 0)); };
     delayed::waitUntil(clock, [] { return at(10, 30); });
-    QCOMPARE(clock.sleeps.size(), 2);
+    QCOMPARE(clock.sleeps.size(), 1);
     QCOMPARE(clock.now(), at(11, 0));
 }
 
-void TestDelayedDisplay::clockSetBackWaitsLonger()
+void TestDelayedDisplay::clockSetBackWaitsForTheNewDistance()
 {
     FakeClock clock(at(10, 0));
-    bool setBack = false;
-    clock.afterSleep = [&](FakeClock &c) {
-        if (!setBack && c.now() >= at(10, 0, 5)) {
-            setBack = true;
+    clock.duringSleep = [](FakeClock &c) {
+        if (c.sleeps.size() == 1)
             c.set(at(9, 59, 55));
-        }
     };
     delayed::waitUntil(clock, [] { return at(10, 0, 10); });
+    // Woken by the set, it slept again to the same moment, now fifteen
+    // seconds away, and ended there.
+    QCOMPARE(clock.sleeps, (QList<QDateTime>{at(10, 0, 10), at(10, 0, 10)}));
     QCOMPARE(clock.now(), at(10, 0, 10));
-    // Ten seconds of waiting had to become twenty.
-    int slept = 0;
-    for (int sleep : clock.sleeps)
-        slept += sleep;
-    QCOMPARE(slept, 20000);
+}
+
+void TestDelayedDisplay::clockSetAcrossMidnight()
+{
+    // A minutes delay that ends after midnight, with the clock set back
+    // across midnight meanwhile: the target is a moment, not a time of day.
+    FakeClock clock(at(23, 55));
+    const QDateTime target = delayed::minutesTarget(clock.now(), 10);
+    clock.duringSleep = [](FakeClock &c) {
+        if (c.sleeps.size() == 1)
+            c.set(at(23, 50));
+    };
+    delayed::waitUntil(clock, [&] { return target; });
+    QCOMPARE(clock.now(), at(0, 5, 0, 0, 1));
+    QCOMPARE(clock.sleeps.size(), 2);
 }
 
 void TestDelayedDisplay::targetReadAnewOnEachCheck()
 {
     FakeClock clock(at(10, 0));
     QDateTime picker = at(10, 0, 10);
-    clock.afterSleep = [&](FakeClock &c) {
-        if (c.sleeps.size() == 1)
+    clock.duringSleep = [&](FakeClock &c) {
+        if (c.sleeps.size() == 1) {
             picker = at(10, 0, 2);
+            c.set(at(10, 0, 1));
+        }
     };
     delayed::waitUntil(clock, [&] { return picker; });
     QCOMPARE(clock.now(), at(10, 0, 2));

@@ -7,9 +7,10 @@
 
 #include <functional>
 
-// A clock whose time moves only when the code under test sleeps, by the
-// time it asks for. afterSleep lets a test change the world mid-wait (set
-// the clock back, edit the picker).
+// A clock whose time moves only when the code under test sleeps: to the
+// moment it sleeps until, like a timer that runs out. duringSleep lets a
+// test change the world mid-sleep; setting the clock there ends the sleep
+// early at the time set, as a real clock set does.
 class FakeClock : public Clock
 {
 public:
@@ -19,19 +20,27 @@ public:
     }
 
     QDateTime now() const override { return m_now; }
-    void sleep(int milliseconds) override
+    void sleepUntil(const QDateTime &due) override
     {
-        sleeps.append(milliseconds);
-        m_now = m_now.addMSecs(milliseconds);
-        if (afterSleep)
-            afterSleep(*this);
+        sleeps.append(due);
+        m_set = false;
+        if (duringSleep)
+            duringSleep(*this);
+        if (!m_set)
+            m_now = due;
     }
 
-    void set(const QDateTime &now) { m_now = now; }
+    void set(const QDateTime &now)
+    {
+        m_now = now;
+        m_set = true;
+    }
 
-    QList<int> sleeps;
-    std::function<void(FakeClock &)> afterSleep;
+    // The moments slept until, one for each sleep.
+    QList<QDateTime> sleeps;
+    std::function<void(FakeClock &)> duringSleep;
 
 private:
     QDateTime m_now;
+    bool m_set = false;
 };
