@@ -10,7 +10,8 @@ DialogMessageDisplay::~DialogMessageDisplay() = default;
 
 std::optional<MessageButton> DialogMessageDisplay::show(const Message &message)
 {
-    return answer(message, *take(message));
+    const std::unique_ptr<MessageDialog> dialog = take(message);
+    return answer(message, *dialog);
 }
 
 std::optional<MessageButton> DialogMessageDisplay::showUnasked(const Message &message)

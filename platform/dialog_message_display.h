@@ -33,6 +33,7 @@ public:
 private:
     std::unique_ptr<MessageDialog> take(const Message &message);
     std::unique_ptr<MessageDialog> build(const Message &message) const;
+    static std::optional<MessageButton> answer(const Message &message, MessageDialog &dialog);
 
     bool m_skipTaskbar;
     Message m_preparedMessage;
