@@ -20,7 +20,7 @@ def box(x, parameters, caption, timeout=5.0):
     """Starts `message` with these parameters; the process and its box, the
     only window the program maps."""
     process = x.start([MESSAGE, *parameters])
-    window = x.wait_window(caption, timeout=timeout)
+    window = x.wait_unasked(caption, timeout=timeout)
     check(visible_windows(x, process) == [str(window)],
           f"{parameters}: other windows than the box")
     check(SKIP in x.net_wm_state(window), f"{parameters}: the box has a taskbar button")
@@ -82,6 +82,7 @@ def when(x):
     check(not visible_windows(x, process), "a window while waiting")
     window = x.wait_window("Information", timeout=10)
     check(time.time() >= int(due) - 0.05, "the box came before its time")
+    x.sit_out_hold()
     x.key(window, "Return")
     check(answer(process) == (0, "OK\n", ""), "--at")
 

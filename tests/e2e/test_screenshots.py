@@ -89,6 +89,7 @@ def shots(x, scale):
             process = x.start([MESSAGE, "/c" + path], QT_SCALE_FACTOR=scale)
             window = x.wait_window(caption)
             yield f"box_{caption.lower()}", window
+            x.sit_out_hold()
             x.key(window, "Escape")
             wait_exit(process)
 
