@@ -76,8 +76,9 @@ def buttons_as_the_file_names(launch):
             check(process.poll() is None, "a box without buttons closed on Escape")
             launch.x.key(box, "alt+F4")
         check(wait_exit(process) == 0, f"Buttons={buttons}: exit code")
-    # Nine buttons in a row, two, none.
-    check(widths["ALL"] > 9 * 60 > widths["YESNO"] > widths[""],
+    # Nine buttons in a row, two, none; a box with few buttons or none is
+    # still as wide as its caption needs.
+    check(widths["ALL"] > 9 * 60 > widths["YESNO"] >= widths[""] >= 150,
           f"box widths do not follow the buttons: {widths}")
 
 
