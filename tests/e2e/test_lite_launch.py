@@ -192,7 +192,7 @@ def unreadable_file(launch):
         as_user = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
         check(shutil.which("setpriv"), "setpriv is missing (util-linux)")
     process = launch.x.start(as_user + [launch.program, "/cprivate.cfg"], cwd=launch.folder)
-    box = launch.x.wait_window("Error", timeout=5)
+    box = launch.x.wait_unasked("Error", timeout=5)
     launch.x.key(box, "Return")
     got = wait_exit(process)
     check(got == 7, f"an unreadable file: exit code {got}, not 7")
