@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace Qt::Literals::StringLiterals;
+
 class TestButtonSet : public QObject
 {
     Q_OBJECT
@@ -18,8 +20,8 @@ void TestButtonSet::showAllIsNineButtonsInOrder()
     QStringList captions;
     for (MessageButton button : buttonsInOrder(kShowAllButtons))
         captions << buttonCaption(button);
-    QCOMPARE(captions, (QStringList{u"&Yes"_qs, u"&No"_qs, u"OK"_qs, u"Cancel"_qs, u"&Abort"_qs,
-                                    u"&Retry"_qs, u"&Ignore"_qs, u"&All"_qs, u"&Help"_qs}));
+    QCOMPARE(captions, (QStringList{u"&Yes"_s, u"&No"_s, u"OK"_s, u"Cancel"_s, u"&Abort"_s,
+                                    u"&Retry"_s, u"&Ignore"_s, u"&All"_s, u"&Help"_s}));
 }
 
 void TestButtonSet::escapeButton_data()

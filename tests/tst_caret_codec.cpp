@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace Qt::Literals::StringLiterals;
+
 class TestCaretCodec : public QObject
 {
     Q_OBJECT
@@ -22,12 +24,12 @@ void TestCaretCodec::toLineBreaks_data()
     QTest::addColumn<QString>("crLf");
     QTest::addColumn<QString>("lfCr");
 
-    QTest::newRow("empty") << u""_qs << u""_qs << u""_qs;
-    QTest::newRow("no caret") << u"a\r\nb\nc"_qs << u"a\r\nb\nc"_qs << u"a\r\nb\nc"_qs;
-    QTest::newRow("single caret") << u"^"_qs << u"\r\n"_qs << u"\n\r"_qs;
-    QTest::newRow("between") << u"a^b"_qs << u"a\r\nb"_qs << u"a\n\rb"_qs;
-    QTest::newRow("at start and end") << u"^a^"_qs << u"\r\na\r\n"_qs << u"\n\ra\n\r"_qs;
-    QTest::newRow("two in a row") << u"a^^b"_qs << u"a\r\n\r\nb"_qs << u"a\n\r\n\rb"_qs;
+    QTest::newRow("empty") << u""_s << u""_s << u""_s;
+    QTest::newRow("no caret") << u"a\r\nb\nc"_s << u"a\r\nb\nc"_s << u"a\r\nb\nc"_s;
+    QTest::newRow("single caret") << u"^"_s << u"\r\n"_s << u"\n\r"_s;
+    QTest::newRow("between") << u"a^b"_s << u"a\r\nb"_s << u"a\n\rb"_s;
+    QTest::newRow("at start and end") << u"^a^"_s << u"\r\na\r\n"_s << u"\n\ra\n\r"_s;
+    QTest::newRow("two in a row") << u"a^^b"_s << u"a\r\n\r\nb"_s << u"a\n\r\n\rb"_s;
 }
 
 void TestCaretCodec::toLineBreaks()
@@ -44,12 +46,12 @@ void TestCaretCodec::fromLineBreaks_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("empty") << u""_qs << u""_qs;
-    QTest::newRow("CR LF") << u"one\r\ntwo"_qs << u"one^two"_qs;
-    QTest::newRow("lone LF") << u"one\ntwo"_qs << u"one\ntwo"_qs;
-    QTest::newRow("lone CR") << u"one\rtwo"_qs << u"one\rtwo"_qs;
-    QTest::newRow("LF CR") << u"one\n\rtwo"_qs << u"one\n\rtwo"_qs;
-    QTest::newRow("CR CR LF LF") << u"\r\r\n\n"_qs << u"\r^\n"_qs;
+    QTest::newRow("empty") << u""_s << u""_s;
+    QTest::newRow("CR LF") << u"one\r\ntwo"_s << u"one^two"_s;
+    QTest::newRow("lone LF") << u"one\ntwo"_s << u"one\ntwo"_s;
+    QTest::newRow("lone CR") << u"one\rtwo"_s << u"one\rtwo"_s;
+    QTest::newRow("LF CR") << u"one\n\rtwo"_s << u"one\n\rtwo"_s;
+    QTest::newRow("CR CR LF LF") << u"\r\r\n\n"_s << u"\r^\n"_s;
 }
 
 void TestCaretCodec::fromLineBreaks()
@@ -62,9 +64,9 @@ void TestCaretCodec::fromLineBreaks()
 void TestCaretCodec::roundTripWithoutCarets_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::newRow("plain") << u"Hello"_qs;
-    QTest::newRow("lines") << u"\r\nThe server\r\n\r\ngoes down\r\n"_qs;
-    QTest::newRow("accents") << u"Grüße\r\nà bientôt"_qs;
+    QTest::newRow("plain") << u"Hello"_s;
+    QTest::newRow("lines") << u"\r\nThe server\r\n\r\ngoes down\r\n"_s;
+    QTest::newRow("accents") << u"Grüße\r\nà bientôt"_s;
 }
 
 void TestCaretCodec::roundTripWithoutCarets()

@@ -15,6 +15,8 @@
 
 #include <memory>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // The pointer the whole program shows: the hand while the screen-wide
@@ -63,7 +65,7 @@ void TestClassicAbout::linksOpenAndWindowStays()
 {
     QTest::mouseClick(findWidget<QLabel>(about.get(), "Label3"), Qt::LeftButton);
     QTest::mouseClick(findWidget<QLabel>(about.get(), "Label4"), Qt::LeftButton);
-    const QList<QUrl> expected{QUrl(u"mailto:"_qs + author::kMail.toString()),
+    const QList<QUrl> expected{QUrl(u"mailto:"_s + author::kMail.toString()),
                                QUrl(author::kHomePage.toString())};
     QCOMPARE(urls.opened, expected);
     QVERIFY(about->isVisible());
@@ -100,15 +102,15 @@ void TestClassicAbout::pointer_data()
 {
     QTest::addColumn<QStringList>("path");
     QTest::addColumn<bool>("hand");
-    QTest::newRow("mail link") << QStringList{u"Label3"_qs} << true;
-    QTest::newRow("home page link") << QStringList{u"Label4"_qs} << true;
-    QTest::newRow("on to the terms") << QStringList{u"Label3"_qs, u"Memo1"_qs} << true;
-    QTest::newRow("on to OK") << QStringList{u"Label4"_qs, u"btnOK"_qs} << true;
+    QTest::newRow("mail link") << QStringList{u"Label3"_s} << true;
+    QTest::newRow("home page link") << QStringList{u"Label4"_s} << true;
+    QTest::newRow("on to the terms") << QStringList{u"Label3"_s, u"Memo1"_s} << true;
+    QTest::newRow("on to OK") << QStringList{u"Label4"_s, u"btnOK"_s} << true;
     QTest::newRow("on to the heading and separator")
-        << QStringList{u"Label3"_qs, u"Label1"_qs, u"lblVersion"_qs, u"Bevel1"_qs} << true;
-    QTest::newRow("on to bare surface") << QStringList{u"Label3"_qs, QString()} << false;
-    QTest::newRow("terms alone") << QStringList{u"Memo1"_qs} << false;
-    QTest::newRow("back to a link") << QStringList{u"Label3"_qs, QString(), u"Label4"_qs} << true;
+        << QStringList{u"Label3"_s, u"Label1"_s, u"lblVersion"_s, u"Bevel1"_s} << true;
+    QTest::newRow("on to bare surface") << QStringList{u"Label3"_s, QString()} << false;
+    QTest::newRow("terms alone") << QStringList{u"Memo1"_s} << false;
+    QTest::newRow("back to a link") << QStringList{u"Label3"_s, QString(), u"Label4"_s} << true;
 }
 
 void TestClassicAbout::pointer()

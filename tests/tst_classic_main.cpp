@@ -14,6 +14,8 @@
 
 #include <functional>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 const char *const kButtonChecks[] = {"chkYes",   "chkNo",    "chkOK",     "chkCancel", "chkHelp",
@@ -71,7 +73,7 @@ private:
 
 void TestClassicMain::initialState()
 {
-    QCOMPARE(f->form->windowTitle(), u"Tarvolet v1.00"_qs);
+    QCOMPARE(f->form->windowTitle(), u"Tarvolet v1.00"_s);
     QVERIFY(f->find<QRadioButton>("rbtnError")->isChecked());
     QVERIFY(f->find<QRadioButton>("rbtnDisplayButtons")->isChecked());
     QVERIFY(f->find<QRadioButton>("rbtnMinutes")->isChecked());
@@ -81,9 +83,9 @@ void TestClassicMain::initialState()
     }
     QVERIFY(f->find<QCheckBox>("chkMessage")->isChecked());
     QVERIFY(f->find<QLineEdit>("txtMessage")->isEnabled());
-    QCOMPARE(f->find<QLabel>("lblminutes")->text(), u"0 minutes"_qs);
+    QCOMPARE(f->find<QLabel>("lblminutes")->text(), u"0 minutes"_s);
     QCOMPARE(f->find<QSlider>("TrackBar1")->value(), 0);
-    QCOMPARE(f->find<QSlider>("TrackBar1")->toolTip(), u"0 minutes"_qs);
+    QCOMPARE(f->find<QSlider>("TrackBar1")->toolTip(), u"0 minutes"_s);
     auto *picker = f->find<QDateTimeEdit>("txtTime");
     QVERIFY(!picker->isEnabled());
     QCOMPARE(picker->dateTime(), f->clock.now());
@@ -112,10 +114,10 @@ void TestClassicMain::controlRules()
     QVERIFY(f->find<QCheckBox>("chkYes")->isChecked());
 
     auto *text = f->find<QLineEdit>("txtMessage");
-    text->setText(u"kept"_qs);
+    text->setText(u"kept"_s);
     f->find<QCheckBox>("chkMessage")->click();
     QVERIFY(!text->isEnabled());
-    QCOMPARE(text->text(), u"kept"_qs);
+    QCOMPARE(text->text(), u"kept"_s);
     f->find<QCheckBox>("chkMessage")->click();
     QVERIFY(text->isEnabled());
 
@@ -142,12 +144,12 @@ void TestClassicMain::trackBarTexts_data()
     QTest::addColumn<int>("leftPresses");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("0") << 1 << 1 << u"0 minutes"_qs << u"Display message right away"_qs;
-    QTest::newRow("1") << 1 << 0 << u"1 minute"_qs << u"1 minute"_qs;
-    QTest::newRow("2") << 2 << 0 << u"2 minutes"_qs << u"2 minutes"_qs;
-    QTest::newRow("60") << 70 << 0 << u"60 minutes"_qs << u"60 minutes"_qs;
+    QTest::newRow("0") << 1 << 1 << u"0 minutes"_s << u"Display message right away"_s;
+    QTest::newRow("1") << 1 << 0 << u"1 minute"_s << u"1 minute"_s;
+    QTest::newRow("2") << 2 << 0 << u"2 minutes"_s << u"2 minutes"_s;
+    QTest::newRow("60") << 70 << 0 << u"60 minutes"_s << u"60 minutes"_s;
     // A move that leaves the position as it was still runs the rule.
-    QTest::newRow("left at 0") << 0 << 1 << u"0 minutes"_qs << u"Display message right away"_qs;
+    QTest::newRow("left at 0") << 0 << 1 << u"0 minutes"_s << u"Display message right away"_s;
 }
 
 void TestClassicMain::trackBarTexts()
@@ -163,11 +165,11 @@ void TestClassicMain::caretCodec_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("a^b") << u"a^b"_qs << u"a\n\rb"_qs;
-    QTest::newRow("^") << u"^"_qs << u"\n\r"_qs;
-    QTest::newRow("^^") << u"x^^y"_qs << u"x\n\r\n\ry"_qs;
-    QTest::newRow("ends") << u"^a^"_qs << u"\n\ra\n\r"_qs;
-    QTest::newRow("none") << u"no breaks"_qs << u"no breaks"_qs;
+    QTest::newRow("a^b") << u"a^b"_s << u"a\n\rb"_s;
+    QTest::newRow("^") << u"^"_s << u"\n\r"_s;
+    QTest::newRow("^^") << u"x^^y"_s << u"x\n\r\n\ry"_s;
+    QTest::newRow("ends") << u"^a^"_s << u"\n\ra\n\r"_s;
+    QTest::newRow("none") << u"no breaks"_s << u"no breaks"_s;
     QTest::newRow("empty") << QString() << QString();
 }
 
@@ -185,12 +187,12 @@ void TestClassicMain::caretCodec()
 
 void TestClassicMain::previewKeepsCarets()
 {
-    f->find<QLineEdit>("txtMessage")->setText(u"a^b"_qs);
+    f->find<QLineEdit>("txtMessage")->setText(u"a^b"_s);
     f->find<QPushButton>("btnPreview")->click();
     f->find<QPushButton>("btnPreview")->click();
     QCOMPARE(f->display.shown.size(), 2);
     QCOMPARE(f->display.shown.at(0), f->display.shown.at(1));
-    QCOMPARE(f->find<QLineEdit>("txtMessage")->text(), u"a^b"_qs);
+    QCOMPARE(f->find<QLineEdit>("txtMessage")->text(), u"a^b"_s);
     QVERIFY(f->form->isVisible());
 }
 
@@ -202,27 +204,27 @@ void TestClassicMain::collectSettings_data()
     QTest::addColumn<int>("buttons");
 
     const auto bit = [](MessageButton b) { return int(buttonBit(b)); };
-    QTest::newRow("defaults") << QStringList{} << u"Hi"_qs << int(DialogType::Error) << 0;
+    QTest::newRow("defaults") << QStringList{} << u"Hi"_s << int(DialogType::Error) << 0;
     QTest::newRow("unticked text")
-        << QStringList{u"chkMessage"_qs} << QString() << int(DialogType::Error) << 0;
+        << QStringList{u"chkMessage"_s} << QString() << int(DialogType::Error) << 0;
     QTest::newRow("warning yes no")
-        << QStringList{u"rbtnWarning"_qs, u"chkYes"_qs, u"chkNo"_qs} << u"Hi"_qs
+        << QStringList{u"rbtnWarning"_s, u"chkYes"_s, u"chkNo"_s} << u"Hi"_s
         << int(DialogType::Warning) << (bit(MessageButton::Yes) | bit(MessageButton::No));
     QTest::newRow("information, help all ignore")
-        << QStringList{u"rbtnInformational"_qs, u"chkHelp"_qs, u"chkAll"_qs, u"chkIgnore"_qs}
-        << u"Hi"_qs << int(DialogType::Information)
+        << QStringList{u"rbtnInformational"_s, u"chkHelp"_s, u"chkAll"_s, u"chkIgnore"_s} << u"Hi"_s
+        << int(DialogType::Information)
         << (bit(MessageButton::Help) | bit(MessageButton::All) | bit(MessageButton::Ignore));
-    QTest::newRow("show all") << QStringList{u"rbtnShowAll"_qs} << u"Hi"_qs
-                              << int(DialogType::Error) << int(kShowAllButtons);
+    QTest::newRow("show all") << QStringList{u"rbtnShowAll"_s} << u"Hi"_s << int(DialogType::Error)
+                              << int(kShowAllButtons);
     QTest::newRow("confirmation hidden")
-        << QStringList{u"rbtnConfirmation"_qs, u"chkOK"_qs, u"rbtnNoButtons"_qs} << u"Hi"_qs
+        << QStringList{u"rbtnConfirmation"_s, u"chkOK"_s, u"rbtnNoButtons"_s} << u"Hi"_s
         << int(DialogType::Confirmation) << 0;
 }
 
 void TestClassicMain::collectSettings()
 {
     QFETCH(QStringList, clicks);
-    f->find<QLineEdit>("txtMessage")->setText(u"Hi"_qs);
+    f->find<QLineEdit>("txtMessage")->setText(u"Hi"_s);
     for (const QString &name : clicks)
         f->form->findChild<QAbstractButton *>(name)->click();
     f->find<QPushButton>("btnPreview")->click();
@@ -287,20 +289,20 @@ void TestClassicMain::enterInTextCommits()
 {
     auto *text = f->find<QLineEdit>("txtMessage");
     text->setFocus();
-    QTest::keyClicks(text, u"a^b"_qs);
+    QTest::keyClicks(text, u"a^b"_s);
     QTest::keyClick(text, Qt::Key_Return);
     QCOMPARE(f->display.shown.size(), 1);
-    QCOMPARE(f->display.shown.constFirst().text, u"a\n\rb"_qs);
+    QCOMPARE(f->display.shown.constFirst().text, u"a\n\rb"_s);
     QVERIFY(!f->form->isVisible());
 }
 
 void TestClassicMain::endKeys_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("Escape in the text") << u"escape text"_qs;
-    QTest::newRow("Escape on a radio button") << u"escape radio"_qs;
-    QTest::newRow("Cancel") << u"cancel"_qs;
-    QTest::newRow("close box") << u"close"_qs;
+    QTest::newRow("Escape in the text") << u"escape text"_s;
+    QTest::newRow("Escape on a radio button") << u"escape radio"_s;
+    QTest::newRow("Cancel") << u"cancel"_s;
+    QTest::newRow("close box") << u"close"_s;
 }
 
 void TestClassicMain::endKeys()
@@ -323,8 +325,8 @@ void TestClassicMain::aboutShowsVersionInFreshWindow()
     for (int i = 0; i < 2; ++i) {
         whenModal([&openings](QDialog *about) {
             openings.append(about);
-            QCOMPARE(about->windowTitle(), u"About Tarvolet"_qs);
-            QCOMPARE(about->findChild<QLabel *>(u"lblVersion"_qs)->text(), u"1.00"_qs);
+            QCOMPARE(about->windowTitle(), u"About Tarvolet"_s);
+            QCOMPARE(about->findChild<QLabel *>(u"lblVersion"_s)->text(), u"1.00"_s);
             press(about, Qt::Key_Return);
         });
         f->find<QPushButton>("btnAbout")->click();
@@ -350,16 +352,16 @@ void TestClassicMain::tabThroughDisplayButtons_data()
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QStringList>("visited"); // Tab from the track bar on
 
-    const QStringList checks{u"chkYes"_qs,    u"chkNo"_qs,    u"chkOK"_qs,
-                             u"chkCancel"_qs, u"chkHelp"_qs,  u"chkAll"_qs,
-                             u"chkAbort"_qs,  u"chkRetry"_qs, u"chkIgnore"_qs};
-    QTest::newRow("Hide Buttons") << u"rbtnNoButtons"_qs
-                                  << QStringList{u"rbtnNoButtons"_qs, u"btnOK"_qs};
+    const QStringList checks{u"chkYes"_s,    u"chkNo"_s,    u"chkOK"_s,
+                             u"chkCancel"_s, u"chkHelp"_s,  u"chkAll"_s,
+                             u"chkAbort"_s,  u"chkRetry"_s, u"chkIgnore"_s};
+    QTest::newRow("Hide Buttons") << u"rbtnNoButtons"_s
+                                  << QStringList{u"rbtnNoButtons"_s, u"btnOK"_s};
     QTest::newRow("Display Buttons:")
-        << u"rbtnDisplayButtons"_qs
-        << QStringList{u"rbtnDisplayButtons"_qs} + checks + QStringList{u"btnOK"_qs};
+        << u"rbtnDisplayButtons"_s
+        << QStringList{u"rbtnDisplayButtons"_s} + checks + QStringList{u"btnOK"_s};
     QTest::newRow("Show ALL Buttons")
-        << u"rbtnShowAll"_qs << checks + QStringList{u"rbtnShowAll"_qs, u"btnOK"_qs};
+        << u"rbtnShowAll"_s << checks + QStringList{u"rbtnShowAll"_s, u"btnOK"_s};
 }
 
 // Tab into the group lands on the selected radio button and passes the
@@ -374,7 +376,7 @@ void TestClassicMain::tabThroughDisplayButtons()
     f->find<QSlider>("TrackBar1")->setFocus();
     QCOMPARE(focusWalk(Qt::Key_Tab, visited.size()), visited);
     QStringList back(visited.rbegin() + 1, visited.rend());
-    back << u"TrackBar1"_qs;
+    back << u"TrackBar1"_s;
     QCOMPARE(focusWalk(Qt::Key_Backtab, back.size()), back);
 }
 

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace Qt::Literals::StringLiterals;
+
 using config::ButtonsChoice;
 using config::ButtonsValue;
 
@@ -36,16 +38,16 @@ void TestConfigButtons::containsWord_data()
     QTest::addColumn<QString>("word");
     QTest::addColumn<bool>("contains");
 
-    QTest::newRow("alone") << u"NO"_qs << u"NO"_qs << true;
-    QTest::newRow("inside IGNORE") << u"IGNORE"_qs << u"NO"_qs << false;
-    QTest::newRow("after IGNORE") << u"IGNORENO"_qs << u"NO"_qs << true;
-    QTest::newRow("before IGNORE") << u"NOIGNORE"_qs << u"NO"_qs << true;
-    QTest::newRow("IGNORE twice") << u"IGNOREIGNORE"_qs << u"NO"_qs << false;
-    QTest::newRow("around IGNORE") << u"NIGNOREO"_qs << u"NO"_qs << false;
-    QTest::newRow("IGNORE itself") << u"IGNORE"_qs << u"IGNORE"_qs << true;
-    QTest::newRow("case counts") << u"yes"_qs << u"YES"_qs << false;
-    QTest::newRow("among other text") << u"xxOKyy"_qs << u"OK"_qs << true;
-    QTest::newRow("empty value") << u""_qs << u"OK"_qs << false;
+    QTest::newRow("alone") << u"NO"_s << u"NO"_s << true;
+    QTest::newRow("inside IGNORE") << u"IGNORE"_s << u"NO"_s << false;
+    QTest::newRow("after IGNORE") << u"IGNORENO"_s << u"NO"_s << true;
+    QTest::newRow("before IGNORE") << u"NOIGNORE"_s << u"NO"_s << true;
+    QTest::newRow("IGNORE twice") << u"IGNOREIGNORE"_s << u"NO"_s << false;
+    QTest::newRow("around IGNORE") << u"NIGNOREO"_s << u"NO"_s << false;
+    QTest::newRow("IGNORE itself") << u"IGNORE"_s << u"IGNORE"_s << true;
+    QTest::newRow("case counts") << u"yes"_s << u"YES"_s << false;
+    QTest::newRow("among other text") << u"xxOKyy"_s << u"OK"_s << true;
+    QTest::newRow("empty value") << u""_s << u"OK"_s << false;
 }
 
 void TestConfigButtons::containsWord()
@@ -62,21 +64,21 @@ void TestConfigButtons::buttonsFromText_data()
     QTest::addColumn<int>("buttons");
 
     using enum MessageButton;
-    QTest::newRow("empty") << u""_qs << ButtonsChoice::Hide << 0;
-    QTest::newRow("ALL") << u"ALL"_qs << ButtonsChoice::ShowAll << int(kShowAllButtons);
-    QTest::newRow("all") << u"all"_qs << ButtonsChoice::Display << 0;
-    QTest::newRow("ALL with more") << u"ALLOK"_qs << ButtonsChoice::Display << int(bit(OK));
-    QTest::newRow("IGNORE") << u"IGNORE"_qs << ButtonsChoice::Display << int(bit(Ignore));
-    QTest::newRow("IGNORENO") << u"IGNORENO"_qs << ButtonsChoice::Display
+    QTest::newRow("empty") << u""_s << ButtonsChoice::Hide << 0;
+    QTest::newRow("ALL") << u"ALL"_s << ButtonsChoice::ShowAll << int(kShowAllButtons);
+    QTest::newRow("all") << u"all"_s << ButtonsChoice::Display << 0;
+    QTest::newRow("ALL with more") << u"ALLOK"_s << ButtonsChoice::Display << int(bit(OK));
+    QTest::newRow("IGNORE") << u"IGNORE"_s << ButtonsChoice::Display << int(bit(Ignore));
+    QTest::newRow("IGNORENO") << u"IGNORENO"_s << ButtonsChoice::Display
                               << int(bit(Ignore) | bit(No));
-    QTest::newRow("any order") << u"CANCELOK"_qs << ButtonsChoice::Display
+    QTest::newRow("any order") << u"CANCELOK"_s << ButtonsChoice::Display
                                << int(bit(OK) | bit(Cancel));
     QTest::newRow("separators ignored")
-        << u"YES, NO; RETRY"_qs << ButtonsChoice::Display << int(bit(Yes) | bit(No) | bit(Retry));
-    QTest::newRow("All button") << u"ALLBTNHELP"_qs << ButtonsChoice::Display
+        << u"YES, NO; RETRY"_s << ButtonsChoice::Display << int(bit(Yes) | bit(No) | bit(Retry));
+    QTest::newRow("All button") << u"ALLBTNHELP"_s << ButtonsChoice::Display
                                 << int(bit(All) | bit(Help));
-    QTest::newRow("no word") << u"nothing"_qs << ButtonsChoice::Display << 0;
-    QTest::newRow("blank") << u" "_qs << ButtonsChoice::Display << 0;
+    QTest::newRow("no word") << u"nothing"_s << ButtonsChoice::Display << 0;
+    QTest::newRow("blank") << u" "_s << ButtonsChoice::Display << 0;
 }
 
 void TestConfigButtons::buttonsFromText()
@@ -103,13 +105,13 @@ void TestConfigButtons::everyCombinationReadsBack()
     }
     using enum MessageButton;
     QCOMPARE(config::buttonsToText(ButtonsChoice::Display, bit(Ignore) | bit(Abort) | bit(Retry)),
-             u"ABORTRETRYIGNORE"_qs);
+             u"ABORTRETRYIGNORE"_s);
 }
 
 void TestConfigButtons::choicesWithoutWords()
 {
     QCOMPARE(config::buttonsToText(ButtonsChoice::Hide, kShowAllButtons), QString());
-    QCOMPARE(config::buttonsToText(ButtonsChoice::ShowAll, 0), u"ALL"_qs);
+    QCOMPARE(config::buttonsToText(ButtonsChoice::ShowAll, 0), u"ALL"_s);
 }
 
 QTEST_GUILESS_MAIN(TestConfigButtons)

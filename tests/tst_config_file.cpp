@@ -20,6 +20,8 @@
 
 #include <sys/stat.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // In the fixed order of the .cfg file's button words.
@@ -147,7 +149,7 @@ void TestConfigFile::load(const QString &file)
 
 void TestConfigFile::loadLines(const QByteArray &lines)
 {
-    const QString file = path(u"read.cfg"_qs);
+    const QString file = path(u"read.cfg"_s);
     QVERIFY(writeBytes(file, "[Message1]\r\n" + lines));
     load(file);
 }
@@ -179,33 +181,33 @@ void TestConfigFile::setTicked(const QStringList &boxes) const
 
 void TestConfigFile::dialogs()
 {
-    save(path(u"first.cfg"_qs));
-    save(path(u"second.cfg"_qs));
-    load(path(u"first.cfg"_qs));
-    load(path(u"first.cfg"_qs));
+    save(path(u"first.cfg"_s));
+    save(path(u"second.cfg"_s));
+    load(path(u"first.cfg"_s));
+    load(path(u"first.cfg"_s));
 
     const QList<FileDialogSetup> &saved = f->fileDialogs.saved;
     QCOMPARE(saved.size(), 2);
-    QCOMPARE(saved[0].title, u"Save Tarvolet Config File"_qs);
-    QCOMPARE(saved[0].defaultSuffix, u"cfg"_qs);
-    QCOMPARE(saved[0].fileName, u"msg.cfg"_qs);
-    QCOMPARE(saved[1].fileName, path(u"first.cfg"_qs));
+    QCOMPARE(saved[0].title, u"Save Tarvolet Config File"_s);
+    QCOMPARE(saved[0].defaultSuffix, u"cfg"_s);
+    QCOMPARE(saved[0].fileName, u"msg.cfg"_s);
+    QCOMPARE(saved[1].fileName, path(u"first.cfg"_s));
 
     // The open dialog keeps its own proposal.
     const QList<FileDialogSetup> &opened = f->fileDialogs.opened;
     QCOMPARE(opened.size(), 2);
-    QCOMPARE(opened[0].title, u"Load Tarvolet Config File"_qs);
-    QCOMPARE(opened[0].defaultSuffix, u"cfg"_qs);
-    QCOMPARE(opened[0].fileName, u"msg.cfg"_qs);
-    QCOMPARE(opened[1].fileName, path(u"first.cfg"_qs));
-    QVERIFY(opened[0].filter.contains(u"*.cfg"_qs));
-    QVERIFY(saved[0].filter.contains(u"*.cfg"_qs));
+    QCOMPARE(opened[0].title, u"Load Tarvolet Config File"_s);
+    QCOMPARE(opened[0].defaultSuffix, u"cfg"_s);
+    QCOMPARE(opened[0].fileName, u"msg.cfg"_s);
+    QCOMPARE(opened[1].fileName, path(u"first.cfg"_s));
+    QVERIFY(opened[0].filter.contains(u"*.cfg"_s));
+    QVERIFY(saved[0].filter.contains(u"*.cfg"_s));
     QVERIFY(f->display.shown.isEmpty());
 }
 
 void TestConfigFile::cancelledDialogsDoNothing()
 {
-    const QString file = path(u"cancel.cfg"_qs);
+    const QString file = path(u"cancel.cfg"_s);
     save(file);
     find<QRadioButton>("rbtnWarning")->setChecked(true);
     QTest::mouseClick(find<QPushButton>("btnSave"), Qt::LeftButton);
@@ -214,17 +216,17 @@ void TestConfigFile::cancelledDialogsDoNothing()
     QVERIFY(fileBytes(file).contains("Type=0"));
     // The next dialogs still propose the name last chosen.
     QCOMPARE(f->fileDialogs.saved.last().fileName, file);
-    QCOMPARE(f->fileDialogs.opened.last().fileName, u"msg.cfg"_qs);
+    QCOMPARE(f->fileDialogs.opened.last().fileName, u"msg.cfg"_s);
 }
 
 void TestConfigFile::savedLayout()
 {
     find<QPlainTextEdit>("Memo1")->setPlainText(
-        u"The server goes down at noon.\nPlease save your work now."_qs);
+        u"The server goes down at noon.\nPlease save your work now."_s);
     find<QRadioButton>("rbtnWarning")->setChecked(true);
-    setTicked({u"chkCancel"_qs, u"chkOK"_qs});
-    find<QLineEdit>("txtMinutes")->setText(u"15"_qs);
-    const QString file = path(u"layout.cfg"_qs);
+    setTicked({u"chkCancel"_s, u"chkOK"_s});
+    find<QLineEdit>("txtMinutes")->setText(u"15"_s);
+    const QString file = path(u"layout.cfg"_s);
     save(file);
     QCOMPARE(fileBytes(file), QByteArray("[Message1]\r\n"
                                          "Text=The server goes down at noon.^Please save your "
@@ -237,7 +239,7 @@ void TestConfigFile::savedLayout()
 
 void TestConfigFile::saveKeepsOtherLines()
 {
-    const QString file = path(u"kept.cfg"_qs);
+    const QString file = path(u"kept.cfg"_s);
     QVERIFY(writeBytes(file, "; notes\r\n[Other]\r\na=1\r\n\r\n[MESSAGE1]\r\ntype=3\r\n"
                              "Extra=x\r\n\r\n[Tail]\r\nb=2\r\n"));
     save(file);
@@ -250,12 +252,12 @@ void TestConfigFile::saveKeepsOtherLines()
 // missing folder does.
 void TestConfigFile::saveFailure()
 {
-    const QString file = path(u"missing/msg.cfg"_qs);
+    const QString file = path(u"missing/msg.cfg"_s);
     find<QRadioButton>("rbtnWarning")->setChecked(true);
     save(file);
     QCOMPARE(f->display.shown.size(), 1);
     const Message &box = f->display.shown.constFirst();
-    QCOMPARE(box.text, u"Unable to write to "_qs + file + u"."_qs);
+    QCOMPARE(box.text, u"Unable to write to "_s + file + u"."_s);
     QCOMPARE(box.type, DialogType::Error);
     QCOMPARE(box.buttons, buttonBit(MessageButton::OK));
     QVERIFY(!QFile::exists(file));
@@ -267,10 +269,10 @@ void TestConfigFile::saveFailure()
 // it, so the file keeps the old message, whole.
 void TestConfigFile::saveLeavesFileAsItWas()
 {
-    const QString file = path(u"full.cfg"_qs);
+    const QString file = path(u"full.cfg"_s);
     const QByteArray old = "[Message1]\r\nText=hello\r\nType=2\r\nDelay=FALSE\r\n";
     QVERIFY(writeBytes(file, old));
-    find<QPlainTextEdit>("Memo1")->setPlainText(u"a longer message than the one before"_qs);
+    find<QPlainTextEdit>("Memo1")->setPlainText(u"a longer message than the one before"_s);
     find<QRadioButton>("rbtnWarning")->setChecked(true);
     {
         const FileSizeLimit limit(old.size() + 4);
@@ -278,14 +280,14 @@ void TestConfigFile::saveLeavesFileAsItWas()
     }
     QCOMPARE(fileBytes(file), old);
     QCOMPARE(f->display.shown.size(), 1);
-    QCOMPARE(f->display.shown.constFirst().text, u"Unable to write to "_qs + file + u"."_qs);
+    QCOMPARE(f->display.shown.constFirst().text, u"Unable to write to "_s + file + u"."_s);
     QVERIFY(find<QRadioButton>("rbtnWarning")->isChecked());
     QVERIFY(f->form->isVisible());
 }
 
 void TestConfigFile::everyButtonCombination()
 {
-    const QString file = path(u"combination.cfg"_qs);
+    const QString file = path(u"combination.cfg"_s);
     for (unsigned mask = 0; mask < 512; ++mask) {
         QStringList boxes;
         for (int i = 0; i < 9; ++i) {
@@ -299,7 +301,7 @@ void TestConfigFile::everyButtonCombination()
         load(file);
         QCOMPARE(tickedBoxes(), boxes);
         // Nothing ticked is written empty and comes back as "Hide Buttons".
-        QCOMPARE(checkedOf(kButtonChoices), mask ? u"rbtnDisplayButtons"_qs : u"rbtnNoButtons"_qs);
+        QCOMPARE(checkedOf(kButtonChoices), mask ? u"rbtnDisplayButtons"_s : u"rbtnNoButtons"_s);
     }
     QVERIFY(f->display.shown.isEmpty());
 }
@@ -310,13 +312,13 @@ void TestConfigFile::buttonChoices_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QByteArray>("line");
 
-    QTest::newRow("show all") << u"rbtnShowAll"_qs << u"rbtnNoButtons"_qs
+    QTest::newRow("show all") << u"rbtnShowAll"_s << u"rbtnNoButtons"_s
                               << QByteArray("Buttons=ALL\r\n");
     QTest::newRow("show all over show all")
-        << u"rbtnShowAll"_qs << u"rbtnShowAll"_qs << QByteArray("Buttons=ALL\r\n");
-    QTest::newRow("hide") << u"rbtnNoButtons"_qs << u"rbtnShowAll"_qs << QByteArray("Buttons=\r\n");
+        << u"rbtnShowAll"_s << u"rbtnShowAll"_s << QByteArray("Buttons=ALL\r\n");
+    QTest::newRow("hide") << u"rbtnNoButtons"_s << u"rbtnShowAll"_s << QByteArray("Buttons=\r\n");
     QTest::newRow("hide over display")
-        << u"rbtnNoButtons"_qs << u"rbtnDisplayButtons"_qs << QByteArray("Buttons=\r\n");
+        << u"rbtnNoButtons"_s << u"rbtnDisplayButtons"_s << QByteArray("Buttons=\r\n");
 }
 
 void TestConfigFile::buttonChoices()
@@ -324,16 +326,16 @@ void TestConfigFile::buttonChoices()
     QFETCH(QString, choice);
     QFETCH(QString, before);
     QFETCH(QByteArray, line);
-    const QString file = path(u"choice.cfg"_qs);
+    const QString file = path(u"choice.cfg"_s);
     find<QRadioButton>(qPrintable(choice))->setChecked(true);
     save(file);
     QVERIFY(fileBytes(file).contains(line));
 
     find<QRadioButton>(qPrintable(before))->setChecked(true);
-    setTicked({u"chkOK"_qs});
+    setTicked({u"chkOK"_s});
     load(file);
     QCOMPARE(checkedOf(kButtonChoices), choice);
-    const bool all = choice == u"rbtnShowAll"_qs;
+    const bool all = choice == u"rbtnShowAll"_s;
     QCOMPARE(tickedBoxes().size(), all ? 9 : 0);
     for (const char *name : kButtonChecks)
         QCOMPARE(find<QCheckBox>(name)->isEnabled(), all);
@@ -344,21 +346,21 @@ void TestConfigFile::types_data()
     QTest::addColumn<QString>("type");
     QTest::addColumn<QByteArray>("line");
 
-    QTest::newRow("error") << u"rbtnError"_qs << QByteArray("Type=0\r\n");
-    QTest::newRow("warning") << u"rbtnWarning"_qs << QByteArray("Type=1\r\n");
-    QTest::newRow("information") << u"rbtnInformational"_qs << QByteArray("Type=2\r\n");
-    QTest::newRow("confirmation") << u"rbtnConfirmation"_qs << QByteArray("Type=3\r\n");
+    QTest::newRow("error") << u"rbtnError"_s << QByteArray("Type=0\r\n");
+    QTest::newRow("warning") << u"rbtnWarning"_s << QByteArray("Type=1\r\n");
+    QTest::newRow("information") << u"rbtnInformational"_s << QByteArray("Type=2\r\n");
+    QTest::newRow("confirmation") << u"rbtnConfirmation"_s << QByteArray("Type=3\r\n");
 }
 
 void TestConfigFile::types()
 {
     QFETCH(QString, type);
     QFETCH(QByteArray, line);
-    const QString file = path(u"type.cfg"_qs);
+    const QString file = path(u"type.cfg"_s);
     find<QRadioButton>(qPrintable(type))->setChecked(true);
     save(file);
     QVERIFY(fileBytes(file).contains(line));
-    const QString other = type == u"rbtnError"_qs ? u"rbtnWarning"_qs : u"rbtnError"_qs;
+    const QString other = type == u"rbtnError"_s ? u"rbtnWarning"_s : u"rbtnError"_s;
     find<QRadioButton>(qPrintable(other))->setChecked(true);
     load(file);
     QVERIFY(find<QRadioButton>(qPrintable(type))->isChecked());
@@ -371,25 +373,25 @@ void TestConfigFile::minutes_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("hint");
 
-    QTest::newRow("0") << 0 << QByteArray("Delay=FALSE\r\nTime=0\r\n") << u"minutes"_qs
-                       << u"Display message right away"_qs;
-    QTest::newRow("1") << 1 << QByteArray("Delay=TRUE\r\nTime=1\r\n") << u"minute"_qs
-                       << u"1 minute"_qs;
-    QTest::newRow("60") << 60 << QByteArray("Delay=TRUE\r\nTime=60\r\n") << u"minutes"_qs
-                        << u"60 minutes"_qs;
+    QTest::newRow("0") << 0 << QByteArray("Delay=FALSE\r\nTime=0\r\n") << u"minutes"_s
+                       << u"Display message right away"_s;
+    QTest::newRow("1") << 1 << QByteArray("Delay=TRUE\r\nTime=1\r\n") << u"minute"_s
+                       << u"1 minute"_s;
+    QTest::newRow("60") << 60 << QByteArray("Delay=TRUE\r\nTime=60\r\n") << u"minutes"_s
+                        << u"60 minutes"_s;
 }
 
 void TestConfigFile::minutes()
 {
     QFETCH(int, minutes);
     QFETCH(QByteArray, lines);
-    const QString file = path(u"minutes.cfg"_qs);
+    const QString file = path(u"minutes.cfg"_s);
     find<QSlider>("TrackBar1")->setValue(minutes);
     save(file);
     QVERIFY(fileBytes(file).contains(lines));
 
     find<QRadioButton>("rbtnTime")->setChecked(true);
-    find<QLineEdit>("txtMinutes")->setText(u"33"_qs);
+    find<QLineEdit>("txtMinutes")->setText(u"33"_s);
     load(file);
     QVERIFY(find<QRadioButton>("rbtnMinutes")->isChecked());
     QVERIFY(find<QSlider>("TrackBar1")->isEnabled());
@@ -404,9 +406,9 @@ void TestConfigFile::clockTime_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QByteArray>("line");
 
-    QTest::newRow("24-hour") << u"de_DE"_qs << QByteArray("Time=14:30:05\r\n");
-    QTest::newRow("12-hour") << u"en_US"_qs << QByteArray("Time=2:30:05 PM\r\n");
-    QTest::newRow("other separator") << u"fi_FI"_qs << QByteArray("Time=14.30.05\r\n");
+    QTest::newRow("24-hour") << u"de_DE"_s << QByteArray("Time=14:30:05\r\n");
+    QTest::newRow("12-hour") << u"en_US"_s << QByteArray("Time=2:30:05 PM\r\n");
+    QTest::newRow("other separator") << u"fi_FI"_s << QByteArray("Time=14.30.05\r\n");
 }
 
 // The picker's time of day goes into the file in the user's time format and
@@ -416,7 +418,7 @@ void TestConfigFile::clockTime()
     QFETCH(QString, locale);
     QFETCH(QByteArray, line);
     QLocale::setDefault(QLocale(locale));
-    const QString file = path(u"time.cfg"_qs);
+    const QString file = path(u"time.cfg"_s);
     auto *picker = find<QDateTimeEdit>("txtTime");
     const QDate date = picker->date();
     find<QRadioButton>("rbtnTime")->setChecked(true);
@@ -440,50 +442,48 @@ void TestConfigFile::texts_data()
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QString>("loaded");
 
-    QTest::newRow("lines") << u"one\ntwo\n\nfour"_qs << QByteArray("Text=one^two^^four\r\n")
-                           << u"one\ntwo\n\nfour"_qs;
+    QTest::newRow("lines") << u"one\ntwo\n\nfour"_s << QByteArray("Text=one^two^^four\r\n")
+                           << u"one\ntwo\n\nfour"_s;
     QTest::newRow("caret becomes a line break")
-        << u"a^b"_qs << QByteArray("Text=a^b\r\n") << u"a\nb"_qs;
-    QTest::newRow("outer blanks are lost")
-        << u"  a  "_qs << QByteArray("Text=  a  \r\n") << u"a"_qs;
-    QTest::newRow("outer quotes are lost")
-        << u"\"a\""_qs << QByteArray("Text=\"a\"\r\n") << u"a"_qs;
-    QTest::newRow("accents") << u"Grüße"_qs << QByteArray("Text=Gr\xc3\xbc\xc3\x9f\x65\r\n")
-                             << u"Grüße"_qs;
-    QTest::newRow("cut at 1023") << QString(1020, u'x') + u"\nabcd"_qs
+        << u"a^b"_s << QByteArray("Text=a^b\r\n") << u"a\nb"_s;
+    QTest::newRow("outer blanks are lost") << u"  a  "_s << QByteArray("Text=  a  \r\n") << u"a"_s;
+    QTest::newRow("outer quotes are lost") << u"\"a\""_s << QByteArray("Text=\"a\"\r\n") << u"a"_s;
+    QTest::newRow("accents") << u"Grüße"_s << QByteArray("Text=Gr\xc3\xbc\xc3\x9f\x65\r\n")
+                             << u"Grüße"_s;
+    QTest::newRow("cut at 1023") << QString(1020, u'x') + u"\nabcd"_s
                                  << QByteArray(QByteArray("Text=") + QByteArray(1020, 'x') +
                                                "^abcd\r\n")
-                                 << QString(1020, u'x') + u"\nab"_qs;
+                                 << QString(1020, u'x') + u"\nab"_s;
 }
 
 void TestConfigFile::texts()
 {
     QFETCH(QString, typed);
     QFETCH(QByteArray, line);
-    const QString file = path(u"text.cfg"_qs);
+    const QString file = path(u"text.cfg"_s);
     auto *memo = find<QPlainTextEdit>("Memo1");
     memo->setPlainText(typed);
     save(file);
     QVERIFY(fileBytes(file).startsWith("[Message1]\r\n" + line));
-    memo->setPlainText(u"something else"_qs);
+    memo->setPlainText(u"something else"_s);
     load(file);
     QTEST(memo->toPlainText(), "loaded");
 }
 
 void TestConfigFile::messageTextCheck()
 {
-    const QString file = path(u"check.cfg"_qs);
+    const QString file = path(u"check.cfg"_s);
     auto *check = find<QCheckBox>("chkMessage");
     auto *memo = find<QPlainTextEdit>("Memo1");
 
     // The text is saved whatever the check box shows, and the check box is not.
-    memo->setPlainText(u"kept"_qs);
+    memo->setPlainText(u"kept"_s);
     check->setChecked(false);
     save(file);
     QVERIFY(fileBytes(file).contains("Text=kept\r\n"));
     load(file);
     QVERIFY(!check->isChecked());
-    QCOMPARE(memo->toPlainText(), u"kept"_qs);
+    QCOMPARE(memo->toPlainText(), u"kept"_s);
 
     check->setChecked(true);
     load(file);
@@ -501,11 +501,11 @@ void TestConfigFile::readType_data()
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QString>("type"); // empty: rejected
 
-    QTest::newRow("7 leaves the type") << QByteArray("Type=7\r\n") << u"rbtnConfirmation"_qs;
-    QTest::newRow("-1 leaves the type") << QByteArray("Type=-1\r\n") << u"rbtnConfirmation"_qs;
-    QTest::newRow("0x2") << QByteArray("Type=0x2\r\n") << u"rbtnInformational"_qs;
-    QTest::newRow("$2") << QByteArray("Type=$2\r\n") << u"rbtnInformational"_qs;
-    QTest::newRow("blanks and quotes") << QByteArray("TYPE = '1' \r\n") << u"rbtnWarning"_qs;
+    QTest::newRow("7 leaves the type") << QByteArray("Type=7\r\n") << u"rbtnConfirmation"_s;
+    QTest::newRow("-1 leaves the type") << QByteArray("Type=-1\r\n") << u"rbtnConfirmation"_s;
+    QTest::newRow("0x2") << QByteArray("Type=0x2\r\n") << u"rbtnInformational"_s;
+    QTest::newRow("$2") << QByteArray("Type=$2\r\n") << u"rbtnInformational"_s;
+    QTest::newRow("blanks and quotes") << QByteArray("TYPE = '1' \r\n") << u"rbtnWarning"_s;
     QTest::newRow("abc") << QByteArray("Type=abc\r\n") << QString();
     QTest::newRow("missing") << QByteArray() << QString();
     QTest::newRow("99") << QByteArray("Type=99\r\n") << QString();
@@ -526,7 +526,7 @@ void TestConfigFile::readType()
     }
     QCOMPARE(f->display.shown.size(), 1);
     const Message &box = f->display.shown.constFirst();
-    QCOMPARE(box.text, u"Type Of message is incorrect. Never modify the config file manually!"_qs);
+    QCOMPARE(box.text, u"Type Of message is incorrect. Never modify the config file manually!"_s);
     QCOMPARE(box.type, DialogType::Error);
     QCOMPARE(box.buttons, buttonBit(MessageButton::OK));
     QVERIFY(box.caption.isEmpty());
@@ -534,7 +534,7 @@ void TestConfigFile::readType()
     QVERIFY(!f->form->isVisible());
     QCOMPARE(f->form->exitCode(), exit_code::kRejectedType);
     // The load stopped at the type.
-    QCOMPARE(find<QPlainTextEdit>("Memo1")->toPlainText(), u"t"_qs);
+    QCOMPARE(find<QPlainTextEdit>("Memo1")->toPlainText(), u"t"_s);
     QCOMPARE(find<QSlider>("TrackBar1")->value(), 0);
     QVERIFY(find<QRadioButton>("rbtnDisplayButtons")->isChecked());
 }
@@ -562,13 +562,13 @@ void TestConfigFile::readDelay_data()
     QTest::newRow("2:30 PM") << QByteArray("Delay=TRUE\r\nTime=2:30 PM\r\n") << true << 7
                              << QTime(14, 30) << QString();
     QTest::newRow("25:00:00") << QByteArray("Delay=TRUE\r\nTime=25:00:00\r\n") << true << 7 << none
-                              << u"'25:00:00' is not a valid time."_qs;
+                              << u"'25:00:00' is not a valid time."_s;
     QTest::newRow("empty") << QByteArray("Delay=TRUE\r\nTime=\r\n") << false << 7 << none
-                           << u"'' is not a valid integer value."_qs;
+                           << u"'' is not a valid integer value."_s;
     QTest::newRow("neither line") << QByteArray() << false << 7 << none
-                                  << u"'' is not a valid integer value."_qs;
+                                  << u"'' is not a valid integer value."_s;
     QTest::newRow("not a number") << QByteArray("Time=5m\r\n") << false << 7 << none
-                                  << u"'5m' is not a valid integer value."_qs;
+                                  << u"'5m' is not a valid integer value."_s;
 }
 
 // The window starts at 7 minutes with "Show ALL Buttons"; the file asks for
@@ -595,15 +595,15 @@ void TestConfigFile::readDelay()
     if (error.isEmpty()) {
         QVERIFY(f->display.shown.isEmpty());
         QCOMPARE(find<QLineEdit>("txtMinutes")->text(),
-                 timeMode ? u"0"_qs : QString::number(position));
-        QCOMPARE(tickedBoxes(), QStringList{u"chkOK"_qs});
+                 timeMode ? u"0"_s : QString::number(position));
+        QCOMPARE(tickedBoxes(), QStringList{u"chkOK"_s});
         return;
     }
     QCOMPARE(f->display.shown.size(), 1);
     QCOMPARE(f->display.shown.constFirst().text, error);
     QCOMPARE(f->display.shown.constFirst().type, DialogType::Error);
     // Neither the minutes display nor the buttons were reached.
-    QCOMPARE(find<QLineEdit>("txtMinutes")->text(), u"0"_qs);
+    QCOMPARE(find<QLineEdit>("txtMinutes")->text(), u"0"_s);
     QVERIFY(find<QRadioButton>("rbtnShowAll")->isChecked());
 }
 
@@ -616,19 +616,19 @@ void TestConfigFile::readButtons_data()
     QTest::addColumn<QStringList>("ticked");
 
     const QStringList none;
-    const QString display = u"rbtnDisplayButtons"_qs;
+    const QString display = u"rbtnDisplayButtons"_s;
     QTest::newRow("IGNORE") << QByteArray("Buttons=IGNORE\r\n") << display << none << display
-                            << QStringList{u"chkIgnore"_qs};
+                            << QStringList{u"chkIgnore"_s};
     QTest::newRow("IGNORENO") << QByteArray("Buttons=IGNORENO\r\n") << display << none << display
-                              << QStringList{u"chkNo"_qs, u"chkIgnore"_qs};
-    QTest::newRow("all") << QByteArray("Buttons=all\r\n") << u"rbtnShowAll"_qs << none << display
+                              << QStringList{u"chkNo"_s, u"chkIgnore"_s};
+    QTest::newRow("all") << QByteArray("Buttons=all\r\n") << u"rbtnShowAll"_s << none << display
                          << none;
     QTest::newRow("missing, nothing ticked")
-        << QByteArray() << display << none << u"rbtnNoButtons"_qs << none;
-    QTest::newRow("missing, Yes ticked") << QByteArray() << display << QStringList{u"chkYes"_qs}
-                                         << display << QStringList{u"chkYes"_qs};
+        << QByteArray() << display << none << u"rbtnNoButtons"_s << none;
+    QTest::newRow("missing, Yes ticked") << QByteArray() << display << QStringList{u"chkYes"_s}
+                                         << display << QStringList{u"chkYes"_s};
     QTest::newRow("missing, hidden with marks")
-        << QByteArray() << u"rbtnNoButtons"_qs << QStringList{u"chkYes"_qs} << u"rbtnNoButtons"_qs
+        << QByteArray() << u"rbtnNoButtons"_s << QStringList{u"chkYes"_s} << u"rbtnNoButtons"_s
         << none;
 }
 
@@ -649,7 +649,7 @@ void TestConfigFile::readButtons()
 void TestConfigFile::windows1252File()
 {
     load(QFINDTESTDATA("data/windows_1252.cfg"));
-    QCOMPARE(find<QPlainTextEdit>("Memo1")->toPlainText(), u"Café crème € 5"_qs);
+    QCOMPARE(find<QPlainTextEdit>("Memo1")->toPlainText(), u"Café crème € 5"_s);
     QVERIFY(find<QRadioButton>("rbtnInformational")->isChecked());
 }
 
@@ -664,16 +664,16 @@ void TestConfigFile::utf16File_data()
 void TestConfigFile::utf16File()
 {
     QFETCH(int, encoding);
-    const QString file = path(u"unicode.cfg"_qs);
+    const QString file = path(u"unicode.cfg"_s);
     QStringEncoder encoder(QStringConverter::Encoding(encoding), QStringEncoder::Flag::WriteBom);
     QVERIFY(writeBytes(file, encoder(u"[Message1]\r\nText=Grüße €\r\nType=2\r\nDelay=TRUE\r\n"
-                                     u"Time=12\r\nButtons=YESNO\r\n"_qs)));
+                                     u"Time=12\r\nButtons=YESNO\r\n"_s)));
     load(file);
     QVERIFY(f->display.shown.isEmpty());
-    QCOMPARE(find<QPlainTextEdit>("Memo1")->toPlainText(), u"Grüße €"_qs);
+    QCOMPARE(find<QPlainTextEdit>("Memo1")->toPlainText(), u"Grüße €"_s);
     QVERIFY(find<QRadioButton>("rbtnInformational")->isChecked());
     QCOMPARE(find<QSlider>("TrackBar1")->value(), 12);
-    QCOMPARE(tickedBoxes(), (QStringList{u"chkYes"_qs, u"chkNo"_qs}));
+    QCOMPARE(tickedBoxes(), (QStringList{u"chkYes"_s, u"chkNo"_s}));
 }
 
 void TestConfigFile::clockTimeFromAnotherLocale_data()
@@ -685,17 +685,17 @@ void TestConfigFile::clockTimeFromAnotherLocale_data()
 
     const QString none;
     QTest::newRow("fi_FI's on en_US")
-        << u"en_US"_qs << QByteArray("23.59.00") << QTime(23, 59) << none;
+        << u"en_US"_s << QByteArray("23.59.00") << QTime(23, 59) << none;
     QTest::newRow("en_US's on de_DE")
-        << u"de_DE"_qs << QByteArray("2:30:00 PM") << QTime(14, 30) << none;
+        << u"de_DE"_s << QByteArray("2:30:00 PM") << QTime(14, 30) << none;
     QTest::newRow("de_DE's on fi_FI")
-        << u"fi_FI"_qs << QByteArray("14:30:00") << QTime(14, 30) << none;
+        << u"fi_FI"_s << QByteArray("14:30:00") << QTime(14, 30) << none;
     QTest::newRow("small pm on fi_FI")
-        << u"fi_FI"_qs << QByteArray("2:30 pm") << QTime(14, 30) << none;
-    QTest::newRow("dotted, no time") << u"en_US"_qs << QByteArray("25.00.00") << QTime()
-                                     << u"'25.00.00' is not a valid time."_qs;
-    QTest::newRow("no shape") << u"de_DE"_qs << QByteArray("1.5") << QTime()
-                              << u"'1.5' is not a valid integer value."_qs;
+        << u"fi_FI"_s << QByteArray("2:30 pm") << QTime(14, 30) << none;
+    QTest::newRow("dotted, no time")
+        << u"en_US"_s << QByteArray("25.00.00") << QTime() << u"'25.00.00' is not a valid time."_s;
+    QTest::newRow("no shape") << u"de_DE"_s << QByteArray("1.5") << QTime()
+                              << u"'1.5' is not a valid integer value."_s;
 }
 
 // A clock time saved on a desktop of another locale loads on this one;
@@ -722,14 +722,14 @@ void TestConfigFile::clockTimeFromAnotherLocale()
 
 void TestConfigFile::fileOfAnotherKind()
 {
-    const QString file = path(u"other.png"_qs);
+    const QString file = path(u"other.png"_s);
     QVERIFY(writeBytes(file, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)));
-    find<QPlainTextEdit>("Memo1")->setPlainText(u"before"_qs);
+    find<QPlainTextEdit>("Memo1")->setPlainText(u"before"_s);
     load(file);
     QCOMPARE(find<QPlainTextEdit>("Memo1")->toPlainText(), QString());
     QVERIFY(!find<QCheckBox>("chkMessage")->isChecked());
     QCOMPARE(f->display.shown.size(), 1);
-    QVERIFY(f->display.shown.constFirst().text.startsWith(u"Type Of message is incorrect."_qs));
+    QVERIFY(f->display.shown.constFirst().text.startsWith(u"Type Of message is incorrect."_s));
     QVERIFY(!f->form->isVisible());
 }
 
@@ -739,24 +739,24 @@ void TestConfigFile::loadRefused_data()
     QTest::addColumn<QString>("error");
 
     const QString notAMessageFile =
-        u" is not a message config file (not a regular file, or larger than 1 MiB)."_qs;
-    const QString fifo = path(u"fifo.cfg"_qs);
+        u" is not a message config file (not a regular file, or larger than 1 MiB)."_s;
+    const QString fifo = path(u"fifo.cfg"_s);
     ::mkfifo(QFile::encodeName(fifo).constData(), 0666);
     QTest::newRow("FIFO") << fifo << fifo + notAMessageFile;
     QTest::newRow("folder") << m_dir.path() << m_dir.path() + notAMessageFile;
-    QTest::newRow("/dev/zero") << u"/dev/zero"_qs << u"/dev/zero"_qs + notAMessageFile;
-    const QString large = path(u"large.cfg"_qs);
+    QTest::newRow("/dev/zero") << u"/dev/zero"_s << u"/dev/zero"_s + notAMessageFile;
+    const QString large = path(u"large.cfg"_s);
     writeBytes(large, "[Message1]\r\nType=2\r\n" + QByteArray(2 * 1024 * 1024, '\n'));
     QTest::newRow("2 MiB") << large << large + notAMessageFile;
     // A file that fails to read, for root too.
-    QTest::newRow("I/O error") << u"/proc/self/mem"_qs << u"Unable to read /proc/self/mem."_qs;
+    QTest::newRow("I/O error") << u"/proc/self/mem"_s << u"Unable to read /proc/self/mem."_s;
 }
 
 // An error box at once; the window stays as it was, and usable.
 void TestConfigFile::loadRefused()
 {
     QFETCH(QString, file);
-    find<QPlainTextEdit>("Memo1")->setPlainText(u"before"_qs);
+    find<QPlainTextEdit>("Memo1")->setPlainText(u"before"_s);
     load(file);
     QCOMPARE(f->display.shown.size(), 1);
     const Message &box = f->display.shown.constFirst();
@@ -764,9 +764,9 @@ void TestConfigFile::loadRefused()
     QCOMPARE(box.type, DialogType::Error);
     QVERIFY(f->form->isVisible());
     QCOMPARE(f->form->exitCode(), 0);
-    QCOMPARE(find<QPlainTextEdit>("Memo1")->toPlainText(), u"before"_qs);
+    QCOMPARE(find<QPlainTextEdit>("Memo1")->toPlainText(), u"before"_s);
 
-    const QString good = path(u"good.cfg"_qs);
+    const QString good = path(u"good.cfg"_s);
     save(good);
     QCOMPARE(f->display.shown.size(), 1);
     QVERIFY(fileBytes(good).contains("Text=before\r\n"));
@@ -774,11 +774,11 @@ void TestConfigFile::loadRefused()
 
 void TestConfigFile::saveRefused()
 {
-    const QString fifo = path(u"save-fifo.cfg"_qs);
+    const QString fifo = path(u"save-fifo.cfg"_s);
     QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0666) == 0);
     save(fifo);
     QCOMPARE(f->display.shown.size(), 1);
-    QCOMPARE(f->display.shown.constFirst().text, u"Unable to write to "_qs + fifo + u"."_qs);
+    QCOMPARE(f->display.shown.constFirst().text, u"Unable to write to "_s + fifo + u"."_s);
     QVERIFY(f->form->isVisible());
 }
 
@@ -789,19 +789,19 @@ void TestConfigFile::unattendedRefused_data()
     QTest::addColumn<int>("exitCode");
 
     const QString notAMessageFile =
-        u" is not a message config file (not a regular file, or larger than 1 MiB)."_qs;
-    const QString fifo = path(u"unattended-fifo.cfg"_qs);
+        u" is not a message config file (not a regular file, or larger than 1 MiB)."_s;
+    const QString fifo = path(u"unattended-fifo.cfg"_s);
     ::mkfifo(QFile::encodeName(fifo).constData(), 0666);
     QTest::newRow("FIFO") << fifo << fifo + notAMessageFile << exit_code::kNotAMessageFile;
-    QTest::newRow("/dev/zero") << u"/dev/zero"_qs << u"/dev/zero"_qs + notAMessageFile
+    QTest::newRow("/dev/zero") << u"/dev/zero"_s << u"/dev/zero"_s + notAMessageFile
                                << exit_code::kNotAMessageFile;
-    const QString large = path(u"unattended-large.cfg"_qs);
+    const QString large = path(u"unattended-large.cfg"_s);
     writeBytes(large, "[Message1]\r\nType=2\r\n" + QByteArray(2 * 1024 * 1024, '\n'));
     QTest::newRow("2 MiB") << large << large + notAMessageFile << exit_code::kNotAMessageFile;
-    QTest::newRow("I/O error") << u"/proc/self/mem"_qs << u"Unable to read /proc/self/mem."_qs
+    QTest::newRow("I/O error") << u"/proc/self/mem"_s << u"Unable to read /proc/self/mem."_s
                                << exit_code::kUnreadableFile;
     // A folder of the name is no file of it.
-    QTest::newRow("folder") << m_dir.path() << u"File "_qs + m_dir.path() + u" does not exist."_qs
+    QTest::newRow("folder") << m_dir.path() << u"File "_s + m_dir.path() + u" does not exist."_s
                             << exit_code::kMissingFile;
 }
 
@@ -810,7 +810,7 @@ void TestConfigFile::unattendedRefused_data()
 void TestConfigFile::unattendedRefused()
 {
     QFETCH(QString, file);
-    f = std::make_unique<LiteFixture>(QStringList{u"message"_qs, u"/c"_qs + file});
+    f = std::make_unique<LiteFixture>(QStringList{u"message"_s, u"/c"_s + file});
     QTRY_VERIFY(!f->form->isVisible());
     QCOMPARE(f->display.shown.size(), 1);
     QTEST(f->display.shown.constFirst().text, "error");
@@ -835,9 +835,9 @@ void TestConfigFile::unattendedButtonsFromReader_data()
 void TestConfigFile::unattendedButtonsFromReader()
 {
     QFETCH(QByteArray, line);
-    const QString file = path(u"unattended.cfg"_qs);
+    const QString file = path(u"unattended.cfg"_s);
     QVERIFY(writeBytes(file, "[Message1]\r\nText=x\r\nType=1\r\nDelay=FALSE\r\nTime=0\r\n" + line));
-    f = std::make_unique<LiteFixture>(QStringList{u"message"_qs, u"/c"_qs + file});
+    f = std::make_unique<LiteFixture>(QStringList{u"message"_s, u"/c"_s + file});
     QTRY_COMPARE(f->display.shown.size(), 1);
     QTEST(int(f->display.shown.constFirst().buttons), "buttons");
     QCOMPARE(f->display.shown.constFirst().type, DialogType::Warning);

@@ -8,6 +8,7 @@
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
+
 using platform::TimeFormat;
 
 Q_DECLARE_METATYPE(std::optional<qint32>)

@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QTest>
 
+using namespace Qt::Literals::StringLiterals;
+
 using platform::TimeFormat;
 
 Q_DECLARE_METATYPE(TimeFormat)
@@ -39,34 +41,34 @@ void TestConversions::parseInteger_data()
     QTest::addColumn<bool>("valid");
     QTest::addColumn<int>("value");
 
-    QTest::newRow("decimal") << u"42"_qs << true << 42;
-    QTest::newRow("leading blanks") << u"  \t7"_qs << true << 7;
-    QTest::newRow("plus") << u"+5"_qs << true << 5;
-    QTest::newRow("minus") << u"-5"_qs << true << -5;
-    QTest::newRow("leading zeros") << u"007"_qs << true << 7;
-    QTest::newRow("hex") << u"$1F"_qs << true << 31;
-    QTest::newRow("hex small letters") << u"$ff"_qs << true << 255;
-    QTest::newRow("largest") << u"2147483647"_qs << true << 2147483647;
-    QTest::newRow("smallest") << u"-2147483648"_qs << true << int(-2147483648LL);
-    QTest::newRow("largest hex") << u"$7FFFFFFF"_qs << true << 2147483647;
+    QTest::newRow("decimal") << u"42"_s << true << 42;
+    QTest::newRow("leading blanks") << u"  \t7"_s << true << 7;
+    QTest::newRow("plus") << u"+5"_s << true << 5;
+    QTest::newRow("minus") << u"-5"_s << true << -5;
+    QTest::newRow("leading zeros") << u"007"_s << true << 7;
+    QTest::newRow("hex") << u"$1F"_s << true << 31;
+    QTest::newRow("hex small letters") << u"$ff"_s << true << 255;
+    QTest::newRow("largest") << u"2147483647"_s << true << 2147483647;
+    QTest::newRow("smallest") << u"-2147483648"_s << true << int(-2147483648LL);
+    QTest::newRow("largest hex") << u"$7FFFFFFF"_s << true << 2147483647;
 
-    QTest::newRow("empty") << u""_qs << false << 0;
-    QTest::newRow("blanks only") << u"  "_qs << false << 0;
-    QTest::newRow("sign only") << u"-"_qs << false << 0;
-    QTest::newRow("dollar only") << u"$"_qs << false << 0;
-    QTest::newRow("trailing blank") << u"5 "_qs << false << 0;
-    QTest::newRow("letters") << u"ab"_qs << false << 0;
-    QTest::newRow("hex without dollar") << u"1F"_qs << false << 0;
-    QTest::newRow("0x is not the platform's") << u"0x2"_qs << false << 0;
-    QTest::newRow("signed hex") << u"-$5"_qs << false << 0;
-    QTest::newRow("blank after sign") << u"- 5"_qs << false << 0;
-    QTest::newRow("two signs") << u"+-5"_qs << false << 0;
-    QTest::newRow("decimal point") << u"1.5"_qs << false << 0;
-    QTest::newRow("too large") << u"2147483648"_qs << false << 0;
-    QTest::newRow("too small") << u"-2147483649"_qs << false << 0;
-    QTest::newRow("hex too large") << u"$80000000"_qs << false << 0;
-    QTest::newRow("many digits") << u"99999999999999999999999"_qs << false << 0;
-    QTest::newRow("other digits") << u"\u0665"_qs << false << 0;
+    QTest::newRow("empty") << u""_s << false << 0;
+    QTest::newRow("blanks only") << u"  "_s << false << 0;
+    QTest::newRow("sign only") << u"-"_s << false << 0;
+    QTest::newRow("dollar only") << u"$"_s << false << 0;
+    QTest::newRow("trailing blank") << u"5 "_s << false << 0;
+    QTest::newRow("letters") << u"ab"_s << false << 0;
+    QTest::newRow("hex without dollar") << u"1F"_s << false << 0;
+    QTest::newRow("0x is not the platform's") << u"0x2"_s << false << 0;
+    QTest::newRow("signed hex") << u"-$5"_s << false << 0;
+    QTest::newRow("blank after sign") << u"- 5"_s << false << 0;
+    QTest::newRow("two signs") << u"+-5"_s << false << 0;
+    QTest::newRow("decimal point") << u"1.5"_s << false << 0;
+    QTest::newRow("too large") << u"2147483648"_s << false << 0;
+    QTest::newRow("too small") << u"-2147483649"_s << false << 0;
+    QTest::newRow("hex too large") << u"$80000000"_s << false << 0;
+    QTest::newRow("many digits") << u"99999999999999999999999"_s << false << 0;
+    QTest::newRow("other digits") << u"\u0665"_s << false << 0;
 }
 
 void TestConversions::parseInteger()
@@ -82,12 +84,12 @@ void TestConversions::parseInteger()
 
 void TestConversions::integerErrorText()
 {
-    QCOMPARE(platform::textToInteger(u" -12"_qs), -12);
+    QCOMPARE(platform::textToInteger(u" -12"_s), -12);
     try {
-        platform::textToInteger(u"ab"_qs);
+        platform::textToInteger(u"ab"_s);
         QFAIL("no error raised");
     } catch (const platform::Error &error) {
-        QCOMPARE(error.message(), u"'ab' is not a valid integer value"_qs);
+        QCOMPARE(error.message(), u"'ab' is not a valid integer value"_s);
     }
 }
 
@@ -99,12 +101,12 @@ void TestConversions::formatFromLocale_data()
     QTest::addColumn<bool>("leadingZero");
     QTest::addColumn<bool>("markerFirst");
 
-    QTest::newRow("C") << u"C"_qs << u":"_qs << false << true << false;
-    QTest::newRow("en_US") << u"en_US"_qs << u":"_qs << true << false << false;
-    QTest::newRow("de_DE") << u"de_DE"_qs << u":"_qs << false << true << false;
-    QTest::newRow("fi_FI") << u"fi_FI"_qs << u"."_qs << false << false << false;
-    QTest::newRow("ko_KR marker first") << u"ko_KR"_qs << u"시"_qs << true << false << true;
-    QTest::newRow("fr_CA quoted text") << u"fr_CA"_qs << u"h"_qs << false << true << false;
+    QTest::newRow("C") << u"C"_s << u":"_s << false << true << false;
+    QTest::newRow("en_US") << u"en_US"_s << u":"_s << true << false << false;
+    QTest::newRow("de_DE") << u"de_DE"_s << u":"_s << false << true << false;
+    QTest::newRow("fi_FI") << u"fi_FI"_s << u"."_s << false << false << false;
+    QTest::newRow("ko_KR marker first") << u"ko_KR"_s << u"시"_s << true << false << true;
+    QTest::newRow("fr_CA quoted text") << u"fr_CA"_s << u"h"_s << false << true << false;
 }
 
 void TestConversions::formatFromLocale()
@@ -125,16 +127,16 @@ void TestConversions::timeToText_data()
     QTest::addColumn<QTime>("time");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("24h afternoon") << u"de_DE"_qs << QTime(14, 30) << u"14:30:00"_qs;
-    QTest::newRow("24h leading zero") << u"C"_qs << QTime(9, 5) << u"09:05:00"_qs;
-    QTest::newRow("24h midnight") << u"C"_qs << QTime(0, 0, 1) << u"00:00:01"_qs;
-    QTest::newRow("12h afternoon") << u"en_US"_qs << QTime(14, 30) << u"2:30:00 PM"_qs;
-    QTest::newRow("12h morning") << u"en_US"_qs << QTime(9, 5, 7) << u"9:05:07 AM"_qs;
-    QTest::newRow("12h midnight") << u"en_US"_qs << QTime(0, 10) << u"12:10:00 AM"_qs;
-    QTest::newRow("12h noon") << u"en_US"_qs << QTime(12, 0) << u"12:00:00 PM"_qs;
-    QTest::newRow("milliseconds dropped") << u"C"_qs << QTime(8, 1, 2, 999) << u"08:01:02"_qs;
-    QTest::newRow("other separator") << u"fi_FI"_qs << QTime(7, 8, 9) << u"7.08.09"_qs;
-    QTest::newRow("marker first") << u"ko_KR"_qs << QTime(14, 30) << u"오후 2시30시00"_qs;
+    QTest::newRow("24h afternoon") << u"de_DE"_s << QTime(14, 30) << u"14:30:00"_s;
+    QTest::newRow("24h leading zero") << u"C"_s << QTime(9, 5) << u"09:05:00"_s;
+    QTest::newRow("24h midnight") << u"C"_s << QTime(0, 0, 1) << u"00:00:01"_s;
+    QTest::newRow("12h afternoon") << u"en_US"_s << QTime(14, 30) << u"2:30:00 PM"_s;
+    QTest::newRow("12h morning") << u"en_US"_s << QTime(9, 5, 7) << u"9:05:07 AM"_s;
+    QTest::newRow("12h midnight") << u"en_US"_s << QTime(0, 10) << u"12:10:00 AM"_s;
+    QTest::newRow("12h noon") << u"en_US"_s << QTime(12, 0) << u"12:00:00 PM"_s;
+    QTest::newRow("milliseconds dropped") << u"C"_s << QTime(8, 1, 2, 999) << u"08:01:02"_s;
+    QTest::newRow("other separator") << u"fi_FI"_s << QTime(7, 8, 9) << u"7.08.09"_s;
+    QTest::newRow("marker first") << u"ko_KR"_s << QTime(14, 30) << u"오후 2시30시00"_s;
 }
 
 void TestConversions::timeToText()
@@ -151,44 +153,43 @@ void TestConversions::parseTime_data()
     QTest::addColumn<QTime>("time"); // invalid: rejected
 
     const QTime rejected;
-    QTest::newRow("full") << u"C"_qs << u"14:30:00"_qs << QTime(14, 30);
-    QTest::newRow("no seconds") << u"C"_qs << u"14:30"_qs << QTime(14, 30);
-    QTest::newRow("hour only") << u"C"_qs << u"7"_qs << QTime(7, 0);
-    QTest::newRow("single digits") << u"C"_qs << u"1:2:3"_qs << QTime(1, 2, 3);
-    QTest::newRow("blanks between parts") << u"C"_qs << u" 1 : 02 : 03 "_qs << QTime(1, 2, 3);
-    QTest::newRow("PM after") << u"C"_qs << u"2:30 PM"_qs << QTime(14, 30);
-    QTest::newRow("pm small letters") << u"C"_qs << u"2:30:15pm"_qs << QTime(14, 30, 15);
-    QTest::newRow("AM before") << u"C"_qs << u"am 11:59"_qs << QTime(11, 59);
-    QTest::newRow("12 AM is midnight") << u"C"_qs << u"12:05 AM"_qs << QTime(0, 5);
-    QTest::newRow("12 PM is noon") << u"C"_qs << u"12:05 PM"_qs << QTime(12, 5);
-    QTest::newRow("locale marker") << u"es_MX"_qs << u"2:30 p. m."_qs << QTime(14, 30);
-    QTest::newRow("AM on any locale") << u"de_DE"_qs << u"2:30 AM"_qs << QTime(2, 30);
-    QTest::newRow("locale separator") << u"fi_FI"_qs << u"14.30.00"_qs << QTime(14, 30);
-    QTest::newRow("last second") << u"C"_qs << u"23:59:59"_qs << QTime(23, 59, 59);
+    QTest::newRow("full") << u"C"_s << u"14:30:00"_s << QTime(14, 30);
+    QTest::newRow("no seconds") << u"C"_s << u"14:30"_s << QTime(14, 30);
+    QTest::newRow("hour only") << u"C"_s << u"7"_s << QTime(7, 0);
+    QTest::newRow("single digits") << u"C"_s << u"1:2:3"_s << QTime(1, 2, 3);
+    QTest::newRow("blanks between parts") << u"C"_s << u" 1 : 02 : 03 "_s << QTime(1, 2, 3);
+    QTest::newRow("PM after") << u"C"_s << u"2:30 PM"_s << QTime(14, 30);
+    QTest::newRow("pm small letters") << u"C"_s << u"2:30:15pm"_s << QTime(14, 30, 15);
+    QTest::newRow("AM before") << u"C"_s << u"am 11:59"_s << QTime(11, 59);
+    QTest::newRow("12 AM is midnight") << u"C"_s << u"12:05 AM"_s << QTime(0, 5);
+    QTest::newRow("12 PM is noon") << u"C"_s << u"12:05 PM"_s << QTime(12, 5);
+    QTest::newRow("locale marker") << u"es_MX"_s << u"2:30 p. m."_s << QTime(14, 30);
+    QTest::newRow("AM on any locale") << u"de_DE"_s << u"2:30 AM"_s << QTime(2, 30);
+    QTest::newRow("locale separator") << u"fi_FI"_s << u"14.30.00"_s << QTime(14, 30);
+    QTest::newRow("last second") << u"C"_s << u"23:59:59"_s << QTime(23, 59, 59);
 
-    QTest::newRow("hour 24") << u"C"_qs << u"24:00:00"_qs << rejected;
-    QTest::newRow("hour 25") << u"C"_qs << u"25:00:00"_qs << rejected;
-    QTest::newRow("minute 60") << u"C"_qs << u"10:60"_qs << rejected;
-    QTest::newRow("second 60") << u"C"_qs << u"10:00:60"_qs << rejected;
-    QTest::newRow("13 PM") << u"C"_qs << u"13:00 PM"_qs << rejected;
-    QTest::newRow("0 AM") << u"C"_qs << u"0:00 AM"_qs << rejected;
-    QTest::newRow("two markers") << u"C"_qs << u"AM 2:00 PM"_qs << rejected;
-    QTest::newRow("empty") << u"C"_qs << u""_qs << rejected;
-    QTest::newRow("separator only") << u"C"_qs << u":"_qs << rejected;
-    QTest::newRow("trailing separator") << u"C"_qs << u"14:30:"_qs << rejected;
-    QTest::newRow("missing minutes") << u"C"_qs << u"14::00"_qs << rejected;
-    QTest::newRow("four parts") << u"C"_qs << u"1:2:3:4"_qs << rejected;
-    QTest::newRow("milliseconds") << u"C"_qs << u"1:02:03.500"_qs << rejected;
-    QTest::newRow("sign") << u"C"_qs << u"-1:00"_qs << rejected;
-    QTest::newRow("trailing text") << u"C"_qs << u"10:00 x"_qs << rejected;
-    QTest::newRow("colon where the locale has a dot")
-        << u"fi_FI"_qs << u"14:30"_qs << QTime(14, 30);
-    QTest::newRow("dot where the locale has a colon") << u"C"_qs << u"14.30"_qs << QTime(14, 30);
-    QTest::newRow("one separator throughout") << u"C"_qs << u"14:30.00"_qs << rejected;
-    QTest::newRow("foreign dot, one-digit minutes") << u"C"_qs << u"1.5"_qs << rejected;
-    QTest::newRow("foreign dot, one-digit seconds") << u"C"_qs << u"1.05.7"_qs << rejected;
-    QTest::newRow("own dot, one-digit minutes") << u"fi_FI"_qs << u"1.5"_qs << QTime(1, 5);
-    QTest::newRow("long number") << u"C"_qs << u"0000000000014:30"_qs << rejected;
+    QTest::newRow("hour 24") << u"C"_s << u"24:00:00"_s << rejected;
+    QTest::newRow("hour 25") << u"C"_s << u"25:00:00"_s << rejected;
+    QTest::newRow("minute 60") << u"C"_s << u"10:60"_s << rejected;
+    QTest::newRow("second 60") << u"C"_s << u"10:00:60"_s << rejected;
+    QTest::newRow("13 PM") << u"C"_s << u"13:00 PM"_s << rejected;
+    QTest::newRow("0 AM") << u"C"_s << u"0:00 AM"_s << rejected;
+    QTest::newRow("two markers") << u"C"_s << u"AM 2:00 PM"_s << rejected;
+    QTest::newRow("empty") << u"C"_s << u""_s << rejected;
+    QTest::newRow("separator only") << u"C"_s << u":"_s << rejected;
+    QTest::newRow("trailing separator") << u"C"_s << u"14:30:"_s << rejected;
+    QTest::newRow("missing minutes") << u"C"_s << u"14::00"_s << rejected;
+    QTest::newRow("four parts") << u"C"_s << u"1:2:3:4"_s << rejected;
+    QTest::newRow("milliseconds") << u"C"_s << u"1:02:03.500"_s << rejected;
+    QTest::newRow("sign") << u"C"_s << u"-1:00"_s << rejected;
+    QTest::newRow("trailing text") << u"C"_s << u"10:00 x"_s << rejected;
+    QTest::newRow("colon where the locale has a dot") << u"fi_FI"_s << u"14:30"_s << QTime(14, 30);
+    QTest::newRow("dot where the locale has a colon") << u"C"_s << u"14.30"_s << QTime(14, 30);
+    QTest::newRow("one separator throughout") << u"C"_s << u"14:30.00"_s << rejected;
+    QTest::newRow("foreign dot, one-digit minutes") << u"C"_s << u"1.5"_s << rejected;
+    QTest::newRow("foreign dot, one-digit seconds") << u"C"_s << u"1.05.7"_s << rejected;
+    QTest::newRow("own dot, one-digit minutes") << u"fi_FI"_s << u"1.5"_s << QTime(1, 5);
+    QTest::newRow("long number") << u"C"_s << u"0000000000014:30"_s << rejected;
 }
 
 void TestConversions::parseTime()
@@ -206,10 +207,10 @@ void TestConversions::parseTime()
 void TestConversions::timeErrorText()
 {
     try {
-        platform::textToTime(u"25:00:00"_qs, TimeFormat{});
+        platform::textToTime(u"25:00:00"_s, TimeFormat{});
         QFAIL("no error raised");
     } catch (const platform::Error &error) {
-        QCOMPARE(error.message(), u"'25:00:00' is not a valid time"_qs);
+        QCOMPARE(error.message(), u"'25:00:00' is not a valid time"_s);
     }
 }
 
@@ -226,7 +227,7 @@ void TestConversions::everyLocaleReadsWhatItWrites()
             const QString text = platform::timeToText(time, format);
             const std::optional<QTime> parsed = platform::parseTime(text, format);
             if (parsed != time)
-                QFAIL(qPrintable(locale.name() + u": "_qs + text));
+                QFAIL(qPrintable(locale.name() + u": "_s + text));
         }
     }
 }
@@ -247,7 +248,7 @@ void TestConversions::clockTimesFromOtherLocales_data()
         {u"12:10:00 AM", QTime(0, 10)}, {u"09:05:00", QTime(9, 5)}, {u"2.30.00 PM", QTime(14, 30)},
         {u"AM 11:59", QTime(11, 59)},
     };
-    for (const QString &locale : {u"en_US"_qs, u"fi_FI"_qs, u"de_DE"_qs}) {
+    for (const QString &locale : {u"en_US"_s, u"fi_FI"_s, u"de_DE"_s}) {
         for (const auto &[text, time] : written) {
             const QString value = QString::fromUtf16(text);
             QTest::addRow("%s %s", qPrintable(locale), qPrintable(value))
@@ -276,16 +277,16 @@ void TestConversions::clockTimeShape_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("clockTime");
 
-    QTest::newRow("minutes") << u"en_US"_qs << u"15"_qs << false;
-    QTest::newRow("empty") << u"en_US"_qs << u""_qs << false;
-    QTest::newRow("word") << u"en_US"_qs << u"abc"_qs << false;
-    QTest::newRow("decimal minutes") << u"en_US"_qs << u"1.5"_qs << false;
-    QTest::newRow("three-digit dotted") << u"de_DE"_qs << u"1.500"_qs << false;
-    QTest::newRow("colon") << u"en_US"_qs << u"25:00:00"_qs << true;
-    QTest::newRow("bad colon time") << u"fi_FI"_qs << u"x:y"_qs << true;
-    QTest::newRow("locale separator") << u"fi_FI"_qs << u"1.5"_qs << true;
-    QTest::newRow("dotted, hour out of range") << u"en_US"_qs << u"25.00.00"_qs << true;
-    QTest::newRow("dotted with marker") << u"de_DE"_qs << u"2.30 PM"_qs << true;
+    QTest::newRow("minutes") << u"en_US"_s << u"15"_s << false;
+    QTest::newRow("empty") << u"en_US"_s << u""_s << false;
+    QTest::newRow("word") << u"en_US"_s << u"abc"_s << false;
+    QTest::newRow("decimal minutes") << u"en_US"_s << u"1.5"_s << false;
+    QTest::newRow("three-digit dotted") << u"de_DE"_s << u"1.500"_s << false;
+    QTest::newRow("colon") << u"en_US"_s << u"25:00:00"_s << true;
+    QTest::newRow("bad colon time") << u"fi_FI"_s << u"x:y"_s << true;
+    QTest::newRow("locale separator") << u"fi_FI"_s << u"1.5"_s << true;
+    QTest::newRow("dotted, hour out of range") << u"en_US"_s << u"25.00.00"_s << true;
+    QTest::newRow("dotted with marker") << u"de_DE"_s << u"2.30 PM"_s << true;
 }
 
 // A value of neither shape is a number of minutes, and fails as one.

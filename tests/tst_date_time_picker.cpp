@@ -8,6 +8,8 @@
 
 #include <memory>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 const QDate kDay(2026, 12, 15);
@@ -41,7 +43,7 @@ private:
 void TestDateTimePicker::init()
 {
     m_picker = std::make_unique<DateTimePicker>();
-    m_picker->setDisplayFormat(u"HH:mm:ss"_qs);
+    m_picker->setDisplayFormat(u"HH:mm:ss"_s);
     m_picker->setTime(QTime(10, 50, 30));
     m_picker->setDate(kDay);
     m_picker->show();
@@ -91,7 +93,7 @@ void TestDateTimePicker::holdsWholeSeconds()
         QTest::keyClick(m_picker.get(), Qt::Key_Up);
         break;
     case Edit::TypeDigits:
-        QTest::keyClicks(m_picker.get(), u"42"_qs);
+        QTest::keyClicks(m_picker.get(), u"42"_s);
         break;
     case Edit::Wheel: {
         const QPoint centre = m_picker->rect().center();
@@ -110,9 +112,9 @@ void TestDateTimePicker::clickSelectsTheSection_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QTime>("time");
 
-    QTest::newRow("hours") << 0 << u"7"_qs << QTime(7, 50, 30);
-    QTest::newRow("minutes") << 3 << u"05"_qs << QTime(10, 5, 30);
-    QTest::newRow("seconds") << 6 << u"59"_qs << QTime(10, 50, 59);
+    QTest::newRow("hours") << 0 << u"7"_s << QTime(7, 50, 30);
+    QTest::newRow("minutes") << 3 << u"05"_s << QTime(10, 5, 30);
+    QTest::newRow("seconds") << 6 << u"59"_s << QTime(10, 50, 59);
 }
 
 // Typing after a click replaces the section clicked into, as it does after

@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 const QDate kDay(2026, 12, 15);
@@ -132,7 +134,7 @@ void TestDelayedDisplay::boxPreparedShortlyBeforeItsMoment()
     QDateTime shownAt;
     display.onPrepare = [&](const Message &) { preparedAt = clock.now(); };
     display.onShow = [&](const Message &) { shownAt = clock.now(); };
-    const Message message{u"Hello"_qs, DialogType::Warning, 0, {}};
+    const Message message{u"Hello"_s, DialogType::Warning, 0, {}};
 
     delayed::showWhenDue(clock, display, message, [] { return at(10, 1); });
     QCOMPARE(display.prepared, QList<Message>{message});

@@ -9,6 +9,7 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
+
 using direct::DirectMessage;
 using direct::StartRequest;
 using Action = StartRequest::Action;

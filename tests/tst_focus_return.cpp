@@ -11,6 +11,8 @@
 
 #include <memory>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // How the window that closes was opened.
@@ -39,7 +41,7 @@ std::unique_ptr<QDialog> dialogOf(QWidget *owner)
 {
     auto dialog = std::make_unique<QDialog>(owner);
     auto *layout = new QVBoxLayout(dialog.get());
-    auto *button = new QPushButton(u"OK"_qs);
+    auto *button = new QPushButton(u"OK"_s);
     layout->addWidget(new QLineEdit);
     layout->addWidget(button);
     button->setFocus();

@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 QStringList visibleWindowTitles()
@@ -99,14 +101,14 @@ void TestInfoWindows::opensFromMainWindow_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("caption");
 
-    const QString about = u"About Tarvolet Lite"_qs;
-    const QString help = u"How to use .CFG file?"_qs;
-    QTest::newRow("About button") << u"btnAbout"_qs << about;
-    QTest::newRow("F10") << u"F10"_qs << about;
-    QTest::newRow("Help > About Tarvolet...") << u"AboutTarvolet1"_qs << about;
-    QTest::newRow("Help button") << u"btnCFGHelp"_qs << help;
-    QTest::newRow("F1") << u"F1"_qs << help;
-    QTest::newRow("Help > How to use .CFG File...") << u"HowtouseCFGFile1"_qs << help;
+    const QString about = u"About Tarvolet Lite"_s;
+    const QString help = u"How to use .CFG file?"_s;
+    QTest::newRow("About button") << u"btnAbout"_s << about;
+    QTest::newRow("F10") << u"F10"_s << about;
+    QTest::newRow("Help > About Tarvolet...") << u"AboutTarvolet1"_s << about;
+    QTest::newRow("Help button") << u"btnCFGHelp"_s << help;
+    QTest::newRow("F1") << u"F1"_s << help;
+    QTest::newRow("Help > How to use .CFG File...") << u"HowtouseCFGFile1"_s << help;
 }
 
 void TestInfoWindows::opensFromMainWindow()
@@ -120,12 +122,12 @@ void TestInfoWindows::opensFromMainWindow()
         QCOMPARE(window->windowTitle(), caption);
         QCOMPARE(window->parentWidget(), f->form.get());
         if (auto *about = qobject_cast<TfrmAbout *>(window)) {
-            QCOMPARE(findWidget<QLabel>(about, "lblVersion")->text(), u"1.05"_qs);
+            QCOMPARE(findWidget<QLabel>(about, "lblVersion")->text(), u"1.05"_s);
         } else {
             QVERIFY(qobject_cast<TfrmCFGFile *>(window));
             auto *pages = findWidget<QTabWidget>(window, "PageControl1");
-            QCOMPARE(pages->currentWidget()->objectName(), u"TabSheet1"_qs);
-            QCOMPARE(pages->tabText(pages->currentIndex()), u"Login Script"_qs);
+            QCOMPARE(pages->currentWidget()->objectName(), u"TabSheet1"_s);
+            QCOMPARE(pages->tabText(pages->currentIndex()), u"Login Script"_s);
         }
         press(window, Qt::Key_Escape);
     });
@@ -147,10 +149,10 @@ void TestInfoWindows::helpAlwaysOpensOnFirstPage()
             auto *pages = findWidget<QTabWidget>(window, "PageControl1");
             QCOMPARE(pages->currentIndex(), 0);
             pages->setCurrentIndex(2);
-            QCOMPARE(pages->tabText(2), u"<Load> Button"_qs);
+            QCOMPARE(pages->tabText(2), u"<Load> Button"_s);
             press(window, Qt::Key_Return);
         });
-        run(u"btnCFGHelp"_qs);
+        run(u"btnCFGHelp"_s);
     }
 }
 
@@ -162,7 +164,7 @@ void TestInfoWindows::disclaimerTwiceFromOneAbout()
         for (Qt::Key key : closeKeys) {
             whenModal([&disclaimers, about, key](QDialog *disclaimer) {
                 disclaimers.append(disclaimer);
-                QCOMPARE(disclaimer->windowTitle(), u"Disclaimer"_qs);
+                QCOMPARE(disclaimer->windowTitle(), u"Disclaimer"_s);
                 QVERIFY(qobject_cast<TfrmCopyright *>(disclaimer));
                 press(disclaimer, key);
                 QVERIFY(!disclaimer->isVisible());
@@ -173,7 +175,7 @@ void TestInfoWindows::disclaimerTwiceFromOneAbout()
         }
         press(about, Qt::Key_Escape);
     });
-    run(u"btnAbout"_qs);
+    run(u"btnAbout"_s);
 
     QCOMPARE(disclaimers.size(), 2);
     QCOMPARE(disclaimers[0], disclaimers[1]);
@@ -190,7 +192,7 @@ void TestInfoWindows::disclaimerTwiceFromOneAbout()
         QTest::mouseClick(findWidget<QPushButton>(about, "btnDisclaimer"), Qt::LeftButton);
         QTest::mouseClick(findWidget<QPushButton>(about, "btnOK"), Qt::LeftButton);
     });
-    run(u"btnAbout"_qs);
+    run(u"btnAbout"_s);
 }
 
 void TestInfoWindows::closing_data()
@@ -203,18 +205,18 @@ void TestInfoWindows::closing_data()
     // buttons the OK result, and Escape presses those buttons.
     const int cancel = QDialog::Rejected;
     const int ok = QDialog::Accepted;
-    QTest::newRow("about Escape") << u"about"_qs << u"Escape"_qs << cancel;
-    QTest::newRow("about Enter on Close") << u"about"_qs << u"Enter"_qs << cancel;
-    QTest::newRow("about Close") << u"about"_qs << u"btnOK"_qs << cancel;
-    QTest::newRow("about close box") << u"about"_qs << u"close box"_qs << cancel;
-    QTest::newRow("disclaimer Escape") << u"disclaimer"_qs << u"Escape"_qs << ok;
-    QTest::newRow("disclaimer Enter") << u"disclaimer"_qs << u"Enter"_qs << ok;
-    QTest::newRow("disclaimer Close") << u"disclaimer"_qs << u"btnClose"_qs << ok;
-    QTest::newRow("disclaimer close box") << u"disclaimer"_qs << u"close box"_qs << cancel;
-    QTest::newRow("help Escape") << u"help"_qs << u"Escape"_qs << ok;
-    QTest::newRow("help Enter") << u"help"_qs << u"Enter"_qs << ok;
-    QTest::newRow("help OK") << u"help"_qs << u"btnOK"_qs << ok;
-    QTest::newRow("help close box") << u"help"_qs << u"close box"_qs << cancel;
+    QTest::newRow("about Escape") << u"about"_s << u"Escape"_s << cancel;
+    QTest::newRow("about Enter on Close") << u"about"_s << u"Enter"_s << cancel;
+    QTest::newRow("about Close") << u"about"_s << u"btnOK"_s << cancel;
+    QTest::newRow("about close box") << u"about"_s << u"close box"_s << cancel;
+    QTest::newRow("disclaimer Escape") << u"disclaimer"_s << u"Escape"_s << ok;
+    QTest::newRow("disclaimer Enter") << u"disclaimer"_s << u"Enter"_s << ok;
+    QTest::newRow("disclaimer Close") << u"disclaimer"_s << u"btnClose"_s << ok;
+    QTest::newRow("disclaimer close box") << u"disclaimer"_s << u"close box"_s << cancel;
+    QTest::newRow("help Escape") << u"help"_s << u"Escape"_s << ok;
+    QTest::newRow("help Enter") << u"help"_s << u"Enter"_s << ok;
+    QTest::newRow("help OK") << u"help"_s << u"btnOK"_s << ok;
+    QTest::newRow("help close box") << u"help"_s << u"close box"_s << cancel;
 }
 
 void TestInfoWindows::closing()
@@ -235,7 +237,7 @@ void TestInfoWindows::closing()
         QCOMPARE(top, shown);
         // The button first in the tab order has the focus, so Enter presses it.
         QCOMPARE(QApplication::focusWidget()->objectName(),
-                 window == u"disclaimer" ? u"btnClose"_qs : u"btnOK"_qs);
+                 window == u"disclaimer" ? u"btnClose"_s : u"btnOK"_s);
         if (how == u"Escape")
             press(top, Qt::Key_Escape);
         else if (how == u"Enter")
@@ -255,14 +257,14 @@ void TestInfoWindows::links_data()
 
     const QString web = maker::kWebPage.toString();
     const QString support =
-        u"mailto:"_qs + maker::kSupportMail.toString() + u"?subject="_qs +
+        u"mailto:"_s + maker::kSupportMail.toString() + u"?subject="_s +
         QString::fromLatin1(QUrl::toPercentEncoding(maker::kSupportSubject.toString()));
-    QTest::newRow("support address") << u"Label3"_qs << support;
-    QTest::newRow("maker's name") << u"Label4"_qs << web;
-    QTest::newRow("logo") << u"Image2"_qs << web;
-    QTest::newRow("web address") << u"Label9"_qs << web;
+    QTest::newRow("support address") << u"Label3"_s << support;
+    QTest::newRow("maker's name") << u"Label4"_s << web;
+    QTest::newRow("logo") << u"Image2"_s << web;
+    QTest::newRow("web address") << u"Label9"_s << web;
     QTest::newRow("suggestions address")
-        << u"Label6"_qs << u"mailto:"_qs + maker::kSuggestionsMail.toString();
+        << u"Label6"_s << u"mailto:"_s + maker::kSuggestionsMail.toString();
 }
 
 void TestInfoWindows::links()
@@ -295,13 +297,13 @@ void TestInfoWindows::clickNeedsReleaseOnLink()
 void TestInfoWindows::failingOpenChangesNothing()
 {
     // The offscreen platform has no link handler at all, so every open fails.
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"does not support"_qs));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"does not support"_qs));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"does not support"_qs));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"does not support"_s));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"does not support"_s));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"does not support"_s));
     DesktopUrlOpener desktop;
     TfrmCopyright disclaimer;
     TfrmAbout about(desktop, disclaimer, f->form.get());
-    about.setVersionText(u"1.05"_qs);
+    about.setVersionText(u"1.05"_s);
 
     whenModal([&](QDialog *top) {
         QStringList texts;
@@ -324,7 +326,7 @@ void TestInfoWindows::failingOpenChangesNothing()
 void TestInfoWindows::desktopOpenerHandsUrlToDesktop()
 {
     LinkHandler handler;
-    const QString schemes[] = {u"mailto"_qs, u"https"_qs};
+    const QString schemes[] = {u"mailto"_s, u"https"_s};
     for (const QString &scheme : schemes)
         QDesktopServices::setUrlHandler(scheme, &handler, "open");
 
@@ -340,7 +342,7 @@ void TestInfoWindows::desktopOpenerHandsUrlToDesktop()
     QCOMPARE(handler.opened.size(), 3);
     QCOMPARE(handler.opened[0].path(), maker::kSupportMail.toString());
     QCOMPARE(handler.opened[1], QUrl(maker::kWebPage.toString()));
-    QCOMPARE(handler.opened[2].toString(), u"mailto:"_qs + maker::kSuggestionsMail.toString());
+    QCOMPARE(handler.opened[2].toString(), u"mailto:"_s + maker::kSuggestionsMail.toString());
 }
 
 QTEST_MAIN(TestInfoWindows)

@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QSlider>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 const char *const kButtonChecks[] = {"chkYes",   "chkNo",    "chkOK",     "chkCancel", "chkHelp",
@@ -62,7 +64,7 @@ private:
 
 void TestLiteMain::initialState()
 {
-    QCOMPARE(f->form->windowTitle(), u"Tarvolet Lite v1.05"_qs);
+    QCOMPARE(f->form->windowTitle(), u"Tarvolet Lite v1.05"_s);
     QVERIFY(f->find<QRadioButton>("rbtnError")->isChecked());
     QVERIFY(f->find<QRadioButton>("rbtnDisplayButtons")->isChecked());
     QVERIFY(f->find<QRadioButton>("rbtnMinutes")->isChecked());
@@ -72,10 +74,10 @@ void TestLiteMain::initialState()
     }
     QVERIFY(f->find<QCheckBox>("chkMessage")->isChecked());
     QVERIFY(f->find<QPlainTextEdit>("Memo1")->isEnabled());
-    QCOMPARE(f->find<QLineEdit>("txtMinutes")->text(), u"0"_qs);
-    QCOMPARE(f->find<QLabel>("lblminutes")->text(), u"minutes"_qs);
+    QCOMPARE(f->find<QLineEdit>("txtMinutes")->text(), u"0"_s);
+    QCOMPARE(f->find<QLabel>("lblminutes")->text(), u"minutes"_s);
     QCOMPARE(f->find<QSlider>("TrackBar1")->value(), 0);
-    QCOMPARE(f->find<QSlider>("TrackBar1")->toolTip(), u"0 minutes"_qs);
+    QCOMPARE(f->find<QSlider>("TrackBar1")->toolTip(), u"0 minutes"_s);
     auto *picker = f->find<QDateTimeEdit>("txtTime");
     QVERIFY(!picker->isEnabled());
     QCOMPARE(picker->dateTime(), f->clock.now());
@@ -115,10 +117,10 @@ void TestLiteMain::hideKeepsMarks()
 void TestLiteMain::messageTextRule()
 {
     auto *memo = f->find<QPlainTextEdit>("Memo1");
-    memo->setPlainText(u"kept"_qs);
+    memo->setPlainText(u"kept"_s);
     f->find<QCheckBox>("chkMessage")->click();
     QVERIFY(!memo->isEnabled());
-    QCOMPARE(memo->toPlainText(), u"kept"_qs);
+    QCOMPARE(memo->toPlainText(), u"kept"_s);
     f->find<QCheckBox>("chkMessage")->click();
     QVERIFY(memo->isEnabled());
 }
@@ -129,7 +131,7 @@ void TestLiteMain::delayModeRule()
     QVERIFY(f->find<QDateTimeEdit>("txtTime")->isEnabled());
     QVERIFY(!f->find<QSlider>("TrackBar1")->isEnabled());
     // The minutes box stays usable and still moves the disabled thumb.
-    typeMinutes(u"\b5"_qs);
+    typeMinutes(u"\b5"_s);
     QCOMPARE(f->find<QSlider>("TrackBar1")->value(), 5);
 
     f->find<QRadioButton>("rbtnMinutes")->click();
@@ -154,11 +156,11 @@ void TestLiteMain::minutesKeyFilter_data()
 {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text");
-    QTest::newRow("letter") << u"a"_qs << u"0"_qs;
-    QTest::newRow("sign") << u"-"_qs << u"0"_qs;
-    QTest::newRow("space") << u" "_qs << u"0"_qs;
-    QTest::newRow("backspace") << u"\b"_qs << u""_qs;
-    QTest::newRow("digit") << u"7"_qs << u"07"_qs;
+    QTest::newRow("letter") << u"a"_s << u"0"_s;
+    QTest::newRow("sign") << u"-"_s << u"0"_s;
+    QTest::newRow("space") << u" "_s << u"0"_s;
+    QTest::newRow("backspace") << u"\b"_s << u""_s;
+    QTest::newRow("digit") << u"7"_s << u"07"_s;
 }
 
 void TestLiteMain::minutesKeyFilter()
@@ -175,9 +177,9 @@ void TestLiteMain::typedMinutes_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("position");
     // Typing moves the thumb but leaves the box, label and hint as typed.
-    QTest::newRow("07") << u"7"_qs << u"07"_qs << 7;
-    QTest::newRow("9") << u"\b9"_qs << u"9"_qs << 9;
-    QTest::newRow("99 is held at 60") << u"\b99"_qs << u"60"_qs << 60;
+    QTest::newRow("07") << u"7"_s << u"07"_s << 7;
+    QTest::newRow("9") << u"\b9"_s << u"9"_s << 9;
+    QTest::newRow("99 is held at 60") << u"\b99"_s << u"60"_s << 60;
 }
 
 void TestLiteMain::typedMinutes()
@@ -188,14 +190,14 @@ void TestLiteMain::typedMinutes()
     typeMinutes(keys);
     QCOMPARE(f->find<QLineEdit>("txtMinutes")->text(), text);
     QCOMPARE(f->find<QSlider>("TrackBar1")->value(), position);
-    QCOMPARE(f->find<QLabel>("lblminutes")->text(), u"minutes"_qs);
-    QCOMPARE(f->find<QSlider>("TrackBar1")->toolTip(), u"0 minutes"_qs);
+    QCOMPARE(f->find<QLabel>("lblminutes")->text(), u"minutes"_s);
+    QCOMPARE(f->find<QSlider>("TrackBar1")->toolTip(), u"0 minutes"_s);
     QVERIFY(f->display.shown.isEmpty());
 }
 
 void TestLiteMain::emptiedMinutesKeepThumb()
 {
-    typeMinutes(u"\b12\b\b"_qs);
+    typeMinutes(u"\b12\b\b"_s);
     QCOMPARE(f->find<QLineEdit>("txtMinutes")->text(), QString());
     QCOMPARE(f->find<QSlider>("TrackBar1")->value(), 1);
 }
@@ -207,14 +209,14 @@ void TestLiteMain::trackBarMovesWriteMinutes_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("1") << 1 << 0 << u"1"_qs << u"minute"_qs << u"1 minute"_qs;
-    QTest::newRow("25") << 25 << 0 << u"25"_qs << u"minutes"_qs << u"25 minutes"_qs;
-    QTest::newRow("back to 0") << 1 << 1 << u"0"_qs << u"minutes"_qs
-                               << u"Display message right away"_qs;
-    QTest::newRow("held at 60") << 70 << 0 << u"60"_qs << u"minutes"_qs << u"60 minutes"_qs;
+    QTest::newRow("1") << 1 << 0 << u"1"_s << u"minute"_s << u"1 minute"_s;
+    QTest::newRow("25") << 25 << 0 << u"25"_s << u"minutes"_s << u"25 minutes"_s;
+    QTest::newRow("back to 0") << 1 << 1 << u"0"_s << u"minutes"_s
+                               << u"Display message right away"_s;
+    QTest::newRow("held at 60") << 70 << 0 << u"60"_s << u"minutes"_s << u"60 minutes"_s;
     // A move that does not change the position still runs the rule.
-    QTest::newRow("left at 0") << 0 << 1 << u"0"_qs << u"minutes"_qs
-                               << u"Display message right away"_qs;
+    QTest::newRow("left at 0") << 0 << 1 << u"0"_s << u"minutes"_s
+                               << u"Display message right away"_s;
 }
 
 void TestLiteMain::trackBarMovesWriteMinutes()
@@ -234,19 +236,19 @@ void TestLiteMain::trackBarMovesWriteMinutes()
 void TestLiteMain::pastedTextThatIsNoNumber()
 {
     f->find<QSlider>("TrackBar1")->setValue(4);
-    f->find<QLineEdit>("txtMinutes")->setText(u"ab"_qs);
+    f->find<QLineEdit>("txtMinutes")->setText(u"ab"_s);
     QCOMPARE(f->display.shown.size(), 1);
     const Message &box = f->display.shown.constFirst();
-    QCOMPARE(box.text, u"'ab' is not a valid integer value."_qs);
+    QCOMPARE(box.text, u"'ab' is not a valid integer value."_s);
     QCOMPARE(box.type, DialogType::Error);
     QCOMPARE(box.buttons, buttonBit(MessageButton::OK));
     QCOMPARE(box.caption, QCoreApplication::applicationName());
     QCOMPARE(f->find<QSlider>("TrackBar1")->value(), 4);
-    QCOMPARE(f->find<QLineEdit>("txtMinutes")->text(), u"ab"_qs);
+    QCOMPARE(f->find<QLineEdit>("txtMinutes")->text(), u"ab"_s);
 
-    f->find<QLineEdit>("txtMinutes")->setText(u"-5"_qs);
+    f->find<QLineEdit>("txtMinutes")->setText(u"-5"_s);
     QCOMPARE(f->find<QSlider>("TrackBar1")->value(), 0);
-    QCOMPARE(f->find<QLineEdit>("txtMinutes")->text(), u"-5"_qs);
+    QCOMPARE(f->find<QLineEdit>("txtMinutes")->text(), u"-5"_s);
 }
 
 void TestLiteMain::collectSettings_data()
@@ -257,24 +259,24 @@ void TestLiteMain::collectSettings_data()
     QTest::addColumn<int>("buttons");
 
     const auto bit = [](MessageButton b) { return int(buttonBit(b)); };
-    QTest::newRow("defaults") << QStringList{} << u"Line 1\r\nLine 2"_qs << int(DialogType::Error)
+    QTest::newRow("defaults") << QStringList{} << u"Line 1\r\nLine 2"_s << int(DialogType::Error)
                               << 0;
-    QTest::newRow("no text") << QStringList{u"chkMessage"_qs} << QString() << 1 << 0;
+    QTest::newRow("no text") << QStringList{u"chkMessage"_s} << QString() << 1 << 0;
     QTest::newRow("warning yes no")
-        << QStringList{u"rbtnWarning"_qs, u"chkYes"_qs, u"chkNo"_qs} << u"Line 1\r\nLine 2"_qs
+        << QStringList{u"rbtnWarning"_s, u"chkYes"_s, u"chkNo"_s} << u"Line 1\r\nLine 2"_s
         << int(DialogType::Warning) << (bit(MessageButton::Yes) | bit(MessageButton::No));
     QTest::newRow("information all")
-        << QStringList{u"rbtnInformational"_qs, u"rbtnShowAll"_qs} << u"Line 1\r\nLine 2"_qs
+        << QStringList{u"rbtnInformational"_s, u"rbtnShowAll"_s} << u"Line 1\r\nLine 2"_s
         << int(DialogType::Information) << int(kShowAllButtons);
     QTest::newRow("confirmation hidden")
-        << QStringList{u"rbtnConfirmation"_qs, u"chkHelp"_qs, u"rbtnNoButtons"_qs}
-        << u"Line 1\r\nLine 2"_qs << int(DialogType::Confirmation) << 0;
+        << QStringList{u"rbtnConfirmation"_s, u"chkHelp"_s, u"rbtnNoButtons"_s}
+        << u"Line 1\r\nLine 2"_s << int(DialogType::Confirmation) << 0;
 }
 
 void TestLiteMain::collectSettings()
 {
     QFETCH(QStringList, clicks);
-    f->find<QPlainTextEdit>("Memo1")->setPlainText(u"Line 1\nLine 2"_qs);
+    f->find<QPlainTextEdit>("Memo1")->setPlainText(u"Line 1\nLine 2"_s);
     for (const QString &name : clicks)
         f->form->findChild<QAbstractButton *>(name)->click();
     f->find<QPushButton>("btnPreview")->click();
@@ -291,15 +293,15 @@ void TestLiteMain::unattendedKeepsButtonSet()
     // Started from a file, the window's button boxes are not read: the box
     // has the buttons the file names, whatever the boxes show.
     QTemporaryDir folder;
-    const QString file = folder.filePath(u"msg.cfg"_qs);
+    const QString file = folder.filePath(u"msg.cfg"_s);
     QFile out(file);
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write("[Message1]\r\nText=a^b\r\nType=2\r\nDelay=FALSE\r\nTime=0\r\nButtons=RETRY\r\n");
     out.close();
-    f = std::make_unique<LiteFixture>(QStringList{u"message"_qs, u"/c"_qs + file});
+    f = std::make_unique<LiteFixture>(QStringList{u"message"_s, u"/c"_s + file});
     QTRY_COMPARE(f->display.shown.size(), 1);
     const Message &box = f->display.shown.constFirst();
-    QCOMPARE(box.text, u"a\r\nb"_qs);
+    QCOMPARE(box.text, u"a\r\nb"_s);
     QCOMPARE(box.type, DialogType::Information);
     QCOMPARE(box.buttons, buttonBit(MessageButton::Retry));
 }
@@ -315,17 +317,17 @@ void TestLiteMain::previewShowsBoxAndStays()
 
 void TestLiteMain::caretTypedStaysCaret()
 {
-    QTest::keyClicks(f->find<QPlainTextEdit>("Memo1"), u"a^b"_qs);
+    QTest::keyClicks(f->find<QPlainTextEdit>("Memo1"), u"a^b"_s);
     f->find<QPushButton>("btnPreview")->click();
-    QCOMPARE(f->display.shown.constFirst().text, u"a^b"_qs);
+    QCOMPARE(f->display.shown.constFirst().text, u"a^b"_s);
 }
 
 void TestLiteMain::closeKeys_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("Escape") << u"escape"_qs;
-    QTest::newRow("Cancel") << u"cancel"_qs;
-    QTest::newRow("File > Exit") << u"exit"_qs;
+    QTest::newRow("Escape") << u"escape"_s;
+    QTest::newRow("Cancel") << u"cancel"_s;
+    QTest::newRow("File > Exit") << u"exit"_s;
 }
 
 void TestLiteMain::closeKeys()
@@ -336,7 +338,7 @@ void TestLiteMain::closeKeys()
     else if (how == u"cancel")
         f->find<QPushButton>("btnCancel")->click();
     else
-        f->form->findChild<QAction *>(u"eXit1"_qs)->trigger();
+        f->form->findChild<QAction *>(u"eXit1"_s)->trigger();
     QVERIFY(!f->form->isVisible());
     QCOMPARE(f->form->exitCode(), 0);
     QVERIFY(f->display.shown.isEmpty());
@@ -345,11 +347,11 @@ void TestLiteMain::closeKeys()
 void TestLiteMain::enterInMemoStartsNewLine()
 {
     auto *memo = f->find<QPlainTextEdit>("Memo1");
-    QTest::keyClicks(memo, u"a"_qs);
+    QTest::keyClicks(memo, u"a"_s);
     QTest::keyClick(memo, Qt::Key_Return);
     QTest::keyClick(memo, Qt::Key_Escape);
-    QTest::keyClicks(memo, u"b"_qs);
-    QCOMPARE(memo->toPlainText(), u"a\nb"_qs);
+    QTest::keyClicks(memo, u"b"_s);
+    QCOMPARE(memo->toPlainText(), u"a\nb"_s);
     QVERIFY(f->form->isVisible());
     QVERIFY(f->display.shown.isEmpty());
 }
@@ -359,7 +361,7 @@ void TestLiteMain::enterInMemoStartsNewLine()
 void TestLiteMain::pickerStartsOnAWholeSecond()
 {
     const QDateTime start(QDate(2026, 12, 15), QTime(10, 50, 30, 250));
-    const LiteFixture started({u"message"_qs}, start);
+    const LiteFixture started({u"message"_s}, start);
     QCOMPARE(started.find<QDateTimeEdit>("txtTime")->dateTime(),
              QDateTime(start.date(), QTime(10, 50, 30)));
 }
@@ -369,16 +371,16 @@ void TestLiteMain::tabThroughDisplayButtons_data()
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QStringList>("visited"); // Tab from the type group on
 
-    const QStringList checks{u"chkYes"_qs, u"chkCancel"_qs, u"chkRetry"_qs,
-                             u"chkNo"_qs,  u"chkHelp"_qs,   u"chkAbort"_qs,
-                             u"chkOK"_qs,  u"chkAll"_qs,    u"chkIgnore"_qs};
-    QTest::newRow("Hide Buttons") << u"rbtnNoButtons"_qs
-                                  << QStringList{u"rbtnNoButtons"_qs, u"rbtnMinutes"_qs};
+    const QStringList checks{u"chkYes"_s, u"chkCancel"_s, u"chkRetry"_s,
+                             u"chkNo"_s,  u"chkHelp"_s,   u"chkAbort"_s,
+                             u"chkOK"_s,  u"chkAll"_s,    u"chkIgnore"_s};
+    QTest::newRow("Hide Buttons") << u"rbtnNoButtons"_s
+                                  << QStringList{u"rbtnNoButtons"_s, u"rbtnMinutes"_s};
     QTest::newRow("Display Buttons:")
-        << u"rbtnDisplayButtons"_qs
-        << QStringList{u"rbtnDisplayButtons"_qs} + checks + QStringList{u"rbtnMinutes"_qs};
+        << u"rbtnDisplayButtons"_s
+        << QStringList{u"rbtnDisplayButtons"_s} + checks + QStringList{u"rbtnMinutes"_s};
     QTest::newRow("Show ALL Buttons")
-        << u"rbtnShowAll"_qs << checks + QStringList{u"rbtnShowAll"_qs, u"rbtnMinutes"_qs};
+        << u"rbtnShowAll"_s << checks + QStringList{u"rbtnShowAll"_s, u"rbtnMinutes"_s};
 }
 
 // Tab into the group lands on the selected radio button and passes the
@@ -393,7 +395,7 @@ void TestLiteMain::tabThroughDisplayButtons()
     f->find<QRadioButton>("rbtnError")->setFocus();
     QCOMPARE(focusWalk(Qt::Key_Tab, visited.size()), visited);
     QStringList back(visited.rbegin() + 1, visited.rend());
-    back << u"rbtnError"_qs;
+    back << u"rbtnError"_s;
     QCOMPARE(focusWalk(Qt::Key_Backtab, back.size()), back);
 }
 
@@ -403,11 +405,10 @@ void TestLiteMain::arrowsReachEveryRadioButton()
     QVERIFY(QTest::qWaitForWindowActive(f->form.get()));
     f->find<QRadioButton>("rbtnNoButtons")->setChecked(true);
     f->find<QRadioButton>("rbtnError")->setFocus();
-    QCOMPARE(focusWalk(Qt::Key_Tab, 1), QStringList{u"rbtnNoButtons"_qs});
-    QCOMPARE(focusWalk(Qt::Key_Down, 2),
-             (QStringList{u"rbtnDisplayButtons"_qs, u"rbtnShowAll"_qs}));
+    QCOMPARE(focusWalk(Qt::Key_Tab, 1), QStringList{u"rbtnNoButtons"_s});
+    QCOMPARE(focusWalk(Qt::Key_Down, 2), (QStringList{u"rbtnDisplayButtons"_s, u"rbtnShowAll"_s}));
     QVERIFY(f->find<QRadioButton>("rbtnShowAll")->isChecked());
-    QCOMPARE(focusWalk(Qt::Key_Up, 1), QStringList{u"rbtnDisplayButtons"_qs});
+    QCOMPARE(focusWalk(Qt::Key_Up, 1), QStringList{u"rbtnDisplayButtons"_s});
     QVERIFY(f->find<QRadioButton>("rbtnDisplayButtons")->isChecked());
 }
 
@@ -418,15 +419,15 @@ void TestLiteMain::launchBoxesComeUnasked_data()
     QTest::addColumn<QString>("text");
 
     const QByteArray shown = "[Message1]\r\nText=Due\r\nType=2\r\nDelay=FALSE\r\nButtons=OK\r\n";
-    QTest::newRow("the message") << u"/c%1"_qs << shown << u"Due"_qs;
-    QTest::newRow("illegal format") << u"%1"_qs << shown
+    QTest::newRow("the message") << u"/c%1"_s << shown << u"Due"_s;
+    QTest::newRow("illegal format") << u"%1"_s << shown
                                     << u"Illegal command line format. Format MUST be in the "
-                                       "format of <program name> /c<config file name>"_qs;
+                                       "format of <program name> /c<config file name>"_s;
     QTest::newRow("type rejected")
-        << u"/c%1"_qs << QByteArray("[Message1]\r\nType=x\r\n")
-        << u"Type Of message is incorrect. Never modify the config file manually!"_qs;
+        << u"/c%1"_s << QByteArray("[Message1]\r\nType=x\r\n")
+        << u"Type Of message is incorrect. Never modify the config file manually!"_s;
     QTest::newRow("time rejected")
-        << u"/c%1"_qs << QByteArray("[Message1]\r\nType=2\r\nDelay=TRUE\r\nTime=25:00:00\r\n")
+        << u"/c%1"_s << QByteArray("[Message1]\r\nType=2\r\nDelay=TRUE\r\nTime=25:00:00\r\n")
         << QString();
 }
 
@@ -439,12 +440,12 @@ void TestLiteMain::launchBoxesComeUnasked()
     QFETCH(QString, text);
 
     QTemporaryDir folder;
-    const QString path = folder.filePath(u"msg.cfg"_qs);
+    const QString path = folder.filePath(u"msg.cfg"_s);
     QFile out(path);
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write(file);
     out.close();
-    f = std::make_unique<LiteFixture>(QStringList{u"message"_qs, parameter.arg(path)});
+    f = std::make_unique<LiteFixture>(QStringList{u"message"_s, parameter.arg(path)});
     QTRY_COMPARE(f->display.shown.size(), 1);
     QCOMPARE(f->display.unasked, f->display.shown);
     if (!text.isEmpty())

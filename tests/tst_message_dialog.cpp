@@ -17,6 +17,8 @@
 #include <initializer_list>
 #include <memory>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 constexpr int kStaysOpen = -1;
@@ -123,16 +125,16 @@ void TestMessageDialog::lineBreaks_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("cr lf") << u"a\r\nb"_qs << u"a\nb"_qs;
-    QTest::newRow("lf cr") << u"a\n\rb"_qs << u"a\nb"_qs;
-    QTest::newRow("lone lf") << u"a\nb"_qs << u"a\nb"_qs;
-    QTest::newRow("lone cr") << u"a\rb"_qs << u"a\nb"_qs;
-    QTest::newRow("two cr lf: empty line") << u"a\r\n\r\nb"_qs << u"a\n\nb"_qs;
-    QTest::newRow("two lf cr: empty line") << u"a\n\r\n\rb"_qs << u"a\n\nb"_qs;
-    QTest::newRow("cr cr lf lf") << u"\r\r\n\n"_qs << u"\n\n\n"_qs;
-    QTest::newRow("at both ends") << u"\r\na\n\r"_qs << u"\na\n"_qs;
-    QTest::newRow("no break") << u"a\tb"_qs << u"a\tb"_qs;
-    QTest::newRow("empty") << u""_qs << u""_qs;
+    QTest::newRow("cr lf") << u"a\r\nb"_s << u"a\nb"_s;
+    QTest::newRow("lf cr") << u"a\n\rb"_s << u"a\nb"_s;
+    QTest::newRow("lone lf") << u"a\nb"_s << u"a\nb"_s;
+    QTest::newRow("lone cr") << u"a\rb"_s << u"a\nb"_s;
+    QTest::newRow("two cr lf: empty line") << u"a\r\n\r\nb"_s << u"a\n\nb"_s;
+    QTest::newRow("two lf cr: empty line") << u"a\n\r\n\rb"_s << u"a\n\nb"_s;
+    QTest::newRow("cr cr lf lf") << u"\r\r\n\n"_s << u"\n\n\n"_s;
+    QTest::newRow("at both ends") << u"\r\na\n\r"_s << u"\na\n"_s;
+    QTest::newRow("no break") << u"a\tb"_s << u"a\tb"_s;
+    QTest::newRow("empty") << u""_s << u""_s;
 }
 
 void TestMessageDialog::lineBreaks()
@@ -160,27 +162,27 @@ void TestMessageDialog::keyboard_data()
     const int cancel = bit(MessageButton::Cancel);
 
     // clang-format off
-    QTest::newRow("all: Enter presses Yes") << all << u"&Yes"_qs << QList<int>{Qt::Key_Return} << yes;
-    QTest::newRow("all: keypad Enter presses Yes") << all << u"&Yes"_qs << QList<int>{Qt::Key_Enter} << yes;
-    QTest::newRow("all: Space presses Yes") << all << u"&Yes"_qs << QList<int>{Qt::Key_Space} << yes;
-    QTest::newRow("all: Escape presses Cancel") << all << u"&Yes"_qs << QList<int>{Qt::Key_Escape} << cancel;
-    QTest::newRow("all: Tab, Enter presses No") << all << u"&Yes"_qs << QList<int>{Qt::Key_Tab, Qt::Key_Return} << no;
-    QTest::newRow("all: Shift+Tab twice, Space presses All") << all << u"&Yes"_qs << QList<int>{Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Space} << bit(MessageButton::All);
-    QTest::newRow("all: Shift+Tab, Enter on Help stays open") << all << u"&Yes"_qs << QList<int>{Qt::Key_Backtab, Qt::Key_Return} << kStaysOpen;
-    QTest::newRow("all: Escape presses Cancel wherever the focus") << all << u"&Yes"_qs << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Escape} << cancel;
-    QTest::newRow("yes no: Enter presses Yes") << yesNo << u"&Yes"_qs << QList<int>{Qt::Key_Return} << yes;
-    QTest::newRow("yes no: Escape presses No") << yesNo << u"&Yes"_qs << QList<int>{Qt::Key_Escape} << no;
-    QTest::newRow("retry cancel: Enter presses the leftmost") << retryCancel << u"Cancel"_qs << QList<int>{Qt::Key_Return} << cancel;
-    QTest::newRow("retry cancel: Tab, Enter presses Retry") << retryCancel << u"Cancel"_qs << QList<int>{Qt::Key_Tab, Qt::Key_Return} << bit(MessageButton::Retry);
-    QTest::newRow("retry cancel: Escape presses Cancel") << retryCancel << u"Cancel"_qs << QList<int>{Qt::Key_Tab, Qt::Key_Escape} << cancel;
-    QTest::newRow("ok: Enter presses OK") << ok << u"OK"_qs << QList<int>{Qt::Key_Return} << ok;
-    QTest::newRow("ok: Escape presses OK") << ok << u"OK"_qs << QList<int>{Qt::Key_Escape} << ok;
-    QTest::newRow("abort ignore: Enter presses Abort") << abortIgnore << u"&Abort"_qs << QList<int>{Qt::Key_Return} << bit(MessageButton::Abort);
-    QTest::newRow("abort ignore: Tab, Space presses Ignore") << abortIgnore << u"&Abort"_qs << QList<int>{Qt::Key_Tab, Qt::Key_Space} << bit(MessageButton::Ignore);
-    QTest::newRow("abort ignore: Escape stays open") << abortIgnore << u"&Abort"_qs << QList<int>{Qt::Key_Escape} << kStaysOpen;
-    QTest::newRow("help: Enter stays open") << help << u"&Help"_qs << QList<int>{Qt::Key_Return} << kStaysOpen;
-    QTest::newRow("help: Space stays open") << help << u"&Help"_qs << QList<int>{Qt::Key_Space} << kStaysOpen;
-    QTest::newRow("help: Escape stays open") << help << u"&Help"_qs << QList<int>{Qt::Key_Escape} << kStaysOpen;
+    QTest::newRow("all: Enter presses Yes") << all << u"&Yes"_s << QList<int>{Qt::Key_Return} << yes;
+    QTest::newRow("all: keypad Enter presses Yes") << all << u"&Yes"_s << QList<int>{Qt::Key_Enter} << yes;
+    QTest::newRow("all: Space presses Yes") << all << u"&Yes"_s << QList<int>{Qt::Key_Space} << yes;
+    QTest::newRow("all: Escape presses Cancel") << all << u"&Yes"_s << QList<int>{Qt::Key_Escape} << cancel;
+    QTest::newRow("all: Tab, Enter presses No") << all << u"&Yes"_s << QList<int>{Qt::Key_Tab, Qt::Key_Return} << no;
+    QTest::newRow("all: Shift+Tab twice, Space presses All") << all << u"&Yes"_s << QList<int>{Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Space} << bit(MessageButton::All);
+    QTest::newRow("all: Shift+Tab, Enter on Help stays open") << all << u"&Yes"_s << QList<int>{Qt::Key_Backtab, Qt::Key_Return} << kStaysOpen;
+    QTest::newRow("all: Escape presses Cancel wherever the focus") << all << u"&Yes"_s << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Escape} << cancel;
+    QTest::newRow("yes no: Enter presses Yes") << yesNo << u"&Yes"_s << QList<int>{Qt::Key_Return} << yes;
+    QTest::newRow("yes no: Escape presses No") << yesNo << u"&Yes"_s << QList<int>{Qt::Key_Escape} << no;
+    QTest::newRow("retry cancel: Enter presses the leftmost") << retryCancel << u"Cancel"_s << QList<int>{Qt::Key_Return} << cancel;
+    QTest::newRow("retry cancel: Tab, Enter presses Retry") << retryCancel << u"Cancel"_s << QList<int>{Qt::Key_Tab, Qt::Key_Return} << bit(MessageButton::Retry);
+    QTest::newRow("retry cancel: Escape presses Cancel") << retryCancel << u"Cancel"_s << QList<int>{Qt::Key_Tab, Qt::Key_Escape} << cancel;
+    QTest::newRow("ok: Enter presses OK") << ok << u"OK"_s << QList<int>{Qt::Key_Return} << ok;
+    QTest::newRow("ok: Escape presses OK") << ok << u"OK"_s << QList<int>{Qt::Key_Escape} << ok;
+    QTest::newRow("abort ignore: Enter presses Abort") << abortIgnore << u"&Abort"_s << QList<int>{Qt::Key_Return} << bit(MessageButton::Abort);
+    QTest::newRow("abort ignore: Tab, Space presses Ignore") << abortIgnore << u"&Abort"_s << QList<int>{Qt::Key_Tab, Qt::Key_Space} << bit(MessageButton::Ignore);
+    QTest::newRow("abort ignore: Escape stays open") << abortIgnore << u"&Abort"_s << QList<int>{Qt::Key_Escape} << kStaysOpen;
+    QTest::newRow("help: Enter stays open") << help << u"&Help"_s << QList<int>{Qt::Key_Return} << kStaysOpen;
+    QTest::newRow("help: Space stays open") << help << u"&Help"_s << QList<int>{Qt::Key_Space} << kStaysOpen;
+    QTest::newRow("help: Escape stays open") << help << u"&Help"_s << QList<int>{Qt::Key_Escape} << kStaysOpen;
     QTest::newRow("empty: Enter stays open") << 0 << QString() << QList<int>{Qt::Key_Return} << kStaysOpen;
     QTest::newRow("empty: Escape stays open") << 0 << QString() << QList<int>{Qt::Key_Escape} << kStaysOpen;
     // clang-format on
@@ -193,7 +195,7 @@ void TestMessageDialog::keyboard()
     QFETCH(QList<int>, keys);
     QFETCH(int, result);
 
-    const auto dialog = open(Message{u"Text"_qs, DialogType::Warning, ButtonSet(set), {}});
+    const auto dialog = open(Message{u"Text"_s, DialogType::Warning, ButtonSet(set), {}});
     QVERIFY(dialog);
     QCOMPARE(focusedCaption(), focused);
     for (int key : keys) {
@@ -214,14 +216,13 @@ void TestMessageDialog::tabCyclesWithTheDefault_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QStringList>("order");
 
-    QTest::newRow("Tab") << int(Qt::Key_Tab)
-                         << QStringList{u"&No"_qs,    u"OK"_qs,     u"Cancel"_qs,
-                                        u"&Abort"_qs, u"&Retry"_qs, u"&Ignore"_qs,
-                                        u"&All"_qs,   u"&Help"_qs,  u"&Yes"_qs};
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << QStringList{u"&No"_s,    u"OK"_s,     u"Cancel"_s,
+                                                            u"&Abort"_s, u"&Retry"_s, u"&Ignore"_s,
+                                                            u"&All"_s,   u"&Help"_s,  u"&Yes"_s};
     QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab)
-                               << QStringList{u"&Help"_qs,  u"&All"_qs,   u"&Ignore"_qs,
-                                              u"&Retry"_qs, u"&Abort"_qs, u"Cancel"_qs,
-                                              u"OK"_qs,     u"&No"_qs,    u"&Yes"_qs};
+                               << QStringList{u"&Help"_s,  u"&All"_s,   u"&Ignore"_s,
+                                              u"&Retry"_s, u"&Abort"_s, u"Cancel"_s,
+                                              u"OK"_s,     u"&No"_s,    u"&Yes"_s};
 }
 
 void TestMessageDialog::tabCyclesWithTheDefault()
@@ -229,7 +230,7 @@ void TestMessageDialog::tabCyclesWithTheDefault()
     QFETCH(int, key);
     QFETCH(QStringList, order);
 
-    const auto dialog = open(Message{u"Text"_qs, DialogType::Confirmation, kShowAllButtons, {}});
+    const auto dialog = open(Message{u"Text"_s, DialogType::Confirmation, kShowAllButtons, {}});
     QVERIFY(dialog);
     QStringList visited;
     for (qsizetype i = 0; i < order.size(); ++i) {
@@ -256,7 +257,7 @@ void TestMessageDialog::closeBoxAlwaysCloses()
 {
     QFETCH(int, set);
 
-    const auto dialog = open(Message{u"Text"_qs, DialogType::Error, ButtonSet(set), {}});
+    const auto dialog = open(Message{u"Text"_s, DialogType::Error, ButtonSet(set), {}});
     QVERIFY(dialog);
     if (set & bit(MessageButton::Help)) {
         const QList<QPushButton *> buttons = buttonsOf(*dialog);
@@ -270,7 +271,7 @@ void TestMessageDialog::closeBoxAlwaysCloses()
 
 void TestMessageDialog::buttonsStandInOneCentredRow()
 {
-    const auto dialog = open(Message{u"Text"_qs, DialogType::Warning, kShowAllButtons, {}});
+    const auto dialog = open(Message{u"Text"_s, DialogType::Warning, kShowAllButtons, {}});
     QVERIFY(dialog);
     const QList<QPushButton *> buttons = buttonsOf(*dialog);
     QStringList captions;
@@ -280,8 +281,8 @@ void TestMessageDialog::buttonsStandInOneCentredRow()
         QCOMPARE(button->y(), buttons.first()->y());
         QVERIFY(button->width() >= button->sizeHint().width());
     }
-    QCOMPARE(captions, (QStringList{u"&Yes"_qs, u"&No"_qs, u"OK"_qs, u"Cancel"_qs, u"&Abort"_qs,
-                                    u"&Retry"_qs, u"&Ignore"_qs, u"&All"_qs, u"&Help"_qs}));
+    QCOMPARE(captions, (QStringList{u"&Yes"_s, u"&No"_s, u"OK"_s, u"Cancel"_s, u"&Abort"_s,
+                                    u"&Retry"_s, u"&Ignore"_s, u"&All"_s, u"&Help"_s}));
 
     // Centred under a text wider than the row.
     const auto wide = open(Message{QString(200, u'w'),
@@ -299,9 +300,9 @@ void TestMessageDialog::buttonsStandInOneCentredRow()
 
 void TestMessageDialog::emptySetKeepsTheRowSpace()
 {
-    const auto none = open(Message{u"Text"_qs, DialogType::Information, 0, {}});
+    const auto none = open(Message{u"Text"_s, DialogType::Information, 0, {}});
     const auto ok =
-        open(Message{u"Text"_qs, DialogType::Information, buttonBit(MessageButton::OK), {}});
+        open(Message{u"Text"_s, DialogType::Information, buttonBit(MessageButton::OK), {}});
     QVERIFY(none && ok);
     QVERIFY(none->findChildren<QPushButton *>().isEmpty());
     QCOMPARE(none->height(), ok->height());
@@ -319,20 +320,20 @@ void TestMessageDialog::emptyTextShowsNoText()
 
 void TestMessageDialog::textIsPlainWithUnifiedBreaks()
 {
-    const QString markup = u"<b>bold</b> & <img src=\"x.png\">\tnext\n\rline"_qs;
+    const QString markup = u"<b>bold</b> & <img src=\"x.png\">\tnext\n\rline"_s;
     const auto dialog =
         open(Message{markup, DialogType::Warning, buttonBit(MessageButton::OK), {}});
     QVERIFY(dialog);
     const QLabel *label = textOf(*dialog);
     QVERIFY(label->isVisible());
     QCOMPARE(label->textFormat(), Qt::PlainText);
-    QCOMPARE(label->text(), u"<b>bold</b> & <img src=\"x.png\">\tnext\nline"_qs);
+    QCOMPARE(label->text(), u"<b>bold</b> & <img src=\"x.png\">\tnext\nline"_s);
 }
 
 void TestMessageDialog::longTextWrapsAtHalfTheScreen()
 {
     const int half = QGuiApplication::primaryScreen()->availableGeometry().width() / 2;
-    const QString words = u"lorem ipsum dolor sit amet "_qs.repeated(30);
+    const QString words = u"lorem ipsum dolor sit amet "_s.repeated(30);
 
     const auto wrapped =
         open(Message{words, DialogType::Warning, buttonBit(MessageButton::OK), {}});
@@ -343,27 +344,25 @@ void TestMessageDialog::longTextWrapsAtHalfTheScreen()
     QVERIFY(label->height() > 3 * label->fontMetrics().height());
 
     const auto shortLine =
-        open(Message{u"Short"_qs, DialogType::Warning, buttonBit(MessageButton::OK), {}});
+        open(Message{u"Short"_s, DialogType::Warning, buttonBit(MessageButton::OK), {}});
     QVERIFY(shortLine);
     const QLabel *shortLabel = textOf(*shortLine);
-    QVERIFY(shortLabel->width() <= shortLabel->fontMetrics().horizontalAdvance(u"Short"_qs) + 2);
+    QVERIFY(shortLabel->width() <= shortLabel->fontMetrics().horizontalAdvance(u"Short"_s) + 2);
     QCOMPARE(shortLabel->height(), shortLabel->fontMetrics().height());
 
     // A word wider than the limit is cut where the line is full, and the
     // lines before and after it wrap at words as before.
     const QString word(200, u'm');
-    const auto longWord = open(Message{u"before "_qs + word + u" after"_qs,
-                                       DialogType::Warning,
-                                       buttonBit(MessageButton::OK),
-                                       {}});
+    const auto longWord = open(Message{
+        u"before "_s + word + u" after"_s, DialogType::Warning, buttonBit(MessageButton::OK), {}});
     QVERIFY(longWord);
     QLabel *cut = textOf(*longWord);
     QCOMPARE(cut->width(), half);
-    QCOMPARE(cut->text().remove(QChar(0x200B)), u"before "_qs + word + u" after"_qs);
-    QVERIFY(cut->text().startsWith(u"before m\u200Bm"_qs));
+    QCOMPARE(cut->text().remove(QChar(0x200B)), u"before "_s + word + u" after"_s);
+    QVERIFY(cut->text().startsWith(u"before m\u200Bm"_s));
     // Screen readers get the text as written.
     QCOMPARE(QAccessible::queryAccessibleInterface(cut)->text(QAccessible::Name),
-             u"before "_qs + word + u" after"_qs);
+             u"before "_s + word + u" after"_s);
 }
 
 void TestMessageDialog::longWordsStayOnScreen_data()
@@ -375,10 +374,10 @@ void TestMessageDialog::longWordsStayOnScreen_data()
         << QString(1023, u'W') << int(kShowAllButtons);
     QTest::newRow("1023-character word, OK") << QString(1023, u'W') << bit(MessageButton::OK);
     QTest::newRow("500-character missing path")
-        << u"File /"_qs + u"folder/"_qs.repeated(70) + u"msg.cfg does not exist."_qs
+        << u"File /"_s + u"folder/"_s.repeated(70) + u"msg.cfg does not exist."_s
         << bit(MessageButton::OK);
     QTest::newRow("words of many scripts")
-        << u"\u0928\u092E\u0938\u094D\u0924\u0947"_qs.repeated(150) + u" \U0001F600"_qs.repeated(3)
+        << u"\u0928\u092E\u0938\u094D\u0924\u0947"_s.repeated(150) + u" \U0001F600"_s.repeated(3)
         << bit(MessageButton::OK);
 }
 
@@ -391,7 +390,7 @@ void TestMessageDialog::longWordsStayOnScreen()
     QVERIFY(dialog);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY2(screen.contains(dialog->frameGeometry()),
-             qPrintable(u"box %1 px wide"_qs.arg(dialog->frameGeometry().width())));
+             qPrintable(u"box %1 px wide"_s.arg(dialog->frameGeometry().width())));
     const QLabel *label = textOf(*dialog);
     QVERIFY(label->width() <= screen.width() / 2);
     // Every line fits the label: the text is cut into lines, not clipped.
@@ -405,7 +404,7 @@ void TestMessageDialog::longWordsStayOnScreen()
 
 void TestMessageDialog::captionStaysReadable()
 {
-    for (const QString &caption : {QString(), u"Tarvolet Lite"_qs}) {
+    for (const QString &caption : {QString(), u"Tarvolet Lite"_s}) {
         const auto dialog = open(Message{QString(), DialogType::Information, 0, caption});
         QVERIFY(dialog);
         QFont bold = dialog->font();
@@ -430,7 +429,7 @@ void TestMessageDialog::altF4Closes()
 {
     QFETCH(int, set);
 
-    const auto dialog = open(Message{u"Text"_qs, DialogType::Error, ButtonSet(set), {}});
+    const auto dialog = open(Message{u"Text"_s, DialogType::Error, ButtonSet(set), {}});
     QVERIFY(dialog);
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : dialog.get();
     QTest::keyClick(target, Qt::Key_F4, Qt::AltModifier);
@@ -457,7 +456,7 @@ void TestMessageDialog::heldInputIsIgnored()
     QFETCH(int, modifiers);
 
     MessageDialog dialog(Message{
-        u"Text"_qs, DialogType::Warning, setOf({MessageButton::Yes, MessageButton::No}), {}});
+        u"Text"_s, DialogType::Warning, setOf({MessageButton::Yes, MessageButton::No}), {}});
     dialog.holdInput(std::chrono::milliseconds(500));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -474,8 +473,7 @@ void TestMessageDialog::heldInputIsIgnored()
 
 void TestMessageDialog::heldInputComesBack()
 {
-    MessageDialog dialog(
-        Message{u"Text"_qs, DialogType::Warning, buttonBit(MessageButton::OK), {}});
+    MessageDialog dialog(Message{u"Text"_s, DialogType::Warning, buttonBit(MessageButton::OK), {}});
     dialog.holdInput(std::chrono::milliseconds(0));
     const InputGuard *guard = dialog.findChild<InputGuard *>();
     QVERIFY(guard->isHolding());
@@ -492,7 +490,7 @@ void TestMessageDialog::heldInputComesBack()
 void TestMessageDialog::unaskedBoxesHoldTheirInput()
 {
     QCOMPARE(DialogMessageDisplay::kInputHold, std::chrono::milliseconds(500));
-    const Message message{u"Due"_qs, DialogType::Warning, buttonBit(MessageButton::OK), {}};
+    const Message message{u"Due"_s, DialogType::Warning, buttonBit(MessageButton::OK), {}};
     DialogMessageDisplay display;
     for (const bool unasked : {true, false}) {
         bool held = false;
@@ -518,16 +516,16 @@ void TestMessageDialog::captionAndIcon_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("icon");
 
-    QTest::newRow("warning") << int(DialogType::Warning) << QString() << u"Warning"_qs
+    QTest::newRow("warning") << int(DialogType::Warning) << QString() << u"Warning"_s
                              << int(QStyle::SP_MessageBoxWarning);
-    QTest::newRow("error") << int(DialogType::Error) << QString() << u"Error"_qs
+    QTest::newRow("error") << int(DialogType::Error) << QString() << u"Error"_s
                            << int(QStyle::SP_MessageBoxCritical);
-    QTest::newRow("information") << int(DialogType::Information) << QString() << u"Information"_qs
+    QTest::newRow("information") << int(DialogType::Information) << QString() << u"Information"_s
                                  << int(QStyle::SP_MessageBoxInformation);
-    QTest::newRow("confirmation") << int(DialogType::Confirmation) << QString() << u"Confirm"_qs
+    QTest::newRow("confirmation") << int(DialogType::Confirmation) << QString() << u"Confirm"_s
                                   << int(QStyle::SP_MessageBoxQuestion);
-    QTest::newRow("own caption") << int(DialogType::Error) << u"Tarvolet Lite"_qs
-                                 << u"Tarvolet Lite"_qs << int(QStyle::SP_MessageBoxCritical);
+    QTest::newRow("own caption") << int(DialogType::Error) << u"Tarvolet Lite"_s
+                                 << u"Tarvolet Lite"_s << int(QStyle::SP_MessageBoxCritical);
 }
 
 void TestMessageDialog::captionAndIcon()
@@ -537,7 +535,7 @@ void TestMessageDialog::captionAndIcon()
     QFETCH(QString, expected);
     QFETCH(int, icon);
 
-    const MessageDialog dialog(Message{u"Text"_qs, DialogType(type), 0, caption});
+    const MessageDialog dialog(Message{u"Text"_s, DialogType(type), 0, caption});
     QCOMPARE(dialog.windowTitle(), expected);
     const QPixmap shown = dialog.findChild<QLabel *>(QStringLiteral("icon"))->pixmap();
     QCOMPARE(shown.deviceIndependentSize(), QSizeF(32, 32));
@@ -549,7 +547,7 @@ void TestMessageDialog::captionAndIcon()
 void TestMessageDialog::windowIsFixedAndCentred()
 {
     const auto dialog =
-        open(Message{u"Text"_qs, DialogType::Warning, buttonBit(MessageButton::OK), {}});
+        open(Message{u"Text"_s, DialogType::Warning, buttonBit(MessageButton::OK), {}});
     QVERIFY(dialog);
     const Qt::WindowFlags flags = dialog->windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -563,7 +561,7 @@ void TestMessageDialog::windowIsFixedAndCentred()
 
 void TestMessageDialog::accessibleAsAlert()
 {
-    const auto dialog = open(Message{u"Time to go"_qs,
+    const auto dialog = open(Message{u"Time to go"_s,
                                      DialogType::Information,
                                      setOf({MessageButton::Yes, MessageButton::No}),
                                      {}});
@@ -571,19 +569,19 @@ void TestMessageDialog::accessibleAsAlert()
     QAccessibleInterface *box = QAccessible::queryAccessibleInterface(dialog.get());
     QVERIFY(box);
     QCOMPARE(box->role(), QAccessible::AlertMessage);
-    QCOMPARE(box->text(QAccessible::Name), u"Information"_qs);
-    QCOMPARE(box->text(QAccessible::Description), u"Time to go"_qs);
+    QCOMPARE(box->text(QAccessible::Name), u"Information"_s);
+    QCOMPARE(box->text(QAccessible::Description), u"Time to go"_s);
     QCOMPARE(QAccessible::queryAccessibleInterface(textOf(*dialog))->text(QAccessible::Name),
-             u"Time to go"_qs);
+             u"Time to go"_s);
     QStringList names;
     for (QPushButton *button : buttonsOf(*dialog))
         names << QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
-    QCOMPARE(names, (QStringList{u"Yes"_qs, u"No"_qs}));
+    QCOMPARE(names, (QStringList{u"Yes"_s, u"No"_s}));
 }
 
 void TestMessageDialog::displayShowsThePreparedBox()
 {
-    const Message message{u"Prepared"_qs, DialogType::Warning, buttonBit(MessageButton::OK), {}};
+    const Message message{u"Prepared"_s, DialogType::Warning, buttonBit(MessageButton::OK), {}};
     DialogMessageDisplay display(/*skipTaskbar=*/true);
     display.prepare(message);
     const QList<MessageDialog *> prepared = liveDialogs();
@@ -603,15 +601,15 @@ void TestMessageDialog::displayShowsThePreparedBox()
 void TestMessageDialog::displayBuildsAnotherMessageAfresh()
 {
     DialogMessageDisplay display(/*skipTaskbar=*/false);
-    display.prepare(Message{u"Prepared"_qs, DialogType::Warning, buttonBit(MessageButton::OK), {}});
+    display.prepare(Message{u"Prepared"_s, DialogType::Warning, buttonBit(MessageButton::OK), {}});
 
     QString shownText;
     whenModal([&shownText](QDialog *modal) {
         shownText = textOf(*modal)->text();
         modal->close();
     });
-    display.show(Message{u"Other"_qs, DialogType::Warning, 0, {}});
-    QCOMPARE(shownText, u"Other"_qs);
+    display.show(Message{u"Other"_s, DialogType::Warning, 0, {}});
+    QCOMPARE(shownText, u"Other"_s);
     // The box prepared for the other message is gone too.
     QVERIFY(liveDialogs().isEmpty());
 }

@@ -11,6 +11,8 @@
 
 #include <unistd.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 using platform::PrivateProfile;
 
 namespace {
@@ -101,49 +103,47 @@ void TestPrivateProfile::findValue_data()
     QTest::addColumn<QString>("value"); // null: missing
 
     const QString missing;
-    QTest::newRow("plain") << QByteArray("[Message1]\r\nText=hello\r\n") << u"Message1"_qs
-                           << u"Text"_qs << u"hello"_qs;
+    QTest::newRow("plain") << QByteArray("[Message1]\r\nText=hello\r\n") << u"Message1"_s
+                           << u"Text"_s << u"hello"_s;
     QTest::newRow("names in any case")
-        << QByteArray("[MESSAGE1]\r\ntext=a\r\n") << u"message1"_qs << u"TeXt"_qs << u"a"_qs;
+        << QByteArray("[MESSAGE1]\r\ntext=a\r\n") << u"message1"_s << u"TeXt"_s << u"a"_s;
     QTest::newRow("blanks around") << QByteArray(" [ Message1 ] \r\n  Text  =  a b  \r\n")
-                                   << u"Message1"_qs << u"Text"_qs << u"a b"_qs;
+                                   << u"Message1"_s << u"Text"_s << u"a b"_s;
     QTest::newRow("double quotes")
-        << QByteArray("[S]\r\nk= \" a \" \r\n") << u"S"_qs << u"k"_qs << u" a "_qs;
-    QTest::newRow("single quotes")
-        << QByteArray("[S]\r\nk='a'\r\n") << u"S"_qs << u"k"_qs << u"a"_qs;
+        << QByteArray("[S]\r\nk= \" a \" \r\n") << u"S"_s << u"k"_s << u" a "_s;
+    QTest::newRow("single quotes") << QByteArray("[S]\r\nk='a'\r\n") << u"S"_s << u"k"_s << u"a"_s;
     QTest::newRow("one pair only")
-        << QByteArray("[S]\r\nk=\"\"a\"\"\r\n") << u"S"_qs << u"k"_qs << u"\"a\""_qs;
+        << QByteArray("[S]\r\nk=\"\"a\"\"\r\n") << u"S"_s << u"k"_s << u"\"a\""_s;
     QTest::newRow("mixed quotes stay")
-        << QByteArray("[S]\r\nk=\"a'\r\n") << u"S"_qs << u"k"_qs << u"\"a'"_qs;
+        << QByteArray("[S]\r\nk=\"a'\r\n") << u"S"_s << u"k"_s << u"\"a'"_s;
     QTest::newRow("lone quote stays")
-        << QByteArray("[S]\r\nk=\"\r\n") << u"S"_qs << u"k"_qs << u"\""_qs;
+        << QByteArray("[S]\r\nk=\"\r\n") << u"S"_s << u"k"_s << u"\""_s;
     QTest::newRow("equals in value")
-        << QByteArray("[S]\r\nk=a=b\r\n") << u"S"_qs << u"k"_qs << u"a=b"_qs;
-    QTest::newRow("empty value") << QByteArray("[S]\r\nk=\r\n") << u"S"_qs << u"k"_qs << u""_qs;
-    QTest::newRow("LF lines") << QByteArray("[S]\nk=v\n") << u"S"_qs << u"k"_qs << u"v"_qs;
-    QTest::newRow("last line unended") << QByteArray("[S]\r\nk=v") << u"S"_qs << u"k"_qs << u"v"_qs;
+        << QByteArray("[S]\r\nk=a=b\r\n") << u"S"_s << u"k"_s << u"a=b"_s;
+    QTest::newRow("empty value") << QByteArray("[S]\r\nk=\r\n") << u"S"_s << u"k"_s << u""_s;
+    QTest::newRow("LF lines") << QByteArray("[S]\nk=v\n") << u"S"_s << u"k"_s << u"v"_s;
+    QTest::newRow("last line unended") << QByteArray("[S]\r\nk=v") << u"S"_s << u"k"_s << u"v"_s;
     QTest::newRow("first key wins")
-        << QByteArray("[S]\r\nk=1\r\nk=2\r\n") << u"S"_qs << u"k"_qs << u"1"_qs;
+        << QByteArray("[S]\r\nk=1\r\nk=2\r\n") << u"S"_s << u"k"_s << u"1"_s;
     QTest::newRow("first section wins")
-        << QByteArray("[S]\r\n[s]\r\nk=2\r\n") << u"S"_qs << u"k"_qs << missing;
+        << QByteArray("[S]\r\n[s]\r\nk=2\r\n") << u"S"_s << u"k"_s << missing;
     QTest::newRow("other section")
-        << QByteArray("[A]\r\nk=1\r\n[B]\r\nk=2\r\n") << u"B"_qs << u"k"_qs << u"2"_qs;
-    QTest::newRow("comment line") << QByteArray("[S]\r\n;k=1\r\nk=2\r\n") << u"S"_qs << u"k"_qs
-                                  << u"2"_qs;
+        << QByteArray("[A]\r\nk=1\r\n[B]\r\nk=2\r\n") << u"B"_s << u"k"_s << u"2"_s;
+    QTest::newRow("comment line") << QByteArray("[S]\r\n;k=1\r\nk=2\r\n") << u"S"_s << u"k"_s
+                                  << u"2"_s;
     QTest::newRow("line without equals")
-        << QByteArray("[S]\r\nk\r\n") << u"S"_qs << u"k"_qs << missing;
+        << QByteArray("[S]\r\nk\r\n") << u"S"_s << u"k"_s << missing;
     QTest::newRow("before any section")
-        << QByteArray("k=1\r\n[S]\r\n") << u"S"_qs << u"k"_qs << missing;
-    QTest::newRow("missing section")
-        << QByteArray("[T]\r\nk=1\r\n") << u"S"_qs << u"k"_qs << missing;
-    QTest::newRow("missing key") << QByteArray("[S]\r\nj=1\r\n") << u"S"_qs << u"k"_qs << missing;
-    QTest::newRow("empty file") << QByteArray() << u"S"_qs << u"k"_qs << missing;
+        << QByteArray("k=1\r\n[S]\r\n") << u"S"_s << u"k"_s << missing;
+    QTest::newRow("missing section") << QByteArray("[T]\r\nk=1\r\n") << u"S"_s << u"k"_s << missing;
+    QTest::newRow("missing key") << QByteArray("[S]\r\nj=1\r\n") << u"S"_s << u"k"_s << missing;
+    QTest::newRow("empty file") << QByteArray() << u"S"_s << u"k"_s << missing;
     QTest::newRow("not an INI file") << QByteArray("\x7f"
                                                    "ELF\x01\x00\x00[S",
                                                    9)
-                                     << u"S"_qs << u"k"_qs << missing;
+                                     << u"S"_s << u"k"_s << missing;
     QTest::newRow("UTF-8 with BOM")
-        << QByteArray("\xef\xbb\xbf[S]\r\nk=\xc3\xa9\r\n") << u"S"_qs << u"k"_qs << u"é"_qs;
+        << QByteArray("\xef\xbb\xbf[S]\r\nk=\xc3\xa9\r\n") << u"S"_s << u"k"_s << u"é"_s;
 }
 
 void TestPrivateProfile::findValue()
@@ -164,9 +164,9 @@ void TestPrivateProfile::valueCutAt1023()
     QCOMPARE(*valueOf(ascii, u"S", u"k"), QString(1023, u'a'));
 
     // Characters are counted, not bytes or UTF-16 units, and none is split.
-    const QString wide = QString(1022, u'é') + u"😀😀"_qs;
+    const QString wide = QString(1022, u'é') + u"😀😀"_s;
     const QByteArray utf8 = "[S]\r\nk=" + wide.toUtf8() + "\r\n";
-    QCOMPARE(*valueOf(utf8, u"S", u"k"), QString(1022, u'é') + u"😀"_qs);
+    QCOMPARE(*valueOf(utf8, u"S", u"k"), QString(1022, u'é') + u"😀"_s);
 
     // The quotes go before the cut.
     const QByteArray quoted = "[S]\r\nk=\"" + QByteArray(1030, 'q') + "\"\r\n";
@@ -177,7 +177,7 @@ void TestPrivateProfile::windows1252File()
 {
     const platform::ProfileSnapshot profile =
         PrivateProfile(QFINDTESTDATA("data/windows_1252.cfg")).read();
-    QCOMPARE(profile.readString(u"Message1", u"Text", {}), u"Café crème € 5"_qs);
+    QCOMPARE(profile.readString(u"Message1", u"Text", {}), u"Café crème € 5"_s);
     QCOMPARE(profile.readInteger(u"Message1", u"Type", 99), 2);
 }
 
@@ -197,37 +197,37 @@ void TestPrivateProfile::utf16File()
         return utf16(text, QStringConverter::Encoding(encoding));
     };
     const QByteArray before = inFile(u"[Other]\r\nText=x\r\n[Message1]\r\nText=Grüße €\r\n"
-                                     u"Type=2\r\nDelay=TRUE"_qs);
+                                     u"Type=2\r\nDelay=TRUE"_s);
     const profile::Content content(before);
-    QCOMPARE(content.value(u"Message1", u"Text"), u"Grüße €"_qs);
-    QCOMPARE(content.value(u"Message1", u"Delay"), u"TRUE"_qs);
-    QCOMPARE(content.value(u"Other", u"Text"), u"x"_qs);
+    QCOMPARE(content.value(u"Message1", u"Text"), u"Grüße €"_s);
+    QCOMPARE(content.value(u"Message1", u"Delay"), u"TRUE"_s);
+    QCOMPARE(content.value(u"Other", u"Text"), u"x"_s);
 
     const QByteArray after =
-        content.withValues(u"Message1", {{u"Type"_qs, u"0"_qs}, {u"Time"_qs, u"14.30.00"_qs}});
+        content.withValues(u"Message1", {{u"Type"_s, u"0"_s}, {u"Time"_s, u"14.30.00"_s}});
     QCOMPARE(after, inFile(u"[Other]\r\nText=x\r\n[Message1]\r\nText=Grüße €\r\nType=0\r\n"
-                           u"Delay=TRUE\r\nTime=14.30.00\r\n"_qs));
+                           u"Delay=TRUE\r\nTime=14.30.00\r\n"_s));
 
     // An odd byte at the end is no part of the text, and stays.
     const QByteArray odd = before + '\n';
-    QCOMPARE(profile::Content(odd).value(u"Message1", u"Delay"), u"TRUE"_qs);
-    QVERIFY(profile::Content(odd).withValues(u"New", {{u"k"_qs, u"v"_qs}}).endsWith('\n'));
+    QCOMPARE(profile::Content(odd).value(u"Message1", u"Delay"), u"TRUE"_s);
+    QVERIFY(profile::Content(odd).withValues(u"New", {{u"k"_s, u"v"_s}}).endsWith('\n'));
 }
 
 void TestPrivateProfile::readFromFile()
 {
-    const QString path = m_dir.filePath(u"read.cfg"_qs);
+    const QString path = m_dir.filePath(u"read.cfg"_s);
     writeBytes(path, kMixedFile);
     const platform::ProfileSnapshot profile = PrivateProfile(path).read();
-    QCOMPARE(profile.readString(u"Message1", u"Text", u"d"_qs), u"old"_qs);
-    QCOMPARE(profile.readString(u"Other", u"Text", u"d"_qs), u"keep me"_qs);
-    QCOMPARE(profile.readString(u"Message1", u"Delay", u"TRUE"_qs), u"TRUE"_qs);
-    QCOMPARE(profile.readString(u"Nowhere", u"Text", u"d"_qs), u"d"_qs);
+    QCOMPARE(profile.readString(u"Message1", u"Text", u"d"_s), u"old"_s);
+    QCOMPARE(profile.readString(u"Other", u"Text", u"d"_s), u"keep me"_s);
+    QCOMPARE(profile.readString(u"Message1", u"Delay", u"TRUE"_s), u"TRUE"_s);
+    QCOMPARE(profile.readString(u"Nowhere", u"Text", u"d"_s), u"d"_s);
 
     // A missing file, or one in a missing folder, holds no key.
-    for (const QString &name : {u"missing.cfg"_qs, u"nowhere/missing.cfg"_qs}) {
+    for (const QString &name : {u"missing.cfg"_s, u"nowhere/missing.cfg"_s}) {
         const platform::ProfileSnapshot missing = PrivateProfile(m_dir.filePath(name)).read();
-        QCOMPARE(missing.readString(u"Message1", u"Text", u"d"_qs), u"d"_qs);
+        QCOMPARE(missing.readString(u"Message1", u"Text", u"d"_s), u"d"_s);
         QCOMPARE(missing.readInteger(u"Message1", u"Type", 99), 99);
     }
 }
@@ -254,7 +254,7 @@ void TestPrivateProfile::readInteger_data()
 void TestPrivateProfile::readInteger()
 {
     QFETCH(QByteArray, line);
-    const QString path = m_dir.filePath(u"integer.cfg"_qs);
+    const QString path = m_dir.filePath(u"integer.cfg"_s);
     writeBytes(path, "[Message1]\r\n" + line + "\r\n");
     QTEST(PrivateProfile(path).read().readInteger(u"Message1", u"Type", 99), "value");
 }
@@ -267,42 +267,42 @@ void TestPrivateProfile::withValue_data()
     QTest::addColumn<QByteArray>("after");
 
     QTest::newRow("replace keeps the key's spelling")
-        << kMixedFile << u"Text"_qs << u"new"_qs
+        << kMixedFile << u"Text"_s << u"new"_s
         << QByteArray("; saved by hand\r\n[Other]\r\nText=keep me\r\n\r\n[message1]\r\n"
                       "; the message\r\nTEXT =new\r\nType=1\n\r\n[Last]\r\nx=y\r\n");
     QTest::newRow("replace a line ended by LF")
-        << kMixedFile << u"type"_qs << u"0"_qs
+        << kMixedFile << u"type"_s << u"0"_s
         << QByteArray("; saved by hand\r\n[Other]\r\nText=keep me\r\n\r\n[message1]\r\n"
                       "; the message\r\nTEXT = old \r\nType=0\r\n\r\n[Last]\r\nx=y\r\n");
     QTest::newRow("add at the end of the section")
-        << kMixedFile << u"Delay"_qs << u"TRUE"_qs
+        << kMixedFile << u"Delay"_s << u"TRUE"_s
         << QByteArray("; saved by hand\r\n[Other]\r\nText=keep me\r\n\r\n[message1]\r\n"
                       "; the message\r\nTEXT = old \r\nType=1\nDelay=TRUE\r\n\r\n[Last]\r\n"
                       "x=y\r\n");
     QTest::newRow("add to the last section, unended")
-        << QByteArray("[Message1]\r\nText=a") << u"Type"_qs << u"1"_qs
+        << QByteArray("[Message1]\r\nText=a") << u"Type"_s << u"1"_s
         << QByteArray("[Message1]\r\nText=a\r\nType=1\r\n");
     QTest::newRow("add to an empty section")
-        << QByteArray("[Message1]\r\n[B]\r\n") << u"Type"_qs << u"1"_qs
+        << QByteArray("[Message1]\r\n[B]\r\n") << u"Type"_s << u"1"_s
         << QByteArray("[Message1]\r\nType=1\r\n[B]\r\n");
-    QTest::newRow("add the section") << QByteArray("[A]\r\nk=v\r\n") << u"Text"_qs << u"x"_qs
+    QTest::newRow("add the section") << QByteArray("[A]\r\nk=v\r\n") << u"Text"_s << u"x"_s
                                      << QByteArray("[A]\r\nk=v\r\n\r\n[Message1]\r\nText=x\r\n");
     QTest::newRow("add the section after a blank line")
-        << QByteArray("[A]\r\n\r\n") << u"Text"_qs << u"x"_qs
+        << QByteArray("[A]\r\n\r\n") << u"Text"_s << u"x"_s
         << QByteArray("[A]\r\n\r\n[Message1]\r\nText=x\r\n");
     QTest::newRow("add the section, file ends in CR")
-        << QByteArray("[A]\r") << u"Text"_qs << u"x"_qs
+        << QByteArray("[A]\r") << u"Text"_s << u"x"_s
         << QByteArray("[A]\r\n\r\n[Message1]\r\nText=x\r\n");
-    QTest::newRow("empty file") << QByteArray() << u"Text"_qs << u"x"_qs
+    QTest::newRow("empty file") << QByteArray() << u"Text"_s << u"x"_s
                                 << QByteArray("[Message1]\r\nText=x\r\n");
     QTest::newRow("Windows-1252 lines keep their bytes")
-        << QByteArray("[Message1]\r\nText=caf\xe9\r\n") << u"Type"_qs << u"ü"_qs
+        << QByteArray("[Message1]\r\nText=caf\xe9\r\n") << u"Type"_s << u"ü"_s
         << QByteArray("[Message1]\r\nText=caf\xe9\r\nType=\xc3\xbc\r\n");
     QTest::newRow("a Windows-1252 line rewritten is all UTF-8")
-        << QByteArray("[Message1]\r\n\xa0Type=\xe9\r\n") << u"Type"_qs << u"é"_qs
+        << QByteArray("[Message1]\r\n\xa0Type=\xe9\r\n") << u"Type"_s << u"é"_s
         << QByteArray("[Message1]\r\n\xc2\xa0Type=\xc3\xa9\r\n");
     QTest::newRow("line breaks in a value become blanks")
-        << QByteArray("[Message1]\r\n") << u"Text"_qs << u"a\r\nType=0\nb\rc"_qs
+        << QByteArray("[Message1]\r\n") << u"Text"_s << u"a\r\nType=0\nb\rc"_s
         << QByteArray("[Message1]\r\nText=a  Type=0 b c\r\n");
 }
 
@@ -344,10 +344,8 @@ void TestPrivateProfile::withValues_data()
 void TestPrivateProfile::withValues()
 {
     QFETCH(QByteArray, before);
-    const QList<profile::Entry> entries = {{u"Text"_qs, u"a"_qs},
-                                           {u"Type"_qs, u"2"_qs},
-                                           {u"Delay"_qs, u"FALSE"_qs},
-                                           {u"Buttons"_qs, u""_qs}};
+    const QList<profile::Entry> entries = {
+        {u"Text"_s, u"a"_s}, {u"Type"_s, u"2"_s}, {u"Delay"_s, u"FALSE"_s}, {u"Buttons"_s, u""_s}};
     const QByteArray after = profile::Content(before).withValues(u"Message1", entries);
     QTEST(after, "after");
     QByteArray oneByOne = before;
@@ -358,25 +356,25 @@ void TestPrivateProfile::withValues()
 
 void TestPrivateProfile::writeCreatesFile()
 {
-    const QString path = m_dir.filePath(u"new.cfg"_qs);
+    const QString path = m_dir.filePath(u"new.cfg"_s);
     PrivateProfile(path).writeValues(
-        u"Message1", {{u"Text"_qs, u"a^b"_qs}, {u"Type"_qs, u"1"_qs}, {u"Buttons"_qs, {}}});
+        u"Message1", {{u"Text"_s, u"a^b"_s}, {u"Type"_s, u"1"_s}, {u"Buttons"_s, {}}});
     QCOMPARE(fileBytes(path), QByteArray("[Message1]\r\nText=a^b\r\nType=1\r\nButtons=\r\n"));
-    QVERIFY(QDir(m_dir.path()).entryList(QDir::Files).contains(u"new.cfg"_qs));
+    QVERIFY(QDir(m_dir.path()).entryList(QDir::Files).contains(u"new.cfg"_s));
 }
 
 void TestPrivateProfile::writeKeepsOtherLinesOfFile()
 {
-    const QString path = m_dir.filePath(u"mixed.cfg"_qs);
+    const QString path = m_dir.filePath(u"mixed.cfg"_s);
     writeBytes(path, kMixedFile);
     PrivateProfile(path).writeValues(u"Message1",
-                                     {{u"Text"_qs, u"new"_qs}, {u"Delay"_qs, u"FALSE"_qs}});
+                                     {{u"Text"_s, u"new"_s}, {u"Delay"_s, u"FALSE"_s}});
     QCOMPARE(fileBytes(path),
              QByteArray("; saved by hand\r\n[Other]\r\nText=keep me\r\n\r\n[message1]\r\n"
                         "; the message\r\nTEXT =new\r\nType=1\nDelay=FALSE\r\n\r\n[Last]\r\n"
                         "x=y\r\n"));
     // No temporary file is left beside it.
-    QCOMPARE(QDir(m_dir.path()).entryList({u"mixed*"_qs}, QDir::Files | QDir::Hidden).size(), 1);
+    QCOMPARE(QDir(m_dir.path()).entryList({u"mixed*"_s}, QDir::Files | QDir::Hidden).size(), 1);
 }
 
 void TestPrivateProfile::writeThenRead_data()
@@ -384,20 +382,20 @@ void TestPrivateProfile::writeThenRead_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("read");
 
-    QTest::newRow("plain") << u"hello"_qs << u"hello"_qs;
-    QTest::newRow("equals") << u"a=b=c"_qs << u"a=b=c"_qs;
-    QTest::newRow("accents") << u"Grüße, café"_qs << u"Grüße, café"_qs;
-    QTest::newRow("outer blanks are lost") << u"  a  "_qs << u"a"_qs;
-    QTest::newRow("outer quotes are lost") << u"\"a\""_qs << u"a"_qs;
+    QTest::newRow("plain") << u"hello"_s << u"hello"_s;
+    QTest::newRow("equals") << u"a=b=c"_s << u"a=b=c"_s;
+    QTest::newRow("accents") << u"Grüße, café"_s << u"Grüße, café"_s;
+    QTest::newRow("outer blanks are lost") << u"  a  "_s << u"a"_s;
+    QTest::newRow("outer quotes are lost") << u"\"a\""_s << u"a"_s;
     QTest::newRow("long") << QString(2000, u'x') << QString(1023, u'x');
 }
 
 void TestPrivateProfile::writeThenRead()
 {
     QFETCH(QString, value);
-    const QString path = m_dir.filePath(u"roundtrip.cfg"_qs);
+    const QString path = m_dir.filePath(u"roundtrip.cfg"_s);
     PrivateProfile profile(path);
-    profile.writeValues(u"Message1", {{u"Text"_qs, value}});
+    profile.writeValues(u"Message1", {{u"Text"_s, value}});
     QTEST(profile.read().readString(u"Message1", u"Text", {}), "read");
 }
 
@@ -408,17 +406,17 @@ void TestPrivateProfile::unwritable_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("restorePermissions");
 
-    QTest::newRow("missing folder") << m_dir.filePath(u"nowhere/msg.cfg"_qs) << false;
-    const QString folder = m_dir.filePath(u"folder.cfg"_qs);
+    QTest::newRow("missing folder") << m_dir.filePath(u"nowhere/msg.cfg"_s) << false;
+    const QString folder = m_dir.filePath(u"folder.cfg"_s);
     QDir().mkpath(folder);
     QTest::newRow("a folder") << folder << false;
-    const QString file = m_dir.filePath(u"plain.cfg"_qs);
+    const QString file = m_dir.filePath(u"plain.cfg"_s);
     writeBytes(file, "[A]\r\n");
-    QTest::newRow("under a file") << file + u"/msg.cfg"_qs << false;
-    if (QFile::exists(u"/proc/version"_qs))
-        QTest::newRow("read-only file system") << u"/proc/version"_qs << false;
+    QTest::newRow("under a file") << file + u"/msg.cfg"_s << false;
+    if (QFile::exists(u"/proc/version"_s))
+        QTest::newRow("read-only file system") << u"/proc/version"_s << false;
     if (geteuid() != 0) {
-        const QString readOnly = m_dir.filePath(u"readonly.cfg"_qs);
+        const QString readOnly = m_dir.filePath(u"readonly.cfg"_s);
         writeBytes(readOnly, kMixedFile);
         QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadUser);
         QTest::newRow("read-only file") << readOnly << true;
@@ -433,10 +431,10 @@ void TestPrivateProfile::unwritable()
     const bool existed = QFileInfo::exists(path);
     PrivateProfile profile(path);
     try {
-        profile.writeValues(u"Message1", {{u"Text"_qs, u"x"_qs}});
+        profile.writeValues(u"Message1", {{u"Text"_s, u"x"_s}});
         QFAIL("the write succeeded");
     } catch (const platform::Error &error) {
-        QCOMPARE(error.message(), u"Unable to write to "_qs + path);
+        QCOMPARE(error.message(), u"Unable to write to "_s + path);
     }
     QCOMPARE(QFileInfo::exists(path), existed);
     QCOMPARE(fileBytes(path), before);

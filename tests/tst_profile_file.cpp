@@ -20,6 +20,8 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 using platform::PrivateProfile;
 using platform::ReadError;
 
@@ -27,11 +29,11 @@ Q_DECLARE_METATYPE(ReadError::Reason)
 
 namespace {
 
-const QList<profile::Entry> kMessage = {{u"Text"_qs, u"The server goes down at noon."_qs},
-                                        {u"Type"_qs, u"2"_qs},
-                                        {u"Delay"_qs, u"FALSE"_qs},
-                                        {u"Time"_qs, u"0"_qs},
-                                        {u"Buttons"_qs, u"OK"_qs}};
+const QList<profile::Entry> kMessage = {{u"Text"_s, u"The server goes down at noon."_s},
+                                        {u"Type"_s, u"2"_s},
+                                        {u"Delay"_s, u"FALSE"_s},
+                                        {u"Time"_s, u"0"_s},
+                                        {u"Buttons"_s, u"OK"_s}};
 
 // Other sections, comments and the message's old keys, in 4080 bytes: a
 // save makes the file cross a 4 KiB page, so it needs a block more.
@@ -86,7 +88,7 @@ bool save(const QString &path)
 // Writes filler into the folder until the file system is full.
 void fill(const QString &folder)
 {
-    QFile filler(folder + u"/filler"_qs);
+    QFile filler(folder + u"/filler"_s);
     if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return;
     const QByteArray block(512, 'f');
@@ -166,18 +168,18 @@ void TestProfileFile::readRefused_data()
 
     const auto notAProfile = ReadError::Reason::NotAProfile;
     QTest::newRow("folder") << m_dir.path() << notAProfile;
-    makeFifo(path(u"fifo.cfg"_qs));
-    QTest::newRow("FIFO") << path(u"fifo.cfg"_qs) << notAProfile;
-    makeSocket(path(u"socket.cfg"_qs));
-    QTest::newRow("socket") << path(u"socket.cfg"_qs) << notAProfile;
-    QTest::newRow("/dev/zero") << u"/dev/zero"_qs << notAProfile;
-    QFile::link(u"/dev/zero"_qs, path(u"zero.cfg"_qs));
-    QTest::newRow("link to /dev/zero") << path(u"zero.cfg"_qs) << notAProfile;
-    writeBytes(path(u"large.cfg"_qs), "[Message1]\r\n" + QByteArray(2 * 1024 * 1024, '\n'));
-    QTest::newRow("2 MiB") << path(u"large.cfg"_qs) << notAProfile;
+    makeFifo(path(u"fifo.cfg"_s));
+    QTest::newRow("FIFO") << path(u"fifo.cfg"_s) << notAProfile;
+    makeSocket(path(u"socket.cfg"_s));
+    QTest::newRow("socket") << path(u"socket.cfg"_s) << notAProfile;
+    QTest::newRow("/dev/zero") << u"/dev/zero"_s << notAProfile;
+    QFile::link(u"/dev/zero"_s, path(u"zero.cfg"_s));
+    QTest::newRow("link to /dev/zero") << path(u"zero.cfg"_s) << notAProfile;
+    writeBytes(path(u"large.cfg"_s), "[Message1]\r\n" + QByteArray(2 * 1024 * 1024, '\n'));
+    QTest::newRow("2 MiB") << path(u"large.cfg"_s) << notAProfile;
     // Claims no size, and fails to read at its start: an I/O error, for root too.
-    if (QFile::exists(u"/proc/self/mem"_qs))
-        QTest::newRow("I/O error") << u"/proc/self/mem"_qs << ReadError::Reason::Unreadable;
+    if (QFile::exists(u"/proc/self/mem"_s))
+        QTest::newRow("I/O error") << u"/proc/self/mem"_s << ReadError::Reason::Unreadable;
 }
 
 void TestProfileFile::readRefused()
@@ -192,15 +194,15 @@ void TestProfileFile::readRefused()
         QCOMPARE(error.reason(), reason);
         QCOMPARE(error.message(),
                  reason == ReadError::Reason::Unreadable
-                     ? u"Unable to read "_qs + file
+                     ? u"Unable to read "_s + file
                      : file + u" is not a message config file (not a regular file, or larger "
-                              "than 1 MiB)"_qs);
+                              "than 1 MiB)"_s);
     }
 }
 
 void TestProfileFile::readUpTo1MiB()
 {
-    const QString file = path(u"limit.cfg"_qs);
+    const QString file = path(u"limit.cfg"_s);
     QByteArray bytes = "[Message1]\r\nType=2\r\n";
     bytes += QByteArray(platform::kMaxProfileSize - bytes.size(), '\n');
     QVERIFY(writeBytes(file, bytes));
@@ -212,7 +214,7 @@ void TestProfileFile::readUpTo1MiB()
 // A file the user may not read is not taken for one without keys.
 void TestProfileFile::unreadableByPermissions()
 {
-    const QString file = path(u"private.cfg"_qs);
+    const QString file = path(u"private.cfg"_s);
     QVERIFY(writeBytes(file, "[Message1]\r\nType=2\r\n"));
     QVERIFY(QFile::setPermissions(file, QFile::WriteOwner));
     const int status = runInChild([this, &file] {
@@ -222,7 +224,7 @@ void TestProfileFile::unreadableByPermissions()
             PrivateProfile(file).read();
         } catch (const ReadError &error) {
             return error.reason() == ReadError::Reason::Unreadable &&
-                           error.message() == u"Unable to read "_qs + file
+                           error.message() == u"Unable to read "_s + file
                        ? 0
                        : 3;
         }
@@ -260,12 +262,12 @@ void TestProfileFile::saveRoutes()
         QSKIP("giving a file to another user needs root");
 
     const QString folder = path(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
-    const QString file = folder + u"/msg.cfg"_qs;
+    const QString file = folder + u"/msg.cfg"_s;
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(writeBytes(file, oldFile()));
     if (links > 1)
         QVERIFY(::link(QFile::encodeName(file).constData(),
-                       QFile::encodeName(folder + u"/link.cfg"_qs).constData()) == 0);
+                       QFile::encodeName(folder + u"/link.cfg"_s).constData()) == 0);
     const uid_t owner = userOwnsFile ? m_user.uid : getuid();
     const QByteArray folderName = QFile::encodeName(folder);
     const QByteArray fileName = QFile::encodeName(file);
@@ -292,17 +294,17 @@ void TestProfileFile::saveRoutes()
     QCOMPARE(after.st_nlink, before.st_nlink);
     QCOMPARE(after.st_ino == before.st_ino, inPlace);
     if (links > 1)
-        QCOMPARE(fileBytes(folder + u"/link.cfg"_qs), saved(oldFile()));
+        QCOMPARE(fileBytes(folder + u"/link.cfg"_s), saved(oldFile()));
     QCOMPARE(namesIn(folder), names);
 }
 
 void TestProfileFile::symlinkWrittenThrough()
 {
-    const QString target = path(u"target.cfg"_qs);
-    const QString link = path(u"link.cfg"_qs);
-    const QString chain = path(u"chain.cfg"_qs);
+    const QString target = path(u"target.cfg"_s);
+    const QString link = path(u"link.cfg"_s);
+    const QString chain = path(u"chain.cfg"_s);
     QVERIFY(writeBytes(target, oldFile()));
-    QVERIFY(QFile::link(u"target.cfg"_qs, link));
+    QVERIFY(QFile::link(u"target.cfg"_s, link));
     QVERIFY(QFile::link(link, chain));
     QVERIFY(save(chain));
     QCOMPARE(fileBytes(target), saved(oldFile()));
@@ -310,10 +312,10 @@ void TestProfileFile::symlinkWrittenThrough()
     QVERIFY(QFileInfo(chain).isSymLink());
 
     // A link to a file that is not there yet makes that file.
-    const QString dangling = path(u"dangling.cfg"_qs);
-    QVERIFY(QFile::link(u"made.cfg"_qs, dangling));
+    const QString dangling = path(u"dangling.cfg"_s);
+    QVERIFY(QFile::link(u"made.cfg"_s, dangling));
     QVERIFY(save(dangling));
-    QCOMPARE(fileBytes(path(u"made.cfg"_qs)), saved({}));
+    QCOMPARE(fileBytes(path(u"made.cfg"_s)), saved({}));
     QVERIFY(QFileInfo(dangling).isSymLink());
 }
 
@@ -321,16 +323,16 @@ void TestProfileFile::saveRefused_data()
 {
     QTest::addColumn<QString>("file");
 
-    makeFifo(path(u"save-fifo.cfg"_qs));
-    QTest::newRow("FIFO") << path(u"save-fifo.cfg"_qs);
-    makeSocket(path(u"save-socket.cfg"_qs));
-    QTest::newRow("socket") << path(u"save-socket.cfg"_qs);
-    QFile::link(u"/dev/null"_qs, path(u"null.cfg"_qs));
-    QTest::newRow("link to /dev/null") << path(u"null.cfg"_qs);
-    QDir().mkpath(path(u"folder.cfg"_qs));
-    QTest::newRow("folder") << path(u"folder.cfg"_qs);
-    writeBytes(path(u"save-large.cfg"_qs), QByteArray(2 * 1024 * 1024, '\n'));
-    QTest::newRow("2 MiB") << path(u"save-large.cfg"_qs);
+    makeFifo(path(u"save-fifo.cfg"_s));
+    QTest::newRow("FIFO") << path(u"save-fifo.cfg"_s);
+    makeSocket(path(u"save-socket.cfg"_s));
+    QTest::newRow("socket") << path(u"save-socket.cfg"_s);
+    QFile::link(u"/dev/null"_s, path(u"null.cfg"_s));
+    QTest::newRow("link to /dev/null") << path(u"null.cfg"_s);
+    QDir().mkpath(path(u"folder.cfg"_s));
+    QTest::newRow("folder") << path(u"folder.cfg"_s);
+    writeBytes(path(u"save-large.cfg"_s), QByteArray(2 * 1024 * 1024, '\n'));
+    QTest::newRow("2 MiB") << path(u"save-large.cfg"_s);
 }
 
 // Refused at once, and left as it was.
@@ -343,7 +345,7 @@ void TestProfileFile::saveRefused()
         PrivateProfile(file).writeValues(u"Message1", kMessage);
         QFAIL("the save succeeded");
     } catch (const platform::Error &error) {
-        QCOMPARE(error.message(), u"Unable to write to "_qs + file);
+        QCOMPARE(error.message(), u"Unable to write to "_s + file);
     }
     if (QFileInfo(file).isFile())
         QCOMPARE(fileBytes(file), before);
@@ -368,12 +370,12 @@ void TestProfileFile::fullDisk()
     QFETCH(bool, tmpfs);
     const QString folder = path(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
     QVERIFY(QDir().mkpath(folder));
-    const QString file = folder + u"/msg.cfg"_qs;
+    const QString file = folder + u"/msg.cfg"_s;
     const auto prepare = [&] {
         if (!writeBytes(file, oldFile()))
             return false;
         return !inPlace || ::link(QFile::encodeName(file).constData(),
-                                  QFile::encodeName(folder + u"/link.cfg"_qs).constData()) == 0;
+                                  QFile::encodeName(folder + u"/link.cfg"_s).constData()) == 0;
     };
 
     if (!tmpfs) {

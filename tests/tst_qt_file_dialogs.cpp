@@ -11,12 +11,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // Types a name into the dialog's file name field and presses Enter.
 void enterName(QDialog *dialog, const QString &name)
 {
-    auto *edit = dialog->findChild<QLineEdit *>(u"fileNameEdit"_qs);
+    auto *edit = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s);
     QVERIFY(edit);
     edit->setText(name);
     QTest::keyClick(edit, Qt::Key_Return);
@@ -32,10 +34,10 @@ void answerBox(QMessageBox::StandardButton button)
     });
 }
 
-const FileDialogSetup kSaveSetup{u"Save Tarvolet Config File"_qs, u"Message Config File (*.cfg)"_qs,
-                                 u"cfg"_qs, u"msg.cfg"_qs};
-const FileDialogSetup kOpenSetup{u"Load Tarvolet Config File"_qs, u"Config Files (*.cfg)"_qs,
-                                 u"cfg"_qs, u"msg.cfg"_qs};
+const FileDialogSetup kSaveSetup{u"Save Tarvolet Config File"_s, u"Message Config File (*.cfg)"_s,
+                                 u"cfg"_s, u"msg.cfg"_s};
+const FileDialogSetup kOpenSetup{u"Load Tarvolet Config File"_s, u"Config Files (*.cfg)"_s,
+                                 u"cfg"_s, u"msg.cfg"_s};
 
 } // namespace
 
@@ -73,16 +75,16 @@ void TestQtFileDialogs::cleanup()
 void TestQtFileDialogs::setUpFromSetup()
 {
     FileDialogSetup setup = kSaveSetup;
-    setup.fileName = m_dir.filePath(u"proposed.cfg"_qs);
+    setup.fileName = m_dir.filePath(u"proposed.cfg"_s);
     whenModal([](QDialog *modal) {
         auto *dialog = qobject_cast<QFileDialog *>(modal);
         QVERIFY(dialog);
-        QCOMPARE(dialog->windowTitle(), u"Save Tarvolet Config File"_qs);
-        QCOMPARE(dialog->nameFilters(), QStringList{u"Message Config File (*.cfg)"_qs});
-        QCOMPARE(dialog->defaultSuffix(), u"cfg"_qs);
+        QCOMPARE(dialog->windowTitle(), u"Save Tarvolet Config File"_s);
+        QCOMPARE(dialog->nameFilters(), QStringList{u"Message Config File (*.cfg)"_s});
+        QCOMPARE(dialog->defaultSuffix(), u"cfg"_s);
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
         QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
-        QCOMPARE(dialog->findChild<QLineEdit *>(u"fileNameEdit"_qs)->text(), u"proposed.cfg"_qs);
+        QCOMPARE(dialog->findChild<QLineEdit *>(u"fileNameEdit"_s)->text(), u"proposed.cfg"_s);
         dialog->reject();
     });
     QCOMPARE(m_dialogs.saveFile(setup), std::nullopt);
@@ -90,13 +92,13 @@ void TestQtFileDialogs::setUpFromSetup()
 
 void TestQtFileDialogs::saveAddsSuffix()
 {
-    whenModal([this](QDialog *dialog) { enterName(dialog, m_dir.filePath(u"note"_qs)); });
-    QCOMPARE(m_dialogs.saveFile(kSaveSetup), m_dir.filePath(u"note.cfg"_qs));
+    whenModal([this](QDialog *dialog) { enterName(dialog, m_dir.filePath(u"note"_s)); });
+    QCOMPARE(m_dialogs.saveFile(kSaveSetup), m_dir.filePath(u"note.cfg"_s));
 }
 
 void TestQtFileDialogs::saveAsksBeforeReplacing()
 {
-    const QString existing = m_dir.filePath(u"existing.cfg"_qs);
+    const QString existing = m_dir.filePath(u"existing.cfg"_s);
     QFile file(existing);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
@@ -111,7 +113,7 @@ void TestQtFileDialogs::saveNeedsExistingFolder()
 {
     whenModal([this](QDialog *dialog) {
         answerBox(QMessageBox::Ok);
-        enterName(dialog, m_dir.filePath(u"missing/msg.cfg"_qs));
+        enterName(dialog, m_dir.filePath(u"missing/msg.cfg"_s));
         QVERIFY(dialog->isVisible());
         dialog->reject();
     });
@@ -120,18 +122,18 @@ void TestQtFileDialogs::saveNeedsExistingFolder()
 
 void TestQtFileDialogs::openNeedsExistingFile()
 {
-    const QString existing = m_dir.filePath(u"present.cfg"_qs);
+    const QString existing = m_dir.filePath(u"present.cfg"_s);
     QFile file(existing);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     whenModal([this, existing](QDialog *modal) {
         auto *dialog = qobject_cast<QFileDialog *>(modal);
         QVERIFY(dialog);
-        QCOMPARE(dialog->windowTitle(), u"Load Tarvolet Config File"_qs);
+        QCOMPARE(dialog->windowTitle(), u"Load Tarvolet Config File"_s);
         QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
-        QCOMPARE(dialog->nameFilters(), QStringList{u"Config Files (*.cfg)"_qs});
+        QCOMPARE(dialog->nameFilters(), QStringList{u"Config Files (*.cfg)"_s});
         answerBox(QMessageBox::Ok);
-        enterName(dialog, m_dir.filePath(u"absent.cfg"_qs));
+        enterName(dialog, m_dir.filePath(u"absent.cfg"_s));
         QVERIFY(dialog->isVisible());
         enterName(dialog, existing);
     });
