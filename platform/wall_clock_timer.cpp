@@ -39,10 +39,10 @@ bool WallClockTimer::start(const QDateTime &due)
     // A zero expiry would disarm the timer: a moment at or before 1970
     // becomes one just after it, as long past.
     const qint64 ms = std::max<qint64>(due.toMSecsSinceEpoch(), 1);
-    itimerspec spec{};
-    spec.it_value.tv_sec = time_t(ms / 1000);
-    spec.it_value.tv_nsec = long(ms % 1000) * 1000000;
-    if (timerfd_settime(m_fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) != 0)
+    itimerspec expiry{};
+    expiry.it_value.tv_sec = time_t(ms / 1000);
+    expiry.it_value.tv_nsec = long(ms % 1000) * 1000000;
+    if (timerfd_settime(m_fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &expiry, nullptr) != 0)
         return false;
     m_notifier->setEnabled(true);
     return true;

@@ -6,7 +6,7 @@
 #include <QList>
 
 // Answers the file dialogs with the names a test queued; an empty queue
-// is a cancelled dialog. The specs the dialogs were run with are kept.
+// is a cancelled dialog. The setups the dialogs were run with are kept.
 class FakeFileDialogs : public FileDialogs
 {
 public:
