@@ -23,9 +23,9 @@ TfrmAbout::TfrmAbout(UrlOpener &urls, QWidget *parent)
     centreOnScreen(this);
     controls::setGlyph(ui->btnOK, controls::Glyph::OK);
 
-    ui->Label2->setText(author::kCredit.toString());
-    ui->Label3->setText(author::kName.toString());
-    ui->Memo1->setPlainText(author::kTerms.toString());
+    ui->Label2->setText(classic::kCredit.toString());
+    ui->Label3->setText(classic::kName.toString());
+    ui->Memo1->setPlainText(classic::kTerms.toString());
     fitCaptions(this);
     // The terms are for reading only, so they stand on the menu colour.
     QPalette palette = ui->Memo1->palette();
@@ -86,12 +86,12 @@ void TfrmAbout::hideEvent(QHideEvent *event)
 
 void TfrmAbout::Label3Click()
 {
-    m_urls.open(QUrl(u"mailto:"_s + author::kMail.toString()));
+    m_urls.open(QUrl(u"mailto:"_s + classic::kMail.toString()));
 }
 
 void TfrmAbout::Label4Click()
 {
-    m_urls.open(QUrl(author::kHomePage.toString()));
+    m_urls.open(QUrl(classic::kHomePage.toString()));
 }
 
 void TfrmAbout::Label3MouseMove()

@@ -9,7 +9,7 @@
 // the credit line, the name and addresses behind the two links, and the
 // distribution terms. The name, mail and home page come from CMakeLists.txt,
 // which the package shares; a packager changes those and this file.
-namespace author {
+namespace classic {
 
 inline constexpr QStringView kCredit = u"Freeware by the Tarvolet Project";
 inline constexpr QStringView kName = product::kMaker;
@@ -43,4 +43,4 @@ inline constexpr QStringView kTerms =
     u"\n"
     u"****************************************";
 
-} // namespace author
+} // namespace classic

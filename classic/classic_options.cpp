@@ -27,18 +27,18 @@ QString usage()
 std::optional<int> answerOnConsole(const QString &firstParameter)
 {
     const QLatin1String program(version::kClassicProgram);
-    switch (options::classify(firstParameter)) {
-    case options::FirstParameter::NotAnOption:
+    switch (platform::classify(firstParameter)) {
+    case platform::FirstParameter::NotAnOption:
         return std::nullopt;
-    case options::FirstParameter::Help:
-        console::printOut(usage());
+    case platform::FirstParameter::Help:
+        platform::printOut(usage());
         return 0;
-    case options::FirstParameter::Version:
-        console::printOut(program + u' ' + QLatin1String(version::kClassicText) + u'\n');
+    case platform::FirstParameter::Version:
+        platform::printOut(program + u' ' + QLatin1String(version::kClassicText) + u'\n');
         return 0;
-    case options::FirstParameter::OtherOption:
-        console::printError(program, options::unknownOption(firstParameter));
-        console::printErrorText(usage());
+    case platform::FirstParameter::OtherOption:
+        platform::printError(program, platform::unknownOption(firstParameter));
+        platform::printErrorText(usage());
         return kIllegalCommandLine;
     }
     return std::nullopt;

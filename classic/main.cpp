@@ -50,21 +50,21 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
 
     setFieldEnabled(ui->txtTime, false);
 
-    events::onStateChange(ui->chkMessage, this, &TfrmMain::chkMessageClick);
-    events::onSelected(ui->rbtnNoButtons, this, &TfrmMain::rbtnDisplayButtonsClick);
-    events::onSelected(ui->rbtnDisplayButtons, this, &TfrmMain::rbtnDisplayButtonsClick);
-    events::onSelected(ui->rbtnShowAll, this, &TfrmMain::rbtnShowAllClick);
-    events::onStateChange(ui->chkYes, this, &TfrmMain::chkYesClick);
-    events::onStateChange(ui->chkNo, this, &TfrmMain::chkNoClick);
-    events::onStateChange(ui->chkOK, this, &TfrmMain::chkOKClick);
-    events::onStateChange(ui->chkCancel, this, &TfrmMain::chkCancelClick);
-    events::onStateChange(ui->chkHelp, this, &TfrmMain::chkHelpClick);
-    events::onStateChange(ui->chkAll, this, &TfrmMain::chkAllClick);
-    events::onStateChange(ui->chkRetry, this, &TfrmMain::chkRetryClick);
-    events::onStateChange(ui->chkAbort, this, &TfrmMain::chkAbortClick);
-    events::onStateChange(ui->chkIgnore, this, &TfrmMain::chkIgnoreClick);
-    events::onSelected(ui->rbtnMinutes, this, &TfrmMain::rbtnTimeClick);
-    events::onSelected(ui->rbtnTime, this, &TfrmMain::rbtnTimeClick);
+    controls::onStateChange(ui->chkMessage, this, &TfrmMain::chkMessageClick);
+    controls::onSelected(ui->rbtnNoButtons, this, &TfrmMain::rbtnDisplayButtonsClick);
+    controls::onSelected(ui->rbtnDisplayButtons, this, &TfrmMain::rbtnDisplayButtonsClick);
+    controls::onSelected(ui->rbtnShowAll, this, &TfrmMain::rbtnShowAllClick);
+    controls::onStateChange(ui->chkYes, this, &TfrmMain::chkYesClick);
+    controls::onStateChange(ui->chkNo, this, &TfrmMain::chkNoClick);
+    controls::onStateChange(ui->chkOK, this, &TfrmMain::chkOKClick);
+    controls::onStateChange(ui->chkCancel, this, &TfrmMain::chkCancelClick);
+    controls::onStateChange(ui->chkHelp, this, &TfrmMain::chkHelpClick);
+    controls::onStateChange(ui->chkAll, this, &TfrmMain::chkAllClick);
+    controls::onStateChange(ui->chkRetry, this, &TfrmMain::chkRetryClick);
+    controls::onStateChange(ui->chkAbort, this, &TfrmMain::chkAbortClick);
+    controls::onStateChange(ui->chkIgnore, this, &TfrmMain::chkIgnoreClick);
+    controls::onSelected(ui->rbtnMinutes, this, &TfrmMain::rbtnTimeClick);
+    controls::onSelected(ui->rbtnTime, this, &TfrmMain::rbtnTimeClick);
     connect(ui->TrackBar1, &TrackBar::userMoved, this, &TfrmMain::TrackBar1Change);
     connect(ui->btnOK, &QPushButton::clicked, this, &TfrmMain::btnOKClick);
     connect(ui->btnPreview, &QPushButton::clicked, this, &TfrmMain::btnPreviewClick);

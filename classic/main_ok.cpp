@@ -22,7 +22,7 @@ void TfrmMain::CollectSettings()
 // pair as one line break.
 QString TfrmMain::CaretToLineBreaks(const QString &text)
 {
-    return caret::toLineBreaks(text, caret::kLfCr);
+    return core::toLineBreaks(text, core::kLfCr);
 }
 
 Message TfrmMain::settings() const
@@ -49,11 +49,11 @@ void TfrmMain::btnOKClick()
     std::function<QDateTime()> target;
     if (DelayWanted)
         target = controls::delayTarget(m_delayControls, [this] { return MinutesTargetTime(); });
-    delayed::showWhenDue(m_services.clock, m_services.display, settings(), target);
+    core::showWhenDue(m_services.clock, m_services.display, settings(), target);
     QCoreApplication::quit();
 }
 
 QDateTime TfrmMain::MinutesTargetTime() const
 {
-    return delayed::minutesTarget(m_services.clock.now(), ui->TrackBar1->value());
+    return core::minutesTarget(m_services.clock.now(), ui->TrackBar1->value());
 }

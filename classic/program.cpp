@@ -8,8 +8,8 @@
 #include "classic_options.h"
 #include "console.h"
 #include "display_setup.h"
-#include "program_options.h"
 #include "focus_return.h"
+#include "program_options.h"
 #include "system_services.h"
 #include "version.h"
 
@@ -27,12 +27,12 @@ int main(int argc, char *argv[])
     // Decided before there is a display; Qt sees only the program name, so
     // that none of Qt's options (-stylesheet, -reverse...) is taken.
     if (const std::optional<int> status =
-            classic::answerOnConsole(options::fromArgv(argc, argv).value(1)))
+            classic::answerOnConsole(platform::fromArgv(argc, argv).value(1)))
         return *status;
 
     const platform::DisplayChoice display = platform::prepareDisplay();
     if (!display.problem.isEmpty()) {
-        console::printError(QLatin1String(version::kClassicProgram), display.problem);
+        platform::printError(QLatin1String(version::kClassicProgram), display.problem);
         return kNoDisplay;
     }
     int qtArgc = 1;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "caret_codec.h"
 
-namespace caret {
+namespace core {
 
 QString toLineBreaks(const QString &text, QStringView lineBreak)
 {
@@ -15,4 +15,4 @@ QString fromLineBreaks(const QString &text)
     return result.replace(kCrLf.toString(), QStringLiteral("^"));
 }
 
-} // namespace caret
+} // namespace core

@@ -6,7 +6,7 @@
 // A "^" stands for a line break in one-line texts (the .cfg file, the classic
 // edition's message field). There is no escape: a caret meant as a character
 // comes back as a line break.
-namespace caret {
+namespace core {
 
 inline constexpr QStringView kCrLf = u"\r\n";
 // The classic edition writes its breaks as LF then CR.
@@ -19,4 +19,4 @@ QString toLineBreaks(const QString &text, QStringView lineBreak = kCrLf);
 // never overlap; a lone CR or LF stays as it is.
 QString fromLineBreaks(const QString &text);
 
-} // namespace caret
+} // namespace core

@@ -5,7 +5,7 @@
 #include "message.h"
 #include "message_display.h"
 
-namespace delayed {
+namespace core {
 
 QDateTime minutesTarget(const QDateTime &start, int minutes)
 {
@@ -34,4 +34,4 @@ std::optional<MessageButton> showWhenDue(Clock &clock, MessageDisplay &display,
     return display.showUnasked(message);
 }
 
-} // namespace delayed
+} // namespace core

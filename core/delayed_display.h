@@ -12,7 +12,7 @@ class Clock;
 class MessageDisplay;
 struct Message;
 
-namespace delayed {
+namespace core {
 
 // The box is built this long before its moment, so that showing it then
 // only has to map it. Built at the start of a long wait, what it had drawn
@@ -38,4 +38,4 @@ std::optional<MessageButton> showWhenDue(Clock &clock, MessageDisplay &display,
                                          const Message &message,
                                          const std::function<QDateTime()> &target);
 
-} // namespace delayed
+} // namespace core

@@ -41,15 +41,15 @@ TfrmAbout::TfrmAbout(UrlOpener &urls, TfrmCopyright &frmCopyright, QWidget *pare
     // The Close button has the cancel role and the Cancel result.
     setCancelButton(this, ui->btnOK);
 
-    ui->Label2->setText(maker::kCopyright.toString());
-    ui->Label3->setText(maker::kSupportMail.toString());
-    ui->Label4->setText(maker::kName.toString());
-    ui->Label5->setText(maker::kAboutThanks.toString());
-    ui->Label6->setText(maker::kSuggestionsMail.toString());
-    ui->Label7->setText(maker::kAboutCustom.toString());
-    ui->Image2->setPixmap(QPixmap(maker::kLogo.toString()));
-    ui->Label9->setText(maker::kWebAddress.toString());
-    ui->Label10->setText(maker::kAboutMore.toString());
+    ui->Label2->setText(lite::kCopyright.toString());
+    ui->Label3->setText(lite::kSupportMail.toString());
+    ui->Label4->setText(lite::kName.toString());
+    ui->Label5->setText(lite::kAboutThanks.toString());
+    ui->Label6->setText(lite::kSuggestionsMail.toString());
+    ui->Label7->setText(lite::kAboutCustom.toString());
+    ui->Image2->setPixmap(QPixmap(lite::kLogo.toString()));
+    ui->Label9->setText(lite::kWebAddress.toString());
+    ui->Label10->setText(lite::kAboutMore.toString());
     // The one-line texts are the packager's to choose; like auto-sized labels
     // these grow from their left edge to hold them.
     const QList<QLabel *> oneLiners = {ui->Label2, ui->Label3, ui->Label4, ui->Label6};
@@ -74,17 +74,17 @@ void TfrmAbout::setVersionText(const QString &text)
 
 void TfrmAbout::Label3Click()
 {
-    m_urls.open(mailTo(maker::kSupportMail, maker::kSupportSubject));
+    m_urls.open(mailTo(lite::kSupportMail, lite::kSupportSubject));
 }
 
 void TfrmAbout::Label4Click()
 {
-    m_urls.open(QUrl(maker::kWebPage.toString()));
+    m_urls.open(QUrl(lite::kWebPage.toString()));
 }
 
 void TfrmAbout::Label6Click()
 {
-    m_urls.open(mailTo(maker::kSuggestionsMail));
+    m_urls.open(mailTo(lite::kSuggestionsMail));
 }
 
 void TfrmAbout::btnDisclaimerClick()

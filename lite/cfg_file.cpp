@@ -18,7 +18,7 @@ TfrmCFGFile::TfrmCFGFile(QWidget *parent) : QDialog(parent), ui(std::make_unique
     controls::setGlyph(ui->btnOK, controls::Glyph::OK);
     setCancelButton(this, ui->btnOK);
 
-    ui->Label35->setText(maker::kHelpNetwork.toString());
+    ui->Label35->setText(lite::kHelpNetwork.toString());
     // Hot tracking: the tab under the pointer is drawn highlighted, where the
     // style draws hovered tabs at all.
     ui->PageControl1->tabBar()->setAttribute(Qt::WA_Hover);

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace direct {
+namespace lite {
 
 namespace {
 
@@ -85,19 +85,19 @@ StartRequest parseDirectForm(const QStringList &parameters, const platform::Time
     bool hasText = false;
     for (qsizetype i = 0; i < parameters.size(); ++i) {
         const QString &parameter = parameters.at(i);
-        switch (options::classify(parameter)) {
-        case options::FirstParameter::Help:
+        switch (platform::classify(parameter)) {
+        case platform::FirstParameter::Help:
             return {StartRequest::Action::Help, {}, {}, false};
-        case options::FirstParameter::Version:
+        case platform::FirstParameter::Version:
             return {StartRequest::Action::Version, {}, {}, false};
-        case options::FirstParameter::NotAnOption:
+        case platform::FirstParameter::NotAnOption:
             return refused(QStringLiteral("unexpected argument '%1'").arg(parameter));
-        case options::FirstParameter::OtherOption:
+        case platform::FirstParameter::OtherOption:
             break;
         }
         const QString name = optionName(parameter);
         if (!isDirectOption(name))
-            return refused(options::unknownOption(name), /*withUsage=*/true);
+            return refused(platform::unknownOption(name), /*withUsage=*/true);
         QString value;
         if (name.size() < parameter.size())
             value = parameter.mid(name.size() + 1);
@@ -120,24 +120,24 @@ StartRequest parseDirectForm(const QStringList &parameters, const platform::Time
 
 Message DirectMessage::message() const
 {
-    return Message{caret::toLineBreaks(text), type, buttons, {}};
+    return Message{core::toLineBreaks(text), type, buttons, {}};
 }
 
 StartRequest startRequest(const QStringList &arguments, const platform::TimeFormat &format)
 {
     const QString first = arguments.value(1);
-    switch (options::classify(first)) {
-    case options::FirstParameter::NotAnOption:
+    switch (platform::classify(first)) {
+    case platform::FirstParameter::NotAnOption:
         return {};
-    case options::FirstParameter::Help:
+    case platform::FirstParameter::Help:
         return {StartRequest::Action::Help, {}, {}, false};
-    case options::FirstParameter::Version:
+    case platform::FirstParameter::Version:
         return {StartRequest::Action::Version, {}, {}, false};
-    case options::FirstParameter::OtherOption:
+    case platform::FirstParameter::OtherOption:
         break;
     }
     if (!isDirectOption(optionName(first)))
-        return refused(options::unknownOption(first), /*withUsage=*/true);
+        return refused(platform::unknownOption(first), /*withUsage=*/true);
     return parseDirectForm(arguments.mid(1), format);
 }
 
@@ -257,4 +257,4 @@ QString usage()
         "without a button gives status 1. Status 2: the command line is not understood.\n");
 }
 
-} // namespace direct
+} // namespace lite

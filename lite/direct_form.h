@@ -18,7 +18,7 @@ struct TimeFormat;
 // the console, and the direct form that shows a message given as options,
 //   message --text TEXT [--type TYPE] [--buttons WORDS] [--in MINUTES | --at TIME]
 // for scripts that have no .cfg file at hand.
-namespace direct {
+namespace lite {
 
 // A message given on the command line.
 struct DirectMessage
@@ -85,4 +85,4 @@ QString answerWord(MessageButton button);
 // The usage text of `message --help`.
 QString usage();
 
-} // namespace direct
+} // namespace lite

@@ -8,7 +8,7 @@
 #include "exit_codes.h"
 #include "version.h"
 
-namespace direct {
+namespace lite {
 
 std::optional<int> answerOnConsole(const StartRequest &request)
 {
@@ -18,16 +18,16 @@ std::optional<int> answerOnConsole(const StartRequest &request)
     case StartRequest::Action::Direct:
         return std::nullopt;
     case StartRequest::Action::Help:
-        console::printOut(usage());
+        platform::printOut(usage());
         return 0;
     case StartRequest::Action::Version:
-        console::printOut(program + u' ' + QLatin1String(version::kLiteText) + u'\n');
+        platform::printOut(program + u' ' + QLatin1String(version::kLiteText) + u'\n');
         return 0;
     case StartRequest::Action::Refused:
-        console::printError(program, request.error);
+        platform::printError(program, request.error);
         if (request.withUsage)
-            console::printErrorText(usage());
-        return exit_code::kIllegalCommandLine;
+            platform::printErrorText(usage());
+        return lite::kIllegalCommandLine;
     }
     return std::nullopt;
 }
@@ -40,21 +40,21 @@ std::optional<MessageButton> showMessage(Clock &clock, MessageDisplay &display,
     std::function<QDateTime()> target;
     const QDateTime start = clock.now();
     if (direct.minutes && *direct.minutes > 0) {
-        const QDateTime due = delayed::minutesTarget(start, *direct.minutes);
+        const QDateTime due = core::minutesTarget(start, *direct.minutes);
         target = [due] { return due; };
     } else if (direct.at) {
         const QDateTime due(start.date(), *direct.at);
         target = [due] { return due; };
     }
-    return delayed::showWhenDue(clock, display, direct.message(), target);
+    return core::showWhenDue(clock, display, direct.message(), target);
 }
 
 int reportAnswer(std::optional<MessageButton> button)
 {
     if (!button)
-        return exit_code::kClosedWithoutButton;
-    console::printOut(answerWord(*button) + u'\n');
+        return lite::kClosedWithoutButton;
+    platform::printOut(answerWord(*button) + u'\n');
     return 0;
 }
 
-} // namespace direct
+} // namespace lite

@@ -8,7 +8,7 @@
 class Clock;
 class MessageDisplay;
 
-namespace direct {
+namespace lite {
 
 struct DirectMessage;
 struct StartRequest;
@@ -28,4 +28,4 @@ std::optional<MessageButton> showMessage(Clock &clock, MessageDisplay &display,
 // output and status 0, or nothing and status 1.
 int reportAnswer(std::optional<MessageButton> button);
 
-} // namespace direct
+} // namespace lite

@@ -89,21 +89,21 @@ TfrmMain::TfrmMain(const Services &services, FileDialogs &fileDialogs, QStringLi
     Timer2.setSingleShot(true);
     Timer2.setInterval(10);
 
-    events::onStateChange(ui->chkMessage, this, &TfrmMain::chkMessageClick);
-    events::onSelected(ui->rbtnNoButtons, this, &TfrmMain::rbtnDisplayButtonsClick);
-    events::onSelected(ui->rbtnDisplayButtons, this, &TfrmMain::rbtnDisplayButtonsClick);
-    events::onSelected(ui->rbtnShowAll, this, &TfrmMain::rbtnShowAllClick);
-    events::onStateChange(ui->chkYes, this, &TfrmMain::chkYesClick);
-    events::onStateChange(ui->chkNo, this, &TfrmMain::chkNoClick);
-    events::onStateChange(ui->chkOK, this, &TfrmMain::chkOKClick);
-    events::onStateChange(ui->chkCancel, this, &TfrmMain::chkCancelClick);
-    events::onStateChange(ui->chkHelp, this, &TfrmMain::chkHelpClick);
-    events::onStateChange(ui->chkAll, this, &TfrmMain::chkAllClick);
-    events::onStateChange(ui->chkRetry, this, &TfrmMain::chkRetryClick);
-    events::onStateChange(ui->chkAbort, this, &TfrmMain::chkAbortClick);
-    events::onStateChange(ui->chkIgnore, this, &TfrmMain::chkIgnoreClick);
-    events::onSelected(ui->rbtnMinutes, this, &TfrmMain::rbtnTimeClick);
-    events::onSelected(ui->rbtnTime, this, &TfrmMain::rbtnTimeClick);
+    controls::onStateChange(ui->chkMessage, this, &TfrmMain::chkMessageClick);
+    controls::onSelected(ui->rbtnNoButtons, this, &TfrmMain::rbtnDisplayButtonsClick);
+    controls::onSelected(ui->rbtnDisplayButtons, this, &TfrmMain::rbtnDisplayButtonsClick);
+    controls::onSelected(ui->rbtnShowAll, this, &TfrmMain::rbtnShowAllClick);
+    controls::onStateChange(ui->chkYes, this, &TfrmMain::chkYesClick);
+    controls::onStateChange(ui->chkNo, this, &TfrmMain::chkNoClick);
+    controls::onStateChange(ui->chkOK, this, &TfrmMain::chkOKClick);
+    controls::onStateChange(ui->chkCancel, this, &TfrmMain::chkCancelClick);
+    controls::onStateChange(ui->chkHelp, this, &TfrmMain::chkHelpClick);
+    controls::onStateChange(ui->chkAll, this, &TfrmMain::chkAllClick);
+    controls::onStateChange(ui->chkRetry, this, &TfrmMain::chkRetryClick);
+    controls::onStateChange(ui->chkAbort, this, &TfrmMain::chkAbortClick);
+    controls::onStateChange(ui->chkIgnore, this, &TfrmMain::chkIgnoreClick);
+    controls::onSelected(ui->rbtnMinutes, this, &TfrmMain::rbtnTimeClick);
+    controls::onSelected(ui->rbtnTime, this, &TfrmMain::rbtnTimeClick);
     connect(ui->TrackBar1, &TrackBar::userMoved, this, &TfrmMain::TrackBar1Change);
     connect(ui->txtMinutes, &QLineEdit::textChanged, this, &TfrmMain::txtMinutesChange);
     connect(ui->btnOK, &QPushButton::clicked, this, &TfrmMain::btnOKClick);
@@ -391,7 +391,7 @@ void TfrmMain::CollectSettings()
     if (!ui->chkMessage->isChecked())
         MessageText.clear();
     else if (Unattended)
-        MessageText = caret::toLineBreaks(memoText());
+        MessageText = core::toLineBreaks(memoText());
     else
         MessageText = memoText();
     MessageType = controls::collectType(m_typeControls);
@@ -415,13 +415,13 @@ void TfrmMain::btnPreviewClick()
 
 QString TfrmMain::memoText() const
 {
-    return ui->Memo1->toPlainText().replace(QLatin1Char('\n'), caret::kCrLf.toString());
+    return ui->Memo1->toPlainText().replace(QLatin1Char('\n'), core::kCrLf.toString());
 }
 
 void TfrmMain::setMemoText(const QString &text)
 {
     QString lines = text;
-    ui->Memo1->setPlainText(lines.replace(caret::kCrLf.toString(), u"\n"_s));
+    ui->Memo1->setPlainText(lines.replace(core::kCrLf.toString(), u"\n"_s));
 }
 
 // The one road by which a message reaches the screen: the window goes at
@@ -433,13 +433,13 @@ void TfrmMain::btnOKClick()
     std::function<QDateTime()> target;
     if (DelayWanted)
         target = controls::delayTarget(m_delayControls, [this] { return MinutesTargetTime(); });
-    delayed::showWhenDue(m_services.clock, m_services.display, settings(), target);
+    core::showWhenDue(m_services.clock, m_services.display, settings(), target);
     close();
 }
 
 QDateTime TfrmMain::MinutesTargetTime() const
 {
-    return delayed::minutesTarget(m_services.clock.now(), ui->TrackBar1->value());
+    return core::minutesTarget(m_services.clock.now(), ui->TrackBar1->value());
 }
 
 void TfrmMain::Timer2Timer()

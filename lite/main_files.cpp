@@ -43,7 +43,7 @@ void TfrmMain::SaveConfigFile()
     const QString type = QString::number(typeToCode(controls::collectType(m_typeControls)));
     platform::PrivateProfile(ConfigFileName)
         .writeValues(kSection,
-                     {{kText.toString(), caret::fromLineBreaks(memoText())},
+                     {{kText.toString(), core::fromLineBreaks(memoText())},
                       {kType.toString(), type},
                       {kDelay.toString(), delayToText(controls::delayWanted(m_delayControls))},
                       {kTime.toString(), ConfigTimeValue()},
@@ -88,14 +88,14 @@ void TfrmMain::LoadConfigFile(bool StartTimer)
     using namespace config;
     const platform::ProfileSnapshot ini = platform::PrivateProfile(ConfigFileName).read();
 
-    setMemoText(caret::toLineBreaks(ini.readString(kSection, kText, {})));
+    setMemoText(core::toLineBreaks(ini.readString(kSection, kText, {})));
     if (ui->Memo1->toPlainText().isEmpty())
         ui->chkMessage->setChecked(false);
 
     const std::optional<qint32> typeCode = ini.readInteger(kSection, kType);
     if (isRejectedType(typeCode)) {
         Reject(u"Type Of message is incorrect. Never modify the config file manually!"_s,
-               exit_code::kRejectedType);
+               lite::kRejectedType);
         return;
     }
     if (const std::optional<DialogType> type = typeFromCode(*typeCode))
@@ -177,7 +177,7 @@ void TfrmMain::RunCommandLine(const QString &parameter)
     if (!config::hasConfigSwitch(parameter)) {
         Reject(u"Illegal command line format. Format MUST be in the format of "
                "<program name> /c<config file name>"_s,
-               exit_code::kIllegalCommandLine);
+               lite::kIllegalCommandLine);
         return;
     }
     const QStringList candidates = config::configPathCandidates(
@@ -192,7 +192,7 @@ void TfrmMain::RunCommandLine(const QString &parameter)
     if (found == candidates.end()) {
         // The message names the program's folder, where the name was first
         // looked for.
-        Reject(u"File "_s + candidates.first() + u" does not exist."_s, exit_code::kMissingFile);
+        Reject(u"File "_s + candidates.first() + u" does not exist."_s, lite::kMissingFile);
         return;
     }
     ConfigFileName = *found;
@@ -202,12 +202,12 @@ void TfrmMain::RunCommandLine(const QString &parameter)
         LoadConfigFile(/*StartTimer=*/true);
     } catch (const platform::ReadError &error) {
         Reject(error.message() + u'.', error.reason() == platform::ReadError::Reason::Unreadable
-                                           ? exit_code::kUnreadableFile
-                                           : exit_code::kNotAMessageFile);
+                                           ? lite::kUnreadableFile
+                                           : lite::kNotAMessageFile);
     } catch (const platform::Error &error) {
         // A time the file cannot give: nothing is left to wait for, so the
         // program must not linger unseen.
-        EndLaunch(platform::errorBox(error.message()), exit_code::kRejectedTime);
+        EndLaunch(platform::errorBox(error.message()), lite::kRejectedTime);
     }
 }
 
@@ -222,7 +222,7 @@ void TfrmMain::Reject(const QString &message, int exitCode)
 // unasked; a Load's answers the user's own step.
 void TfrmMain::EndLaunch(const Message &error, int exitCode)
 {
-    console::printError(QLatin1String(version::kLiteProgram), error.text);
+    platform::printError(QLatin1String(version::kLiteProgram), error.text);
     if (m_parameters.value(1).isEmpty())
         m_services.display.show(error);
     else

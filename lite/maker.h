@@ -9,7 +9,7 @@
 // name, addresses, logo and texts. The name, support mail and web page come
 // from CMakeLists.txt, which the package shares; a packager who ships
 // Tarvolet under another name changes those and this file.
-namespace maker {
+namespace lite {
 
 inline constexpr QStringView kName = product::kMaker;
 inline constexpr QStringView kCopyright = u"Copyright \u00a9 2025 Tarvolet Project";
@@ -54,4 +54,4 @@ inline constexpr QStringView kDisclaimer =
     u"Bundling Tarvolet Lite with other products or distributing it commercially needs the "
     u"written consent of the Tarvolet Project.";
 
-} // namespace maker
+} // namespace lite

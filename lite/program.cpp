@@ -26,15 +26,15 @@ int main(int argc, char *argv[])
     // The command line is the program's own: it is decided before there is
     // a display, and Qt sees only the program name, so that none of Qt's
     // options (-reverse, -stylesheet, -platform...) is taken from it.
-    const QStringList arguments = options::fromArgv(argc, argv);
-    const direct::StartRequest request = direct::startRequest(arguments, config::timeFormat());
-    if (const std::optional<int> status = direct::answerOnConsole(request))
+    const QStringList arguments = platform::fromArgv(argc, argv);
+    const lite::StartRequest request = lite::startRequest(arguments, config::timeFormat());
+    if (const std::optional<int> status = lite::answerOnConsole(request))
         return *status;
 
     const platform::DisplayChoice display = platform::prepareDisplay();
     if (!display.problem.isEmpty()) {
-        console::printError(QLatin1String(version::kLiteProgram), display.problem);
-        return exit_code::kNoDisplay;
+        platform::printError(QLatin1String(version::kLiteProgram), display.problem);
+        return lite::kNoDisplay;
     }
     int qtArgc = 1;
     char *qtArgv[] = {argv[0], nullptr};
@@ -48,11 +48,11 @@ int main(int argc, char *argv[])
     installTaskbarHider(app);
 
     SystemServices system;
-    if (request.action == direct::StartRequest::Action::Direct) {
+    if (request.action == lite::StartRequest::Action::Direct) {
         // The box alone, as after OK: no window of the composer.
         const Services services = system.services();
-        return direct::reportAnswer(
-            direct::showMessage(services.clock, services.display, request.direct));
+        return lite::reportAnswer(
+            lite::showMessage(services.clock, services.display, request.direct));
     }
     QtFileDialogs fileDialogs;
     TfrmMain frmMain(system.services(), fileDialogs, arguments);

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-namespace console {
+namespace platform {
 
 namespace {
 
@@ -37,4 +37,4 @@ void printErrorText(const QString &text)
     write(stderr, text);
 }
 
-} // namespace console
+} // namespace platform

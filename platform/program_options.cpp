@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "program_options.h"
 
-namespace options {
+namespace platform {
 
 FirstParameter classify(const QString &parameter)
 {
@@ -27,4 +27,4 @@ QString unknownOption(const QString &option)
     return QStringLiteral("unknown option '%1'").arg(option);
 }
 
-} // namespace options
+} // namespace platform

@@ -6,7 +6,7 @@
 
 // The options every edition answers on the console, without a window: the
 // conventions of zenity, kdialog and the GNU tools.
-namespace options {
+namespace platform {
 
 enum class FirstParameter {
     // Not an option: the edition's own rules apply to it.
@@ -29,4 +29,4 @@ QStringList fromArgv(int argc, const char *const argv[]);
 // "unknown option '--bogus'"
 QString unknownOption(const QString &option);
 
-} // namespace options
+} // namespace platform

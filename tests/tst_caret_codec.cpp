@@ -37,8 +37,8 @@ void TestCaretCodec::toLineBreaks()
     QFETCH(QString, text);
     QFETCH(QString, crLf);
     QFETCH(QString, lfCr);
-    QCOMPARE(caret::toLineBreaks(text), crLf);
-    QCOMPARE(caret::toLineBreaks(text, caret::kLfCr), lfCr);
+    QCOMPARE(core::toLineBreaks(text), crLf);
+    QCOMPARE(core::toLineBreaks(text, core::kLfCr), lfCr);
 }
 
 void TestCaretCodec::fromLineBreaks_data()
@@ -58,7 +58,7 @@ void TestCaretCodec::fromLineBreaks()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(caret::fromLineBreaks(text), expected);
+    QCOMPARE(core::fromLineBreaks(text), expected);
 }
 
 void TestCaretCodec::roundTripWithoutCarets_data()
@@ -72,7 +72,7 @@ void TestCaretCodec::roundTripWithoutCarets_data()
 void TestCaretCodec::roundTripWithoutCarets()
 {
     QFETCH(QString, text);
-    QCOMPARE(caret::toLineBreaks(caret::fromLineBreaks(text)), text);
+    QCOMPARE(core::toLineBreaks(core::fromLineBreaks(text)), text);
 }
 
 QTEST_GUILESS_MAIN(TestCaretCodec)

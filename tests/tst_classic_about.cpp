@@ -65,8 +65,8 @@ void TestClassicAbout::linksOpenAndWindowStays()
 {
     QTest::mouseClick(findWidget<QLabel>(about.get(), "Label3"), Qt::LeftButton);
     QTest::mouseClick(findWidget<QLabel>(about.get(), "Label4"), Qt::LeftButton);
-    const QList<QUrl> expected{QUrl(u"mailto:"_s + author::kMail.toString()),
-                               QUrl(author::kHomePage.toString())};
+    const QList<QUrl> expected{QUrl(u"mailto:"_s + classic::kMail.toString()),
+                               QUrl(classic::kHomePage.toString())};
     QCOMPARE(urls.opened, expected);
     QVERIFY(about->isVisible());
 }

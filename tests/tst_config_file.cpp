@@ -532,7 +532,7 @@ void TestConfigFile::readType()
     QVERIFY(box.caption.isEmpty());
     QVERIFY(f->display.unasked.isEmpty()); // the answer to the user's Load
     QVERIFY(!f->form->isVisible());
-    QCOMPARE(f->form->exitCode(), exit_code::kRejectedType);
+    QCOMPARE(f->form->exitCode(), lite::kRejectedType);
     // The load stopped at the type.
     QCOMPARE(find<QPlainTextEdit>("Memo1")->toPlainText(), u"t"_s);
     QCOMPARE(find<QSlider>("TrackBar1")->value(), 0);
@@ -792,17 +792,17 @@ void TestConfigFile::unattendedRefused_data()
         u" is not a message config file (not a regular file, or larger than 1 MiB)."_s;
     const QString fifo = path(u"unattended-fifo.cfg"_s);
     ::mkfifo(QFile::encodeName(fifo).constData(), 0666);
-    QTest::newRow("FIFO") << fifo << fifo + notAMessageFile << exit_code::kNotAMessageFile;
+    QTest::newRow("FIFO") << fifo << fifo + notAMessageFile << lite::kNotAMessageFile;
     QTest::newRow("/dev/zero") << u"/dev/zero"_s << u"/dev/zero"_s + notAMessageFile
-                               << exit_code::kNotAMessageFile;
+                               << lite::kNotAMessageFile;
     const QString large = path(u"unattended-large.cfg"_s);
     writeBytes(large, "[Message1]\r\nType=2\r\n" + QByteArray(2 * 1024 * 1024, '\n'));
-    QTest::newRow("2 MiB") << large << large + notAMessageFile << exit_code::kNotAMessageFile;
+    QTest::newRow("2 MiB") << large << large + notAMessageFile << lite::kNotAMessageFile;
     QTest::newRow("I/O error") << u"/proc/self/mem"_s << u"Unable to read /proc/self/mem."_s
-                               << exit_code::kUnreadableFile;
+                               << lite::kUnreadableFile;
     // A folder of the name is no file of it.
     QTest::newRow("folder") << m_dir.path() << u"File "_s + m_dir.path() + u" does not exist."_s
-                            << exit_code::kMissingFile;
+                            << lite::kMissingFile;
 }
 
 // Started from such a file, the program shows why and ends with the code

@@ -53,14 +53,14 @@ void TestDelayedDisplay::minutesTarget()
 {
     QFETCH(QDateTime, start);
     QFETCH(int, minutes);
-    QTEST(delayed::minutesTarget(start, minutes), "target");
+    QTEST(core::minutesTarget(start, minutes), "target");
 }
 
 void TestDelayedDisplay::endsAtTargetNotBefore()
 {
     FakeClock clock(at(10, 0));
     const QDateTime target = at(10, 0, 1, 100);
-    delayed::waitUntil(clock, [&] { return target; });
+    core::waitUntil(clock, [&] { return target; });
     QCOMPARE(clock.now(), target);
     // One sleep, straight to the moment: no wake-ups on the way.
     QCOMPARE(clock.sleeps, QList<QDateTime>{target});
@@ -69,8 +69,8 @@ void TestDelayedDisplay::endsAtTargetNotBefore()
 void TestDelayedDisplay::pastTargetEndsAtOnce()
 {
     FakeClock clock(at(10, 0));
-    delayed::waitUntil(clock, [] { return at(9, 0); });
-    delayed::waitUntil(clock, [] { return at(10, 0); });
+    core::waitUntil(clock, [] { return at(9, 0); });
+    core::waitUntil(clock, [] { return at(10, 0); });
     QVERIFY(clock.sleeps.isEmpty());
 }
 
@@ -78,7 +78,7 @@ void TestDelayedDisplay::clockSetForwardEndsAtOnce()
 {
     FakeClock clock(at(10, 0));
     clock.duringSleep = [](FakeClock &c) { c.set(at(11, 0)); };
-    delayed::waitUntil(clock, [] { return at(10, 30); });
+    core::waitUntil(clock, [] { return at(10, 30); });
     QCOMPARE(clock.sleeps.size(), 1);
     QCOMPARE(clock.now(), at(11, 0));
 }
@@ -90,7 +90,7 @@ void TestDelayedDisplay::clockSetBackWaitsForTheNewDistance()
         if (c.sleeps.size() == 1)
             c.set(at(9, 59, 55));
     };
-    delayed::waitUntil(clock, [] { return at(10, 0, 10); });
+    core::waitUntil(clock, [] { return at(10, 0, 10); });
     // Woken by the set, it slept again to the same moment, now fifteen
     // seconds away, and ended there.
     QCOMPARE(clock.sleeps, (QList<QDateTime>{at(10, 0, 10), at(10, 0, 10)}));
@@ -102,12 +102,12 @@ void TestDelayedDisplay::clockSetAcrossMidnight()
     // A minutes delay that ends after midnight, with the clock set back
     // across midnight meanwhile: the target is a moment, not a time of day.
     FakeClock clock(at(23, 55));
-    const QDateTime target = delayed::minutesTarget(clock.now(), 10);
+    const QDateTime target = core::minutesTarget(clock.now(), 10);
     clock.duringSleep = [](FakeClock &c) {
         if (c.sleeps.size() == 1)
             c.set(at(23, 50));
     };
-    delayed::waitUntil(clock, [&] { return target; });
+    core::waitUntil(clock, [&] { return target; });
     QCOMPARE(clock.now(), at(0, 5, 0, 0, 1));
     QCOMPARE(clock.sleeps.size(), 2);
 }
@@ -122,7 +122,7 @@ void TestDelayedDisplay::targetReadAnewOnEachCheck()
             c.set(at(10, 0, 1));
         }
     };
-    delayed::waitUntil(clock, [&] { return picker; });
+    core::waitUntil(clock, [&] { return picker; });
     QCOMPARE(clock.now(), at(10, 0, 2));
 }
 
@@ -136,14 +136,14 @@ void TestDelayedDisplay::boxPreparedShortlyBeforeItsMoment()
     display.onShow = [&](const Message &) { shownAt = clock.now(); };
     const Message message{u"Hello"_s, DialogType::Warning, 0, {}};
 
-    delayed::showWhenDue(clock, display, message, [] { return at(10, 1); });
+    core::showWhenDue(clock, display, message, [] { return at(10, 1); });
     QCOMPARE(display.prepared, QList<Message>{message});
     QCOMPARE(display.shown, QList<Message>{message});
     QCOMPARE(shownAt, at(10, 1));
     QVERIFY(preparedAt < shownAt);
-    QVERIFY(preparedAt.msecsTo(shownAt) <= delayed::kPrepareAheadMilliseconds);
+    QVERIFY(preparedAt.msecsTo(shownAt) <= core::kPrepareAheadMilliseconds);
 
-    delayed::showWhenDue(clock, display, message, nullptr);
+    core::showWhenDue(clock, display, message, nullptr);
     QCOMPARE(display.shown.size(), 2);
     QCOMPARE(shownAt, at(10, 1));
 }

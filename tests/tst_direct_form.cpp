@@ -10,8 +10,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-using direct::DirectMessage;
-using direct::StartRequest;
+using lite::DirectMessage;
+using lite::StartRequest;
 using Action = StartRequest::Action;
 
 Q_DECLARE_METATYPE(Action)
@@ -125,7 +125,7 @@ void TestDirectForm::startRequest_data()
 void TestDirectForm::startRequest()
 {
     QFETCH(QStringList, arguments);
-    const StartRequest request = direct::startRequest(arguments, platform::TimeFormat{});
+    const StartRequest request = lite::startRequest(arguments, platform::TimeFormat{});
     QTEST(request.action, "action");
     QTEST(request.error, "error");
     QTEST(request.withUsage, "withUsage");
@@ -162,7 +162,7 @@ void TestDirectForm::directMessage_data()
 void TestDirectForm::directMessage()
 {
     QFETCH(QStringList, arguments);
-    const StartRequest request = direct::startRequest(arguments, platform::TimeFormat{});
+    const StartRequest request = lite::startRequest(arguments, platform::TimeFormat{});
     QCOMPARE(request.action, Action::Direct);
     QTEST(request.direct.text, "text");
     QTEST(request.direct.type, "type");
@@ -206,7 +206,7 @@ void TestDirectForm::buttonsFromWords_data()
 void TestDirectForm::buttonsFromWords()
 {
     QFETCH(QString, words);
-    QTEST(direct::buttonsFromWords(words), "buttons");
+    QTEST(lite::buttonsFromWords(words), "buttons");
 }
 
 void TestDirectForm::minutesFromText_data()
@@ -230,7 +230,7 @@ void TestDirectForm::minutesFromText_data()
 void TestDirectForm::minutesFromText()
 {
     QFETCH(QString, text);
-    QTEST(direct::minutesFromText(text), "minutes");
+    QTEST(lite::minutesFromText(text), "minutes");
 }
 
 void TestDirectForm::clockTimeFromText_data()
@@ -249,7 +249,7 @@ void TestDirectForm::clockTimeFromText_data()
 void TestDirectForm::clockTimeFromText()
 {
     QFETCH(QString, text);
-    QTEST(direct::clockTimeFromText(text, platform::TimeFormat{}), "time");
+    QTEST(lite::clockTimeFromText(text, platform::TimeFormat{}), "time");
 }
 
 void TestDirectForm::typeFromWord_data()
@@ -271,7 +271,7 @@ void TestDirectForm::typeFromWord()
 {
     QFETCH(QString, word);
     QFETCH(std::optional<int>, type);
-    const std::optional<DialogType> got = direct::typeFromWord(word);
+    const std::optional<DialogType> got = lite::typeFromWord(word);
     QCOMPARE(got.has_value(), type.has_value());
     if (got)
         QCOMPARE(int(*got), *type);
@@ -332,7 +332,7 @@ void TestDirectForm::showMessage()
     direct.text = u"Tea^is ready"_s;
     direct.minutes = minutes;
     direct.at = at;
-    QCOMPARE(direct::showMessage(clock, display, direct), answer);
+    QCOMPARE(lite::showMessage(clock, display, direct), answer);
     QCOMPARE(display.shown, QList<Message>{direct.message()});
     QCOMPARE(display.prepared, QList<Message>{direct.message()});
     QCOMPARE(shownTime, shownAt);

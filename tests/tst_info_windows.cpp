@@ -255,16 +255,16 @@ void TestInfoWindows::links_data()
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("url");
 
-    const QString web = maker::kWebPage.toString();
+    const QString web = lite::kWebPage.toString();
     const QString support =
-        u"mailto:"_s + maker::kSupportMail.toString() + u"?subject="_s +
-        QString::fromLatin1(QUrl::toPercentEncoding(maker::kSupportSubject.toString()));
+        u"mailto:"_s + lite::kSupportMail.toString() + u"?subject="_s +
+        QString::fromLatin1(QUrl::toPercentEncoding(lite::kSupportSubject.toString()));
     QTest::newRow("support address") << u"Label3"_s << support;
     QTest::newRow("maker's name") << u"Label4"_s << web;
     QTest::newRow("logo") << u"Image2"_s << web;
     QTest::newRow("web address") << u"Label9"_s << web;
     QTest::newRow("suggestions address")
-        << u"Label6"_s << u"mailto:"_s + maker::kSuggestionsMail.toString();
+        << u"Label6"_s << u"mailto:"_s + lite::kSuggestionsMail.toString();
 }
 
 void TestInfoWindows::links()
@@ -340,9 +340,9 @@ void TestInfoWindows::desktopOpenerHandsUrlToDesktop()
     for (const QString &scheme : schemes)
         QDesktopServices::unsetUrlHandler(scheme);
     QCOMPARE(handler.opened.size(), 3);
-    QCOMPARE(handler.opened[0].path(), maker::kSupportMail.toString());
-    QCOMPARE(handler.opened[1], QUrl(maker::kWebPage.toString()));
-    QCOMPARE(handler.opened[2].toString(), u"mailto:"_s + maker::kSuggestionsMail.toString());
+    QCOMPARE(handler.opened[0].path(), lite::kSupportMail.toString());
+    QCOMPARE(handler.opened[1], QUrl(lite::kWebPage.toString()));
+    QCOMPARE(handler.opened[2].toString(), u"mailto:"_s + lite::kSuggestionsMail.toString());
 }
 
 QTEST_MAIN(TestInfoWindows)

@@ -19,7 +19,7 @@ namespace {
 
 std::optional<QString> valueOf(const QByteArray &content, QStringView section, QStringView key)
 {
-    return profile::Content(content).value(section, key);
+    return platform::Content(content).value(section, key);
 }
 
 QByteArray utf16(const QString &text, QStringConverter::Encoding encoding)
@@ -198,7 +198,7 @@ void TestPrivateProfile::utf16File()
     };
     const QByteArray before = inFile(u"[Other]\r\nText=x\r\n[Message1]\r\nText=Grüße €\r\n"
                                      u"Type=2\r\nDelay=TRUE"_s);
-    const profile::Content content(before);
+    const platform::Content content(before);
     QCOMPARE(content.value(u"Message1", u"Text"), u"Grüße €"_s);
     QCOMPARE(content.value(u"Message1", u"Delay"), u"TRUE"_s);
     QCOMPARE(content.value(u"Other", u"Text"), u"x"_s);
@@ -210,8 +210,8 @@ void TestPrivateProfile::utf16File()
 
     // An odd byte at the end is no part of the text, and stays.
     const QByteArray odd = before + '\n';
-    QCOMPARE(profile::Content(odd).value(u"Message1", u"Delay"), u"TRUE"_s);
-    QVERIFY(profile::Content(odd).withValues(u"New", {{u"k"_s, u"v"_s}}).endsWith('\n'));
+    QCOMPARE(platform::Content(odd).value(u"Message1", u"Delay"), u"TRUE"_s);
+    QVERIFY(platform::Content(odd).withValues(u"New", {{u"k"_s, u"v"_s}}).endsWith('\n'));
 }
 
 void TestPrivateProfile::readFromFile()
@@ -311,7 +311,7 @@ void TestPrivateProfile::withValue()
     QFETCH(QByteArray, before);
     QFETCH(QString, key);
     QFETCH(QString, value);
-    QTEST(profile::Content(before).withValues(u"Message1", {{key, value}}), "after");
+    QTEST(platform::Content(before).withValues(u"Message1", {{key, value}}), "after");
 }
 
 // Several keys at once come out as if each were set in turn.
@@ -344,13 +344,13 @@ void TestPrivateProfile::withValues_data()
 void TestPrivateProfile::withValues()
 {
     QFETCH(QByteArray, before);
-    const QList<profile::Entry> entries = {
+    const QList<platform::Entry> entries = {
         {u"Text"_s, u"a"_s}, {u"Type"_s, u"2"_s}, {u"Delay"_s, u"FALSE"_s}, {u"Buttons"_s, u""_s}};
-    const QByteArray after = profile::Content(before).withValues(u"Message1", entries);
+    const QByteArray after = platform::Content(before).withValues(u"Message1", entries);
     QTEST(after, "after");
     QByteArray oneByOne = before;
-    for (const profile::Entry &entry : entries)
-        oneByOne = profile::Content(oneByOne).withValues(u"Message1", {entry});
+    for (const platform::Entry &entry : entries)
+        oneByOne = platform::Content(oneByOne).withValues(u"Message1", {entry});
     QCOMPARE(after, oneByOne);
 }
 

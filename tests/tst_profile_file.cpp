@@ -29,11 +29,11 @@ Q_DECLARE_METATYPE(ReadError::Reason)
 
 namespace {
 
-const QList<profile::Entry> kMessage = {{u"Text"_s, u"The server goes down at noon."_s},
-                                        {u"Type"_s, u"2"_s},
-                                        {u"Delay"_s, u"FALSE"_s},
-                                        {u"Time"_s, u"0"_s},
-                                        {u"Buttons"_s, u"OK"_s}};
+const QList<platform::Entry> kMessage = {{u"Text"_s, u"The server goes down at noon."_s},
+                                         {u"Type"_s, u"2"_s},
+                                         {u"Delay"_s, u"FALSE"_s},
+                                         {u"Time"_s, u"0"_s},
+                                         {u"Buttons"_s, u"OK"_s}};
 
 // Other sections, comments and the message's old keys, in 4080 bytes: a
 // save makes the file cross a 4 KiB page, so it needs a block more.
@@ -47,7 +47,7 @@ QByteArray oldFile()
 
 QByteArray saved(const QByteArray &old)
 {
-    return profile::Content(old).withValues(u"Message1", kMessage);
+    return platform::Content(old).withValues(u"Message1", kMessage);
 }
 
 QByteArray fileBytes(const QString &path)

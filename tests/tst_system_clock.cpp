@@ -53,7 +53,7 @@ void TestSystemClock::waitEndsAtItsMomentNotBefore()
     QTimer::singleShot(0, [&] { messageHandled = true; });
 
     const QDateTime target = QDateTime::currentDateTime().addSecs(1);
-    delayed::waitUntil(clock, [&] { return target; });
+    core::waitUntil(clock, [&] { return target; });
 
     QVERIFY(QDateTime::currentDateTime() >= target);
     QVERIFY(messageHandled);

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <array>
 
-namespace legacy {
+namespace platform {
 
 namespace {
 
@@ -57,4 +57,4 @@ QByteArray encode(QStringView text)
     return local.encode(text);
 }
 
-} // namespace legacy
+} // namespace platform

@@ -29,13 +29,13 @@ std::optional<qint32> ProfileSnapshot::readInteger(QStringView section, QStringV
 
 ProfileSnapshot PrivateProfile::read() const
 {
-    return ProfileSnapshot(profile::Content(readRegularFile(m_fileName).value_or(QByteArray())));
+    return ProfileSnapshot(platform::Content(readRegularFile(m_fileName).value_or(QByteArray())));
 }
 
-void PrivateProfile::writeValues(QStringView section, const QList<profile::Entry> &entries)
+void PrivateProfile::writeValues(QStringView section, const QList<platform::Entry> &entries)
 {
     saveRegularFile(m_fileName, [&](const QByteArray &old) {
-        return profile::Content(old).withValues(section, entries);
+        return platform::Content(old).withValues(section, entries);
     });
 }
 

@@ -13,10 +13,10 @@ namespace platform {
 class ProfileSnapshot
 {
 public:
-    explicit ProfileSnapshot(profile::Content content) : m_content(std::move(content)) {}
+    explicit ProfileSnapshot(platform::Content content) : m_content(std::move(content)) {}
 
     // The key's value, or defaultValue when the file, the section or the key
-    // is missing. See profile::Content::value for the reading rules.
+    // is missing. See platform::Content::value for the reading rules.
     QString readString(QStringView section, QStringView key, const QString &defaultValue) const;
 
     // The value as an integer: more than two characters beginning with "0x"
@@ -27,7 +27,7 @@ public:
     std::optional<qint32> readInteger(QStringView section, QStringView key) const;
 
 private:
-    profile::Content m_content;
+    platform::Content m_content;
 };
 
 // An INI file reached the way Windows' private-profile functions reach it.
@@ -49,7 +49,7 @@ public:
     // they are missing, in one replacement of the file (see
     // saveRegularFile): a failure leaves every key as it was. Fails with
     // "Unable to write to <file name>".
-    void writeValues(QStringView section, const QList<profile::Entry> &entries);
+    void writeValues(QStringView section, const QList<platform::Entry> &entries);
 
 private:
     QString m_fileName;

@@ -29,7 +29,7 @@ void check(bool condition)
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const profile::Content content(bytes);
+    const platform::Content content(bytes);
     const platform::TimeFormat twelveHour{
         QStringLiteral("."), true, false, true, QStringLiteral("a.m."), QStringLiteral("p.m.")};
 
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
         const std::optional<QString> value = content.value(kSection, key);
         if (!value)
             continue;
-        check(value->size() <= 2 * profile::kMaxValueLength);
+        check(value->size() <= 2 * platform::kMaxValueLength);
         platform::parseInteger(*value);
         for (const platform::TimeFormat &format : {platform::TimeFormat{}, twelveHour}) {
             const bool clockTime = platform::hasClockTimeShape(*value, format);
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
 
     // A write changes its own key and no other, and reads back as written.
     for (const QString &value : {QStringLiteral("1"), QStringLiteral("caf\u00e9 ^ a=b")}) {
-        const profile::Content written(content.withValues(kSection, {{kKeys[1], value}}));
+        const platform::Content written(content.withValues(kSection, {{kKeys[1], value}}));
         check(written.value(kSection, kKeys[1]) == value);
         for (const QString &key : kKeys) {
             if (key != kKeys[1])
@@ -60,11 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
     }
 
     // The whole message at once is the same as key by key.
-    QList<profile::Entry> message;
+    QList<platform::Entry> message;
     QByteArray oneByOne = bytes;
     for (const QString &key : kKeys) {
         message.append({key, key + QStringLiteral("=x")});
-        oneByOne = profile::Content(oneByOne).withValues(kSection, {message.back()});
+        oneByOne = platform::Content(oneByOne).withValues(kSection, {message.back()});
     }
     check(content.withValues(kSection, message) == oneByOne);
     return 0;
