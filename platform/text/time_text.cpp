@@ -262,8 +262,11 @@ bool hasClockTimeShape(QStringView text, const TimeFormat &format)
         return true;
     // Hours, minutes and perhaps seconds with "." between them, and the
     // morning or afternoon text, if any, around them.
+    // Unicode classes, so that every blank the reader skips (a no-break
+    // space among them) counts here as well.
     static const QRegularExpression dotted(
-        QStringLiteral("^\\D*\\d{1,2}\\s*\\.\\s*\\d\\d(\\s*\\.\\s*\\d\\d)?\\D*$"));
+        QStringLiteral("^\\D*\\d{1,2}\\s*\\.\\s*\\d\\d(\\s*\\.\\s*\\d\\d)?\\D*$"),
+        QRegularExpression::UseUnicodePropertiesOption);
     return dotted.match(text).hasMatch();
 }
 
