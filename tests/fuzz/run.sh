@@ -4,6 +4,10 @@
 # the inputs that once made them fail, then fuzzes each one for a bounded
 # time from its seed corpus.
 #   tests/fuzz/run.sh [build-dir]      FUZZ_SECONDS=<n> per target (default 15)
+#                                      FUZZ_SEED=<n> (default 1; 0 draws one)
+# The suite fuzzes from a fixed seed, so that a run of the same tree explores
+# the same inputs and a CI result can be repeated; fuzz with FUZZ_SEED=0 to
+# look further.
 # A failure leaves the input in the build dir as crash-*; copy it into
 # tests/fuzz/regressions/<target>/ once fixed, so it is replayed for good.
 set -eu
@@ -12,6 +16,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=${1:-$root/build-fuzz}
 seconds=${FUZZ_SECONDS:-15}
+seed=${FUZZ_SEED:-1}
 targets="profile buttons"
 
 # Lightly optimised, for quick builds and readable reports.
@@ -35,7 +40,7 @@ for target in $targets; do
     # New inputs go to a scratch folder first; the seeds in the tree stay as committed.
     scratch=$(mktemp -d)
     status=0
-    "$fuzzer" -max_total_time="$seconds" -timeout=10 -max_len=8192 -print_final_stats=1 \
+    "$fuzzer" -seed="$seed" -max_total_time="$seconds" -timeout=10 -max_len=8192 -print_final_stats=1 \
         -artifact_prefix="$build/crash-$target-" "$scratch" "$here/corpus/$target" || status=$?
     rm -rf "$scratch"
     [ "$status" -eq 0 ] || exit "$status"
