@@ -86,8 +86,12 @@ TfrmMain::TfrmMain(const Services &services, FileDialogs &fileDialogs, QStringLi
     setFieldEnabled(ui->txtTime, false);
     ui->txtMinutes->installEventFilter(this);
     ui->Memo1->installEventFilter(this);
+    // The unattended launch runs from the loop once the load is done. The
+    // window is never mapped, so there is no show to let settle first: the
+    // timer fires on the next turn of the loop rather than 10 ms later,
+    // which were most of the box's lag behind a bare Qt message box.
     Timer2.setSingleShot(true);
-    Timer2.setInterval(10);
+    Timer2.setInterval(0);
 
     controls::onStateChange(ui->chkMessage, this, &TfrmMain::chkMessageClick);
     controls::onSelected(ui->rbtnNoButtons, this, &TfrmMain::rbtnDisplayButtonsClick);

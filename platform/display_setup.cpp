@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstring>
 #endif
 
@@ -45,7 +46,14 @@ bool pluginInstalled(const QString &name)
 {
     for (const QString &folder : pluginFolders()) {
         const QDir dir(folder);
-        for (const QString &file : dir.entryList(QDir::Files)) {
+        // Files whose names hold the name first: reading the metadata of
+        // every plugin costs a start-up about as much as all the rest of
+        // this check, and the usual plugin is then the first one read.
+        QStringList files = dir.entryList(QDir::Files);
+        std::stable_partition(files.begin(), files.end(), [&name](const QString &file) {
+            return file.contains(name, Qt::CaseInsensitive);
+        });
+        for (const QString &file : std::as_const(files)) {
             const QPluginLoader plugin(dir.filePath(file));
             const QJsonArray keys = plugin.metaData()
                                         .value(QStringLiteral("MetaData"))
