@@ -105,8 +105,13 @@ void TestConversions::formatFromLocale_data()
     QTest::newRow("en_US") << u"en_US"_s << u":"_s << true << false << false;
     QTest::newRow("de_DE") << u"de_DE"_s << u":"_s << false << true << false;
     QTest::newRow("fi_FI") << u"fi_FI"_s << u"."_s << false << false << false;
-    QTest::newRow("ko_KR marker first") << u"ko_KR"_s << u"시"_s << true << false << true;
-    QTest::newRow("fr_CA quoted text") << u"fr_CA"_s << u"h"_s << false << true << false;
+    QTest::newRow("ko_KR marker first") << u"ko_KR"_s << u":"_s << true << false << true;
+    // Unit words between the parts ("14 h 30 min 00 s", "14時30分00秒") are
+    // no separator; nor is a "." that a ":" follows ("14.30:00").
+    QTest::newRow("fr_CA unit words") << u"fr_CA"_s << u":"_s << false << true << false;
+    QTest::newRow("ja_JP unit words") << u"ja_JP"_s << u":"_s << false << false << false;
+    QTest::newRow("fr_CH two separators") << u"fr_CH"_s << u":"_s << false << true << false;
+    QTest::newRow("da_DK dots") << u"da_DK"_s << u"."_s << false << true << false;
 }
 
 void TestConversions::formatFromLocale()
@@ -136,7 +141,8 @@ void TestConversions::timeToText_data()
     QTest::newRow("12h noon") << u"en_US"_s << QTime(12, 0) << u"12:00:00 PM"_s;
     QTest::newRow("milliseconds dropped") << u"C"_s << QTime(8, 1, 2, 999) << u"08:01:02"_s;
     QTest::newRow("other separator") << u"fi_FI"_s << QTime(7, 8, 9) << u"7.08.09"_s;
-    QTest::newRow("marker first") << u"ko_KR"_s << QTime(14, 30) << u"오후 2시30시00"_s;
+    QTest::newRow("marker first") << u"ko_KR"_s << QTime(14, 30) << u"오후 2:30:00"_s;
+    QTest::newRow("unit words") << u"ja_JP"_s << QTime(14, 30) << u"14:30:00"_s;
 }
 
 void TestConversions::timeToText()
@@ -164,6 +170,10 @@ void TestConversions::parseTime_data()
     QTest::newRow("12 AM is midnight") << u"C"_s << u"12:05 AM"_s << QTime(0, 5);
     QTest::newRow("12 PM is noon") << u"C"_s << u"12:05 PM"_s << QTime(12, 5);
     QTest::newRow("locale marker") << u"es_MX"_s << u"2:30 p. m."_s << QTime(14, 30);
+    QTest::newRow("another locale's marker") << u"en_US"_s << u"2:30 p. m."_s << QTime(14, 30);
+    QTest::newRow("another script's marker") << u"de_DE"_s << u"2:30:00 م"_s << QTime(14, 30);
+    QTest::newRow("another locale's marker first") << u"C"_s << u"오전 9:05"_s << QTime(9, 5);
+    QTest::newRow("unknown word") << u"C"_s << u"2:30 xyz"_s << rejected;
     QTest::newRow("AM on any locale") << u"de_DE"_s << u"2:30 AM"_s << QTime(2, 30);
     QTest::newRow("locale separator") << u"fi_FI"_s << u"14.30.00"_s << QTime(14, 30);
     QTest::newRow("last second") << u"C"_s << u"23:59:59"_s << QTime(23, 59, 59);
@@ -214,20 +224,24 @@ void TestConversions::timeErrorText()
     }
 }
 
-// Whatever the user's locale, a clock time saved on a machine loads back on it.
+// A clock time saved on a desktop of any locale loads back on it, and on
+// the desktops of every other locale that share the file.
 void TestConversions::everyLocaleReadsWhatItWrites()
 {
     const QTime samples[] = {QTime(0, 0),  QTime(0, 59, 1), QTime(9, 5, 7),   QTime(11, 59, 59),
                              QTime(12, 0), QTime(13, 1),    QTime(23, 59, 59)};
-    const QList<QLocale> locales =
-        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
-    for (const QLocale &locale : locales) {
-        const TimeFormat format = TimeFormat::fromLocale(locale);
+    QList<std::pair<QString, TimeFormat>> formats;
+    for (const QLocale &locale :
+         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory))
+        formats.append({locale.name(), TimeFormat::fromLocale(locale)});
+    for (const auto &[writer, writerFormat] : std::as_const(formats)) {
         for (const QTime time : samples) {
-            const QString text = platform::timeToText(time, format);
-            const std::optional<QTime> parsed = platform::parseTime(text, format);
-            if (parsed != time)
-                QFAIL(qPrintable(locale.name() + u": "_s + text));
+            const QString text = platform::timeToText(time, writerFormat);
+            for (const auto &[reader, readerFormat] : std::as_const(formats)) {
+                if (platform::parseTime(text, readerFormat) != time ||
+                    !platform::hasClockTimeShape(text, readerFormat))
+                    QFAIL(qPrintable(writer + u" wrote "_s + text + u", read on "_s + reader));
+            }
         }
     }
 }

@@ -3,10 +3,13 @@
 
 #include "error.h"
 
+#include <QHash>
 #include <QList>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -66,7 +69,60 @@ qsizetype findField(const QList<FormatPart> &parts, QStringView letters, qsizety
     return -1;
 }
 
+// The literal text between two fields, without the blanks around it.
+QString literalBetween(const QList<FormatPart> &parts, qsizetype from, qsizetype to)
+{
+    QString literal;
+    for (qsizetype i = from + 1; i < to; ++i)
+        literal += parts[i].literal;
+    return literal.trimmed();
+}
+
 enum class Marker { None, Am, Pm };
+
+struct MarkerText
+{
+    QString text;
+    Marker kind;
+};
+
+// The morning and afternoon texts of every locale Qt knows, longest first,
+// so that a clock time saved on a desktop of any language reads on every
+// other. A text that is the morning in one language and the afternoon in
+// another ("ip.") is left out: only the reader's own locale can tell.
+const QList<MarkerText> &everyLocalesMarkers()
+{
+    static const QList<MarkerText> markers = [] {
+        QHash<QString, MarkerText> byFolded;
+        QSet<QString> ambiguous;
+        const auto add = [&](const QString &text, Marker kind) {
+            const QString trimmed = text.trimmed();
+            const QString folded = trimmed.toCaseFolded();
+            if (folded.isEmpty())
+                return;
+            const auto known = byFolded.constFind(folded);
+            if (known != byFolded.cend() && known->kind != kind)
+                ambiguous.insert(folded);
+            byFolded.insert(folded, MarkerText{trimmed, kind});
+        };
+        for (const QLocale &locale : QLocale::matchingLocales(
+                 QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+            add(locale.amText(), Marker::Am);
+            add(locale.pmText(), Marker::Pm);
+        }
+        QList<MarkerText> list;
+        for (auto it = byFolded.cbegin(); it != byFolded.cend(); ++it) {
+            if (!ambiguous.contains(it.key()))
+                list.append(*it);
+        }
+        std::sort(list.begin(), list.end(), [](const MarkerText &a, const MarkerText &b) {
+            return a.text.size() > b.text.size() ||
+                   (a.text.size() == b.text.size() && a.text < b.text);
+        });
+        return list;
+    }();
+    return markers;
+}
 
 // Locales write blanks inside their morning and afternoon texts as no-break
 // spaces ("p. m."); a user types ordinary ones. Any space matches any other.
@@ -130,6 +186,20 @@ public:
                 length = matched;
             }
         }
+        // Any other language's text, looked up only where a text stands:
+        // the usual clock time starts and ends with a digit. A longer one
+        // wins here too: Sindhi's "صبح، منجهند" begins with Arabic's "ص".
+        if (!rest.isEmpty() && !rest.front().isDigit()) {
+            for (const MarkerText &other : everyLocalesMarkers()) {
+                if (other.text.size() <= length)
+                    break;
+                if (const qsizetype matched = markerMatch(rest, other.text)) {
+                    found = other.kind;
+                    length = matched;
+                    break;
+                }
+            }
+        }
         m_pos += length;
         return found;
     }
@@ -188,12 +258,13 @@ TimeFormat TimeFormat::fromLocale(const QLocale &locale)
     format.twelveHour = marker >= 0 && parts[hour].field == QLatin1Char('h');
     format.markerFirst = format.twelveHour && marker < hour;
 
+    // A separator is the same text between hours and minutes as between
+    // minutes and seconds. Formats that name the units instead ("14時30分00秒",
+    // "14 h 30 min 00 s") keep ":", which every reader takes.
     const qsizetype minute = findField(parts, u"m", hour + 1);
-    QString separator;
-    for (qsizetype i = hour + 1; i < minute; ++i)
-        separator += parts[i].literal;
-    separator = separator.trimmed();
-    if (!separator.isEmpty())
+    const QString separator = literalBetween(parts, hour, minute);
+    const qsizetype second = findField(parts, u"s", minute + 1);
+    if (!separator.isEmpty() && (second < 0 || literalBetween(parts, minute, second) == separator))
         format.separator = separator;
     return format;
 }
