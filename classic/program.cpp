@@ -6,6 +6,7 @@
 #include "app_font.h"
 #include "app_identity.h"
 #include "classic_options.h"
+#include "close_key.h"
 #include "console.h"
 #include "display_setup.h"
 #include "focus_return.h"
@@ -42,6 +43,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Message"));
     installAppFont();
     setAppIdentity(QString::fromLatin1(version::kClassicAppId));
+    installCloseKey(app);
 
     SystemServices system;
     TfrmMain frmMain(system.services());

@@ -4,6 +4,7 @@
 
 #include "app_font.h"
 #include "app_identity.h"
+#include "close_key.h"
 #include "config_file.h"
 #include "console.h"
 #include "dialog_message_display.h"
@@ -46,6 +47,7 @@ int main(int argc, char *argv[])
     // The lite program never has a taskbar button: not while composing, not
     // while waiting unseen, not for its boxes.
     installTaskbarHider(app);
+    installCloseKey(app);
 
     SystemServices system;
     if (request.action == lite::StartRequest::Action::Direct) {

@@ -156,11 +156,6 @@ void MessageDialog::holdInput(std::chrono::milliseconds length)
 
 void MessageDialog::keyPressEvent(QKeyEvent *event)
 {
-    // A window manager takes Alt+F4 for itself; without one it comes here.
-    if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier) {
-        reject();
-        return;
-    }
     // QDialog would reject on Escape; a box without a Cancel, No or OK
     // button stays open instead.
     if (event->matches(QKeySequence::Cancel)) {

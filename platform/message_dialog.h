@@ -20,9 +20,9 @@ struct Message;
 //
 // exec() returns the bit of the button that closed the box
 // (buttonBit(MessageButton::Yes), ...), or kClosed when the close box or
-// Alt+F4 closed it. Alt+F4 is handled here too, for a desktop without a
-// window manager, where the key reaches the box itself. Whether the box gets a taskbar button is
-// the caller's choice: call setSkipTaskbar() from taskbar.h before the box is shown.
+// Alt+F4 closed it (close_key.h makes the key work without a window
+// manager). Whether the box gets a taskbar button is the caller's choice:
+// call setSkipTaskbar() from taskbar.h before the box is shown.
 class MessageDialog : public QDialog
 {
     Q_OBJECT

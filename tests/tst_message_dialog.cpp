@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "close_key.h"
 #include "dialog_message_display.h"
 #include "input_guard.h"
 #include "message.h"
@@ -84,6 +85,7 @@ class TestMessageDialog : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void cleanup();
     void lineBreaks_data();
     void lineBreaks();
@@ -114,6 +116,12 @@ private Q_SLOTS:
     void displayShowsThePreparedBox();
     void displayBuildsAnotherMessageAfresh();
 };
+
+// The programs install the close key at start.
+void TestMessageDialog::initTestCase()
+{
+    installCloseKey(*qApp);
+}
 
 void TestMessageDialog::cleanup()
 {
@@ -424,7 +432,8 @@ void TestMessageDialog::altF4Closes_data()
     QTest::newRow("empty") << 0;
 }
 
-// Without a window manager Alt+F4 reaches the box as a key.
+// Without a window manager Alt+F4 reaches the box as a key, and the
+// program's close key closes it like the close box.
 void TestMessageDialog::altF4Closes()
 {
     QFETCH(int, set);

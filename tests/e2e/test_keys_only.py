@@ -61,13 +61,13 @@ def preview_then_ok(x, program, title):
     end(x, process, "alt+F4")
 
 
-def information_windows(x, program, title, windows):
+def information_windows(x, program, title, windows, close="Return", finish="Escape"):
     process, window = start(x, program, title)
     for key, caption in windows:
         x.press(key)
-        answer(x, caption, "Return")
+        answer(x, caption, close)
         back_in(x, window, caption)
-    end(x, process, "Escape")
+    end(x, process, finish)
 
 
 def save_then_escape(x):
@@ -146,11 +146,18 @@ def main():
                                     [("F10", "About Tarvolet Lite"),
                                      ("F1", "How to use .CFG file?")])
                 information_windows(x, CLASSIC, CLASSIC_TITLE, [("alt+a", "About Tarvolet")])
+                # Alt+F4 closes every window, also where no window manager
+                # turns it into a close request.
+                information_windows(x, LITE, LITE_TITLE,
+                                    [("F10", "About Tarvolet Lite"),
+                                     ("F1", "How to use .CFG file?")], "alt+F4", "alt+F4")
+                information_windows(x, CLASSIC, CLASSIC_TITLE, [("alt+a", "About Tarvolet")],
+                                    "alt+F4", "alt+F4")
                 save_then_escape(x)
                 load_then_preview(x, folder)
                 conversion_error_then_preview(x, folder)
                 unasked_box_holds_early_keys(x)
-                flows += 8
+                flows += 10
     print(f"{flows} passed, 0 failed")
 
 
