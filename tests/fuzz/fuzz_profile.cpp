@@ -6,6 +6,7 @@
 #include "time_text.h"
 
 #include <QByteArray>
+#include <QRegularExpression>
 #include <QString>
 
 #include <array>
@@ -41,9 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
         platform::parseInteger(*value);
         for (const platform::TimeFormat &format : {platform::TimeFormat{}, twelveHour}) {
             const bool clockTime = platform::hasClockTimeShape(*value, format);
-            // What reads as a clock time has its shape, and is never minutes.
+            // What reads as a clock time with a "." between digits has its
+            // shape, and is never minutes. A bare hour ("7", "2 p.m.") is
+            // minutes, and fails as a number.
+            static const QRegularExpression dotted(QStringLiteral("\\d\\s*\\.\\s*\\d"),
+                                                   QRegularExpression::UseUnicodePropertiesOption);
             check(!platform::parseTime(*value, format) || clockTime ||
-                  !value->contains(QLatin1Char('.')));
+                  !dotted.match(*value).hasMatch());
         }
     }
 
