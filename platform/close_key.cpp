@@ -5,17 +5,28 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-bool CloseKey::eventFilter(QObject *watched, QEvent *event)
+namespace {
+
+class CloseKey : public QObject
 {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_F4 && key->modifiers() == Qt::AltModifier) {
-            static_cast<QWidget *>(watched)->window()->close();
-            return true;
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_F4 && key->modifiers() == Qt::AltModifier) {
+                static_cast<QWidget *>(watched)->window()->close();
+                return true;
+            }
         }
+        return QObject::eventFilter(watched, event);
     }
-    return QObject::eventFilter(watched, event);
-}
+};
+
+} // namespace
 
 void installCloseKey(QCoreApplication &application)
 {

@@ -15,7 +15,7 @@ class DialogMessageDisplay : public MessageDisplay
 {
 public:
     // skipTaskbar: the boxes get no taskbar button of their own. A program
-    // that keeps all its windows off the taskbar through a TaskbarHider
+    // that keeps all its windows off the taskbar (installTaskbarHider)
     // needs no more than the default.
     explicit DialogMessageDisplay(bool skipTaskbar = false);
 

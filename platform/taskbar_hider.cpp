@@ -7,16 +7,27 @@
 #include <QEvent>
 #include <QWidget>
 
-bool TaskbarHider::eventFilter(QObject *watched, QEvent *event)
+namespace {
+
+class TaskbarHider : public QObject
 {
-    // A widget's show event arrives before its window is mapped.
-    if (event->type() == QEvent::Show && watched->isWidgetType()) {
-        auto *widget = static_cast<QWidget *>(watched);
-        if (widget->isWindow())
-            setSkipTaskbar(widget, true);
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A widget's show event arrives before its window is mapped.
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            if (widget->isWindow())
+                setSkipTaskbar(widget, true);
+        }
+        return QObject::eventFilter(watched, event);
     }
-    return QObject::eventFilter(watched, event);
-}
+};
+
+} // namespace
 
 void installTaskbarHider(QCoreApplication &application)
 {
