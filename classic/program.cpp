@@ -6,13 +6,13 @@
 #include "app_font.h"
 #include "app_identity.h"
 #include "classic_options.h"
-#include "close_key.h"
 #include "console.h"
 #include "display_setup.h"
 #include "focus_return.h"
 #include "program_options.h"
 #include "system_services.h"
 #include "version.h"
+#include "window_rules.h"
 
 #include <QApplication>
 
@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Message"));
     installAppFont();
     setAppIdentity(QString::fromLatin1(version::kClassicAppId));
-    installCloseKey(app);
+    installWindowRules(app);
 
     SystemServices system;
     TfrmMain frmMain(system.services());

@@ -4,7 +4,6 @@
 
 #include "app_font.h"
 #include "app_identity.h"
-#include "close_key.h"
 #include "config_file.h"
 #include "console.h"
 #include "dialog_message_display.h"
@@ -19,6 +18,7 @@
 #include "taskbar_hider.h"
 #include "time_text.h"
 #include "version.h"
+#include "window_rules.h"
 
 #include <QApplication>
 
@@ -47,7 +47,7 @@ int main(int argc, char *argv[])
     // The lite program never has a taskbar button: not while composing, not
     // while waiting unseen, not for its boxes.
     installTaskbarHider(app);
-    installCloseKey(app);
+    installWindowRules(app);
 
     SystemServices system;
     if (request.action == lite::StartRequest::Action::Direct) {

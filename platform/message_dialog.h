@@ -20,7 +20,7 @@ struct Message;
 //
 // exec() returns the bit of the button that closed the box
 // (buttonBit(MessageButton::Yes), ...), or kClosed when the close box or
-// Alt+F4 closed it (close_key.h makes the key work without a window
+// Alt+F4 closed it (window_rules.h makes the key work without a window
 // manager). Whether the box gets a taskbar button is the caller's choice:
 // call setSkipTaskbar() from taskbar.h before the box is shown.
 class MessageDialog : public QDialog

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "close_key.h"
 #include "dialog_message_display.h"
 #include "input_guard.h"
 #include "message.h"
 #include "message_dialog.h"
 #include "modal_window.h"
+#include "window_rules.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -120,7 +120,7 @@ private Q_SLOTS:
 // The programs install the close key at start.
 void TestMessageDialog::initTestCase()
 {
-    installCloseKey(*qApp);
+    installWindowRules(*qApp);
 }
 
 void TestMessageDialog::cleanup()

@@ -5,7 +5,9 @@ main window, on the control that had it. Under openbox and with no window
 manager at all, in both programs."""
 
 import os
+import subprocess
 import tempfile
+import threading
 import time
 
 from xsession import XSession, check, wait_exit
@@ -135,6 +137,44 @@ def unasked_box_holds_early_keys(x):
     check(wait_exit(process) == 0, "exit code")
 
 
+def minimised_window_comes_back(x, program, title):
+    """openbox offers to minimise any window, hints or not; a window with
+    no taskbar button would be lost, so it comes back at once."""
+    process, window = start(x, program, title)
+    spy = subprocess.Popen(["stdbuf", "-oL", "xev", "-id", str(window), "-event", "structure",
+                            "-event", "property"], env=x.env(), stdout=subprocess.PIPE, text=True)
+    seen = []
+    changed = threading.Condition()
+
+    def read():
+        for line in spy.stdout:
+            with changed:
+                seen.append(line.split(" ", 1)[0])
+                changed.notify_all()
+
+    threading.Thread(target=read, daemon=True).start()
+
+    def wait_seen(*events):
+        with changed:
+            if not changed.wait_for(lambda: all(e in seen for e in events), 15):
+                raise AssertionError(f"{title}: no {events} in {seen}")
+
+    try:
+        # A property of our own, set until xev reports it, shows that it listens.
+        def listening():
+            x.run("xprop", "-id", str(window), "-f", "_TARVOLET_TEST", "8s", "-set",
+                  "_TARVOLET_TEST", "1")
+            with changed:
+                return changed.wait_for(lambda: "PropertyNotify" in seen, 0.2)
+        x.wait_for(listening, "xev to listen")
+        x.run("xdotool", "windowminimize", str(window))
+        wait_seen("UnmapNotify", "MapNotify")
+    finally:
+        spy.terminate()
+    x.wait_focus(window, f"{title} after it was minimised")
+    end(x, process, "alt+F4")
+
+
 def main():
     flows = 0
     with tempfile.TemporaryDirectory() as folder:
@@ -158,6 +198,10 @@ def main():
                 conversion_error_then_preview(x, folder)
                 unasked_box_holds_early_keys(x)
                 flows += 10
+                if wm:
+                    minimised_window_comes_back(x, LITE, LITE_TITLE)
+                    minimised_window_comes_back(x, CLASSIC, CLASSIC_TITLE)
+                    flows += 2
     print(f"{flows} passed, 0 failed")
 
 

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+class QCoreApplication;
+
+// What the windows of the program promise, kept by the program itself
+// where a window manager does not keep it:
+// - Alt+F4 closes the window that has the keyboard, as its close box does.
+//   A window manager takes the key for itself and it never arrives here;
+//   without one, nothing else would close a window from the keyboard.
+// - No window stays minimised. The windows have no minimise box, but
+//   openbox offers to minimise every window whatever its hints say, and a
+//   window without a taskbar button would then be lost, its program left
+//   waiting for good. A minimised window is restored at once.
+// Filters installed later, such as a box's guard against early keys, see
+// the keys first.
+void installWindowRules(QCoreApplication &application);
