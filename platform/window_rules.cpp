@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "window_rules.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QShortcutEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -15,6 +17,20 @@ bool isCloseKey(const QEvent *event)
         return false;
     const auto *key = static_cast<const QKeyEvent *>(event);
     return key->key() == Qt::Key_F4 && key->modifiers() == Qt::AltModifier;
+}
+
+// Presses a button for its own access key as a click does; an access key
+// that several buttons share only moves the focus, which Qt does itself.
+bool pressForAccessKey(QWidget *widget, QEvent *event)
+{
+    auto *button = qobject_cast<QAbstractButton *>(widget);
+    if (!button || static_cast<QShortcutEvent *>(event)->isAmbiguous())
+        return false;
+    // A check box or radio button takes the focus, as Qt's own press does.
+    if (button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus))
+        button->setFocus(Qt::ShortcutFocusReason);
+    button->click();
+    return true;
 }
 
 void restoreSoon(QWidget *window)
@@ -43,6 +59,8 @@ protected:
             widget->window()->close();
             return true;
         }
+        if (event->type() == QEvent::Shortcut)
+            return pressForAccessKey(widget, event);
         if (event->type() == QEvent::WindowStateChange && widget->isWindow() &&
             (widget->windowState() & Qt::WindowMinimized))
             restoreSoon(widget);

@@ -119,9 +119,7 @@ def unasked_box_holds_early_keys(x):
     """Keys typed for another window just as the box of OK comes do not
     answer it; a second later they do."""
     process, window = start(x, LITE, LITE_TITLE)
-    x.press("alt+k")  # an OK button
-    time.sleep(0.3)  # an access key ticks its check box after 100 ms of looking pressed
-    x.press("Return")  # OK
+    x.press("alt+k", "Return")  # an OK button, then OK at once: the key ticks the box first
     box = x.wait_window("Error")
     mapped = time.monotonic()
     x.wait_focus(box, "the box of OK")
