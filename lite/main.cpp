@@ -17,6 +17,7 @@
 #include "radio_tab_stop.h"
 #include "time_text.h"
 #include "version.h"
+#include "window_frame.h"
 
 #include <QApplication>
 #include <QDir>
@@ -69,6 +70,8 @@ TfrmMain::TfrmMain(const Services &services, FileDialogs &fileDialogs, QStringLi
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(585, 379 + ui->MainMenu1->sizeHint().height());
+    // In the middle of the screen, also where no window manager places it.
+    centreOnScreen(this);
 
     controls::showTypeImagesOf(*ui);
     using controls::Glyph;

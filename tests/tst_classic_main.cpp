@@ -5,13 +5,16 @@
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 
+#include <cstdlib>
 #include <functional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -47,6 +50,7 @@ private Q_SLOTS:
     void cleanup() { f.reset(); }
 
     void initialState();
+    void shownInTheMiddleOfTheScreen();
     void controlRules();
     void trackBarTexts_data();
     void trackBarTexts();
@@ -70,6 +74,17 @@ private:
     void moveTrackBar(int rightPresses, int leftPresses);
     std::unique_ptr<ClassicFixture> f;
 };
+
+// Also where no window manager places it.
+void TestClassicMain::shownInTheMiddleOfTheScreen()
+{
+    const QPoint offset = f->form->frameGeometry().center() -
+                          QGuiApplication::primaryScreen()->availableGeometry().center();
+    // A frame the window gets once shown may shift it by its width.
+    QVERIFY2(std::abs(offset.x()) <= 2 && std::abs(offset.y()) <= 2,
+             qPrintable(u"off by "_s + QString::number(offset.x()) + u","_s +
+                        QString::number(offset.y())));
+}
 
 void TestClassicMain::initialState()
 {

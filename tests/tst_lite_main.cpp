@@ -4,13 +4,17 @@
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
+
+#include <cstdlib>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -30,6 +34,7 @@ private Q_SLOTS:
     void cleanup() { f.reset(); }
 
     void initialState();
+    void shownInTheMiddleOfTheScreen();
     void showAllThenUntickLeavesShowAll();
     void hideKeepsMarks();
     void messageTextRule();
@@ -61,6 +66,17 @@ private:
     void typeMinutes(const QString &keys);
     std::unique_ptr<LiteFixture> f;
 };
+
+// Also where no window manager places it.
+void TestLiteMain::shownInTheMiddleOfTheScreen()
+{
+    const QPoint offset = f->form->frameGeometry().center() -
+                          QGuiApplication::primaryScreen()->availableGeometry().center();
+    // A frame the window gets once shown may shift it by its width.
+    QVERIFY2(std::abs(offset.x()) <= 2 && std::abs(offset.y()) <= 2,
+             qPrintable(u"off by "_s + QString::number(offset.x()) + u","_s +
+                        QString::number(offset.y())));
+}
 
 void TestLiteMain::initialState()
 {
