@@ -2,6 +2,7 @@
 #include "classic_fixture.h"
 #include "focus_walk.h"
 #include "modal_window.h"
+#include "screen_centre.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -11,10 +12,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSlider>
 
-#include <cstdlib>
 #include <functional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -78,12 +77,7 @@ private:
 // Also where no window manager places it.
 void TestClassicMain::shownInTheMiddleOfTheScreen()
 {
-    const QPoint offset = f->form->frameGeometry().center() -
-                          QGuiApplication::primaryScreen()->availableGeometry().center();
-    // A frame the window gets once shown may shift it by its width.
-    QVERIFY2(std::abs(offset.x()) <= 2 && std::abs(offset.y()) <= 2,
-             qPrintable(u"off by "_s + QString::number(offset.x()) + u","_s +
-                        QString::number(offset.y())));
+    QVERIFY(isCentredOnScreen(*f->form));
 }
 
 void TestClassicMain::initialState()

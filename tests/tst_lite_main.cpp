@@ -1,20 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "focus_walk.h"
 #include "lite_fixture.h"
+#include "screen_centre.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSlider>
-
-#include <cstdlib>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -70,12 +67,7 @@ private:
 // Also where no window manager places it.
 void TestLiteMain::shownInTheMiddleOfTheScreen()
 {
-    const QPoint offset = f->form->frameGeometry().center() -
-                          QGuiApplication::primaryScreen()->availableGeometry().center();
-    // A frame the window gets once shown may shift it by its width.
-    QVERIFY2(std::abs(offset.x()) <= 2 && std::abs(offset.y()) <= 2,
-             qPrintable(u"off by "_s + QString::number(offset.x()) + u","_s +
-                        QString::number(offset.y())));
+    QVERIFY(isCentredOnScreen(*f->form));
 }
 
 void TestLiteMain::initialState()

@@ -4,6 +4,7 @@
 #include "message.h"
 #include "message_dialog.h"
 #include "modal_window.h"
+#include "screen_centre.h"
 #include "window_rules.h"
 
 #include <QAccessible>
@@ -563,9 +564,7 @@ void TestMessageDialog::windowIsFixedAndCentred()
     QVERIFY(flags & Qt::WindowStaysOnTopHint);
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
-    const QPoint offset = dialog->frameGeometry().center() -
-                          QGuiApplication::primaryScreen()->availableGeometry().center();
-    QVERIFY(offset.manhattanLength() <= 2);
+    QVERIFY(offsetFromScreenCentre(*dialog).manhattanLength() <= 2);
 }
 
 void TestMessageDialog::accessibleAsAlert()
