@@ -4,7 +4,6 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QShortcutEvent>
 #include <QTimer>
 #include <QWidget>
@@ -35,9 +34,10 @@ bool pressForAccessKey(QWidget *widget, QEvent *event)
 
 void restoreSoon(QWidget *window)
 {
-    // Not from within the state change that minimised it.
-    QTimer::singleShot(0, window, [window = QPointer<QWidget>(window)] {
-        if (!window || !(window->windowState() & Qt::WindowMinimized))
+    // Not from within the state change that minimised it. The timer goes
+    // with the window, should that close first.
+    QTimer::singleShot(0, window, [window] {
+        if (!(window->windowState() & Qt::WindowMinimized))
             return;
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         window->activateWindow();
