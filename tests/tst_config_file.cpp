@@ -102,6 +102,9 @@ private Q_SLOTS:
     void unattendedRefused();
     void unattendedButtonsFromReader_data();
     void unattendedButtonsFromReader();
+    void unattendedTitleAndTimeout();
+    void unattendedTimeoutRefused();
+    void titleAndTimeoutOnlyUnattended();
 
 private:
     template <typename T> T *find(const char *name) const { return f->find<T>(name); }
@@ -841,6 +844,53 @@ void TestConfigFile::unattendedButtonsFromReader()
     QTRY_COMPARE(f->display.shown.size(), 1);
     QTEST(int(f->display.shown.constFirst().buttons), "buttons");
     QCOMPARE(f->display.shown.constFirst().type, DialogType::Warning);
+}
+
+// Started from a file, the box takes the file's caption and timeout, and a
+// box that closes by itself ends the program with its own code.
+void TestConfigFile::unattendedTitleAndTimeout()
+{
+    const QString file = path(u"titled.cfg"_s);
+    QVERIFY(writeBytes(file, "[Message1]\r\nText=x\r\nType=1\r\nDelay=FALSE\r\nTime=0\r\n"
+                             "Title=Server\r\nTimeout=30\r\n"));
+    f = std::make_unique<LiteFixture>(QStringList{u"message"_s, u"/c"_s + file});
+    f->display.timesOut = true;
+    QTRY_COMPARE(f->display.shown.size(), 1);
+    QCOMPARE(f->display.shown.constFirst().caption, u"Server"_s);
+    QCOMPARE(f->display.shown.constFirst().timeout, std::chrono::seconds(30));
+    QTRY_VERIFY(!f->form->isVisible());
+    QCOMPARE(f->form->exitCode(), lite::kTimedOut);
+}
+
+void TestConfigFile::unattendedTimeoutRefused()
+{
+    const QString file = path(u"badtimeout.cfg"_s);
+    QVERIFY(writeBytes(file, "[Message1]\r\nText=x\r\nType=1\r\nDelay=FALSE\r\nTimeout=soon\r\n"));
+    f = std::make_unique<LiteFixture>(QStringList{u"message"_s, u"/c"_s + file});
+    QTRY_VERIFY(!f->form->isVisible());
+    QCOMPARE(f->display.shown.size(), 1);
+    QCOMPARE(f->display.shown.constFirst().text,
+             u"'soon' is not a valid timeout (0 to 86400 seconds)."_s);
+    QCOMPARE(f->form->exitCode(), lite::kRejectedTime);
+}
+
+// The window has no controls for the caption and the timeout: a Load does
+// not put them on its boxes, and its Save keeps the file's own.
+void TestConfigFile::titleAndTimeoutOnlyUnattended()
+{
+    const QString file = path(u"kept-title.cfg"_s);
+    QVERIFY(writeBytes(file, "[Message1]\r\nText=x\r\nType=1\r\nDelay=FALSE\r\n"
+                             "Title=Server\r\nTimeout=30\r\n"));
+    load(file);
+    QTest::mouseClick(find<QPushButton>("btnPreview"), Qt::LeftButton);
+    QCOMPARE(f->display.shown.size(), 1);
+    QCOMPARE(f->display.shown.constFirst().caption, QString());
+    QCOMPARE(f->display.shown.constFirst().timeout, std::chrono::seconds(0));
+    find<QRadioButton>("rbtnError")->setChecked(true);
+    save(file);
+    const QByteArray saved = fileBytes(file);
+    QVERIFY(saved.contains("Type=0\r\n"));
+    QVERIFY(saved.contains("Title=Server\r\nTimeout=30\r\n"));
 }
 
 QTEST_MAIN(TestConfigFile)
