@@ -130,8 +130,8 @@ constexpr std::array kOptions = {
     Option{{},
            "--text-file"_L1,
            "FILE"_L1,
-           "show the text of FILE, UTF-8, - for standard input; its lines\n"
-           "as they are, ^ included; at most 1023 characters"_L1,
+           "show the text of FILE (UTF-8; - for standard input) as it\n"
+           "stands, ^ included; at most 1023 characters"_L1,
            takeTextFile},
     Option{{},
            "--type"_L1,
@@ -159,8 +159,8 @@ constexpr std::array kOptions = {
     Option{{},
            "--timeout"_L1,
            "SECONDS"_L1,
-           "close the box by itself 1 to 86400 seconds after it appears,\n"
-           "printing nothing; exit status 9"_L1,
+           "close the box by itself after 1 to 86400 seconds, printing\n"
+           "nothing; exit status 9"_L1,
            takeTimeout},
     Option{{},
            "--question"_L1,

@@ -499,20 +499,17 @@ void TestConfigFile::messageTextCheck()
     QVERIFY(!memo->isEnabled());
 }
 
+// The window's side of the keys; config::readFile's own tests hold every
+// value of each.
 void TestConfigFile::readType_data()
 {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QString>("type"); // empty: rejected
 
     QTest::newRow("7 leaves the type") << QByteArray("Type=7\r\n") << u"rbtnConfirmation"_s;
-    QTest::newRow("-1 leaves the type") << QByteArray("Type=-1\r\n") << u"rbtnConfirmation"_s;
     QTest::newRow("0x2") << QByteArray("Type=0x2\r\n") << u"rbtnInformational"_s;
-    QTest::newRow("$2") << QByteArray("Type=$2\r\n") << u"rbtnInformational"_s;
-    QTest::newRow("blanks and quotes") << QByteArray("TYPE = '1' \r\n") << u"rbtnWarning"_s;
     QTest::newRow("abc") << QByteArray("Type=abc\r\n") << QString();
     QTest::newRow("missing") << QByteArray() << QString();
-    QTest::newRow("99") << QByteArray("Type=99\r\n") << QString();
-    QTest::newRow("empty") << QByteArray("Type=\r\n") << QString();
 }
 
 void TestConfigFile::readType()
@@ -553,14 +550,8 @@ void TestConfigFile::readDelay_data()
     const QTime none;
     QTest::newRow("small true") << QByteArray("Delay=true\r\nTime=abc\r\n") << false << 0 << none
                                 << QString();
-    QTest::newRow("YES") << QByteArray("Delay=YES\r\nTime=12:00\r\n") << false << 0 << none
-                         << QString();
     QTest::newRow("no Delay line") << QByteArray("Time=5\r\n") << false << 5 << none << QString();
     QTest::newRow("75") << QByteArray("Delay=TRUE\r\nTime=75\r\n") << false << 60 << none
-                        << QString();
-    QTest::newRow("-5") << QByteArray("Delay=TRUE\r\nTime=-5\r\n") << false << 0 << none
-                        << QString();
-    QTest::newRow("$A") << QByteArray("Delay=TRUE\r\nTime=$A\r\n") << false << 10 << none
                         << QString();
     QTest::newRow("2:30 PM") << QByteArray("Delay=TRUE\r\nTime=2:30 PM\r\n") << true << 7
                              << QTime(14, 30) << QString();
@@ -568,8 +559,6 @@ void TestConfigFile::readDelay_data()
                               << u"'25:00:00' is not a valid time."_s;
     QTest::newRow("empty") << QByteArray("Delay=TRUE\r\nTime=\r\n") << false << 7 << none
                            << u"'' is not a valid integer value."_s;
-    QTest::newRow("neither line") << QByteArray() << false << 7 << none
-                                  << u"'' is not a valid integer value."_s;
     QTest::newRow("not a number") << QByteArray("Time=5m\r\n") << false << 7 << none
                                   << u"'5m' is not a valid integer value."_s;
 }

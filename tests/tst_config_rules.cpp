@@ -295,6 +295,8 @@ void TestConfigRules::readFile_data()
                                  << moment(0) << none << Key::Text;
     QTest::newRow("delay true, small") << type + "Delay=true\r\nTime=abc\r\n"
                                        << moment(0) << none << Key::Text;
+    QTest::newRow("delay YES") << type + "Delay=YES\r\nTime=12:00\r\n"
+                               << moment(0) << none << Key::Text;
     QTest::newRow("no Delay counts as TRUE") << type + "Time=5\r\n"
                                              << moment(5) << none << Key::Text;
     QTest::newRow("75 minutes") << type + "Time=75\r\n" << moment(60) << none << Key::Text;
