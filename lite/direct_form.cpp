@@ -419,7 +419,13 @@ QString usage()
             "With --text or --text-file, the word of the button that closes the box (YES, NO,\n"
             "OK, CANCEL, ABORT, RETRY, IGNORE, ALL) is printed and the exit status is 0; a\n"
             "box closed without a button gives status 1, one closed by --timeout status 9.\n"
-            "Status 2: the command line is not understood.\n"_s;
+            "Status 2: the command line is not understood.\n"
+            "\n"
+            "Examples:\n"
+            "  message --text 'Tea is ready' --in 20 &\n"
+            "  if message --question --text 'Reboot now?' --buttons 'YES NO'; then ...\n"
+            "  df -h | message --text-file - --title 'Disk space' --timeout 300\n"
+            "  message --check /srv/shared/msg.cfg\n"_s;
     return text;
 }
 
