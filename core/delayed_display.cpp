@@ -22,9 +22,8 @@ void waitUntil(Clock &clock, const std::function<QDateTime()> &target)
     }
 }
 
-std::optional<MessageButton> showWhenDue(Clock &clock, MessageDisplay &display,
-                                         const Message &message,
-                                         const std::function<QDateTime()> &target)
+Answer showWhenDue(Clock &clock, MessageDisplay &display, const Message &message,
+                   const std::function<QDateTime()> &target)
 {
     if (target)
         waitUntil(clock, [&target] { return target().addMSecs(-kPrepareAheadMilliseconds); });

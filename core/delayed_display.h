@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "button_set.h"
+#include "message_display.h"
 
 #include <QDateTime>
 
 #include <functional>
-#include <optional>
 
 class Clock;
-class MessageDisplay;
 struct Message;
 
 namespace core {
@@ -32,10 +30,8 @@ void waitUntil(Clock &clock, const std::function<QDateTime()> &target);
 
 // The end of the OK path: waits for `target` (empty: show at once), building
 // the box shortly before it, then shows the box (as one the user did not
-// ask for at that moment) and returns when the user has closed it, with the
-// button that closed it (none: the close box).
-std::optional<MessageButton> showWhenDue(Clock &clock, MessageDisplay &display,
-                                         const Message &message,
-                                         const std::function<QDateTime()> &target);
+// ask for at that moment) and returns when it has closed, saying how.
+Answer showWhenDue(Clock &clock, MessageDisplay &display, const Message &message,
+                   const std::function<QDateTime()> &target);
 
 } // namespace core

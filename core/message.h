@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 // What one message box shows.
 struct Message
 {
@@ -15,6 +17,9 @@ struct Message
     // Empty for a message box, whose caption follows its type; the
     // application's error box sets the application title here.
     QString caption;
+    // The box closes by itself this long after it appears; zero: it waits
+    // for the user.
+    std::chrono::seconds timeout{0};
 
     friend bool operator==(const Message &, const Message &) = default;
 };

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The lite program's command line: one argument, "/c" followed by the name
 // of the .cfg file to run unattended.
 namespace config {
@@ -21,5 +23,10 @@ QString configPathFromArgument(QStringView argument, const QString &programFolde
 // installed program (/usr/bin) holds no .cfg file.
 QStringList configPathCandidates(QStringView argument, const QString &programFolder,
                                  const QString &currentFolder);
+
+// The first candidate that stands as a file: a folder of the name is no
+// file of it, and anything else that stands there is left to the reading,
+// which refuses it with an exit code of its own.
+std::optional<QString> existingConfigFile(const QStringList &candidates);
 
 } // namespace config

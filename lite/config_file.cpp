@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "config_file.h"
 
+#include "caret_codec.h"
+#include "file_read.h"
 #include "integer_text.h"
+#include "private_profile.h"
 #include "time_text.h"
 
 #include <QLocale>
 
 #include <algorithm>
 #include <iterator>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace config {
 
@@ -23,7 +28,117 @@ constexpr DialogType kTypeCodes[] = {DialogType::Error, DialogType::Warning,
 constexpr QStringView kTrue = u"TRUE";
 constexpr QStringView kFalse = u"FALSE";
 
+FileError failure(Fault fault, const QString &message, Key key)
+{
+    return FileError{fault, message, key};
+}
+
+// The Delay and Time keys: a Time of a clock time's shape must be a valid
+// one, any other must be a number.
+std::optional<FileError> readMoment(const platform::ProfileSnapshot &ini,
+                                    const platform::TimeFormat &format, Moment &moment)
+{
+    if (!delayFromText(ini.readString(kSection, kDelay, kMissingDelay.toString())))
+        return std::nullopt;
+    const QString time = ini.readString(kSection, kTime, {});
+    if (isClockTime(time, format)) {
+        moment.clockTime = clockTimeFromText(time, format).value_or(QTime());
+        if (!moment.clockTime->isValid())
+            return failure(Fault::RejectedTime, platform::notATime(time), Key::Time);
+        return std::nullopt;
+    }
+    const std::optional<int> minutes = minutesFromText(time);
+    if (!minutes)
+        return failure(Fault::RejectedTime, platform::notAnInteger(time), Key::Time);
+    moment.minutes = std::clamp(*minutes, 0, kMaxMinutes);
+    return std::nullopt;
+}
+
+std::optional<FileError> readKeys(const platform::ProfileSnapshot &ini,
+                                  const platform::TimeFormat &format, FileMessage &message)
+{
+    message.text = core::toLineBreaks(ini.readString(kSection, kText, {}));
+
+    const std::optional<qint32> typeCode = ini.readInteger(kSection, kType);
+    if (isRejectedType(typeCode))
+        return failure(Fault::RejectedType,
+                       u"Type Of message is incorrect. Never modify the config file manually!"_s,
+                       Key::Type);
+    message.type = typeFromCode(*typeCode);
+
+    if (std::optional<FileError> error = readMoment(ini, format, message.moment))
+        return error;
+
+    if (const std::optional<QString> buttons = ini.value(kSection, kButtons))
+        message.buttons = buttonsFromText(*buttons);
+
+    const QString title = ini.readString(kSection, kTitle, {});
+    if (!title.isEmpty())
+        message.title = title;
+
+    const QString timeout = ini.readString(kSection, kTimeout, {});
+    if (!timeout.isEmpty()) {
+        const std::optional<int> seconds = timeoutFromText(timeout);
+        if (!seconds)
+            return failure(Fault::RejectedTime,
+                           u"'%1' is not a valid timeout (0 to %2 seconds)"_s.arg(timeout).arg(
+                               kMaxTimeoutSeconds),
+                           Key::Timeout);
+        if (*seconds > 0)
+            message.timeout = seconds;
+    }
+    return std::nullopt;
+}
+
+QString timeValue(const Moment &moment, const platform::TimeFormat &format)
+{
+    if (moment.clockTime)
+        return clockTimeToText(*moment.clockTime, format);
+    return minutesToText(moment.minutes);
+}
+
 } // namespace
+
+FileRead readFile(const QString &fileName, const platform::TimeFormat &format)
+{
+    FileRead read;
+    std::optional<platform::ProfileSnapshot> ini;
+    // The file layer raises its errors; they end here, as the read's own.
+    try {
+        ini = platform::PrivateProfile(fileName).read();
+    } catch (const platform::ReadError &error) {
+        read.error = failure(error.reason() == platform::ReadError::Reason::Unreadable
+                                 ? Fault::Unreadable
+                                 : Fault::NotAMessageFile,
+                             error.message(), Key::Text);
+        return read;
+    }
+    read.error = readKeys(*ini, format, read.message);
+    return read;
+}
+
+std::optional<FileError> writeFile(const QString &fileName, const FileMessage &message,
+                                   const platform::TimeFormat &format)
+{
+    const ButtonsValue buttons = message.buttons.value_or(ButtonsValue{});
+    QList<platform::Entry> entries{
+        {kText.toString(), core::fromLineBreaks(message.text)},
+        {kType.toString(), QString::number(typeToCode(message.type.value_or(kStartType)))},
+        {kDelay.toString(), delayToText(message.moment.clockTime || message.moment.minutes > 0)},
+        {kTime.toString(), timeValue(message.moment, format)},
+        {kButtons.toString(), buttonsToText(buttons.choice, buttons.buttons)},
+    };
+    if (message.title)
+        entries.append({kTitle.toString(), *message.title});
+    if (message.timeout)
+        entries.append({kTimeout.toString(), QString::number(*message.timeout)});
+    try {
+        platform::PrivateProfile(fileName).writeValues(kSection, entries);
+    } catch (const platform::Error &error) {
+        return failure(Fault::Unwritable, error.message(), Key::Text);
+    }
+    return std::nullopt;
+}
 
 qint32 typeToCode(DialogType type)
 {
@@ -68,14 +183,22 @@ bool isClockTime(QStringView value, const platform::TimeFormat &format)
     return platform::hasClockTimeShape(value, format);
 }
 
-QTime clockTimeFromText(const QString &value, const platform::TimeFormat &format)
+std::optional<QTime> clockTimeFromText(const QString &value, const platform::TimeFormat &format)
 {
-    return platform::textToTime(value, format);
+    return platform::parseTime(value, format);
 }
 
-int minutesFromText(const QString &value)
+std::optional<int> minutesFromText(const QString &value)
 {
-    return platform::textToInteger(value);
+    return platform::parseInteger(value);
+}
+
+std::optional<int> timeoutFromText(const QString &value)
+{
+    const std::optional<qint32> seconds = platform::parseInteger(value);
+    if (!seconds || *seconds < 0 || *seconds > kMaxTimeoutSeconds)
+        return std::nullopt;
+    return seconds;
 }
 
 platform::TimeFormat timeFormat()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "config_buttons.h"
 #include "dialog_type.h"
 
 #include <QString>
@@ -12,10 +13,10 @@ namespace platform {
 struct TimeFormat;
 }
 
-// The rules of a .cfg file's [Message1] section beyond its button words
-// (config_buttons.h): the Type numbering, the Delay flag and the Time value.
-// The window reads the file once and applies the keys' values to its
-// controls one by one; it writes the five keys in one go.
+// The .cfg file: the keys of its [Message1] section, their values, and a
+// whole message read from a file or written into one. The file is a
+// private profile: a write sets its keys and leaves every other line, and
+// every key it does not know, as it was.
 namespace config {
 
 inline constexpr QStringView kSection = u"Message1";
@@ -24,6 +25,95 @@ inline constexpr QStringView kType = u"Type";
 inline constexpr QStringView kDelay = u"Delay";
 inline constexpr QStringView kTime = u"Time";
 inline constexpr QStringView kButtons = u"Buttons";
+inline constexpr QStringView kTitle = u"Title";
+inline constexpr QStringView kTimeout = u"Timeout";
+
+// The minutes the composer's bar offers; a file's larger number counts as
+// the most, a negative one as none.
+inline constexpr int kMaxMinutes = 60;
+inline constexpr int kMaxTimeoutSeconds = 86400;
+
+// A run from a file starts from the composer's first choices, which keys
+// that name nothing leave in place: an error box, no button.
+inline constexpr DialogType kStartType = DialogType::Error;
+
+// When the box shows: at a clock time of the day, else that many minutes
+// after the start (0: at once). A Time value of a clock time's shape that
+// is no valid time reads as an invalid clock time.
+struct Moment
+{
+    int minutes = 0;
+    std::optional<QTime> clockTime;
+
+    friend bool operator==(const Moment &, const Moment &) = default;
+};
+
+// A message as a file holds it.
+struct FileMessage
+{
+    // Lines separated by CR LF; in the file "^" separates them.
+    QString text;
+    // None: a Type code of no kind, which leaves the composer's choice.
+    std::optional<DialogType> type;
+    Moment moment;
+    // None: no Buttons key, which leaves the composer's buttons.
+    std::optional<ButtonsValue> buttons;
+    // The box's caption instead of the kind's word. None: no such key, or
+    // an empty one; a write leaves the file's key as it is.
+    std::optional<QString> title;
+    // The seconds after which the box closes by itself. None: no such key,
+    // or 0; a write leaves the file's key as it is.
+    std::optional<int> timeout;
+
+    friend bool operator==(const FileMessage &, const FileMessage &) = default;
+};
+
+// The keys in the order they are read; a read that fails stops at one.
+// Delay and Time are read in two steps: whether the file means a clock time
+// or minutes, then the value.
+enum class Key { Text, Type, Delay, Time, Buttons, Title, Timeout };
+
+enum class Fault {
+    // The file: "Unable to read <file>".
+    Unreadable,
+    // The file: "<file> is not a message config file (...)".
+    NotAMessageFile,
+    // "Type Of message is incorrect. Never modify the config file manually!"
+    RejectedType,
+    // Time or Timeout: "'<value>' is not a valid time", "... integer value".
+    RejectedTime,
+    // "Unable to write to <file>".
+    Unwritable,
+};
+
+struct FileError
+{
+    Fault fault;
+    // One line, without a full stop of its own.
+    QString message;
+    // Where the read stopped; the file's own faults stop it before Text.
+    Key key = Key::Text;
+};
+
+struct FileRead
+{
+    // The keys read before the error, if any; the others as by default.
+    FileMessage message;
+    std::optional<FileError> error;
+
+    // Whether the key was read: no error stopped the read at it or before.
+    bool reached(Key key) const { return !error || error->key > key; }
+};
+
+// Reads the file once and its keys in order, stopping at the first one
+// that fails. A missing file reads as one without keys (whose Type fails).
+[[nodiscard]] FileRead readFile(const QString &fileName, const platform::TimeFormat &format);
+
+// Writes Text, Type, Delay, Time and Buttons, and Title and Timeout where
+// the message has them, in one replacement of the file: a failing write
+// leaves the file as it was. The message's type must be set.
+[[nodiscard]] std::optional<FileError>
+writeFile(const QString &fileName, const FileMessage &message, const platform::TimeFormat &format);
 
 // The file numbers the kinds its own way: error 0, warning 1, information
 // 2, confirmation 3.
@@ -55,11 +145,14 @@ QString minutesToText(int minutes);
 // value of that shape that is no valid time fails as a time.
 bool isClockTime(QStringView value, const platform::TimeFormat &format);
 
-// The Time value read as a clock time or as minutes, failing with
-// platform::Error ("'<text>' is not a valid time.", "'<text>' is not a
-// valid integer value.").
-QTime clockTimeFromText(const QString &value, const platform::TimeFormat &format);
-int minutesFromText(const QString &value);
+// The Time value read as a clock time or as minutes; nothing when it is
+// no such value.
+std::optional<QTime> clockTimeFromText(const QString &value, const platform::TimeFormat &format);
+std::optional<int> minutesFromText(const QString &value);
+
+// The Timeout value: seconds from 0 to kMaxTimeoutSeconds, as the Type
+// value's digits are read; nothing for any other value.
+std::optional<int> timeoutFromText(const QString &value);
 
 // Clock times are written and read in the user's long time format.
 platform::TimeFormat timeFormat();

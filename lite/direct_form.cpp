@@ -4,24 +4,179 @@
 #include "caret_codec.h"
 #include "config_buttons.h"
 #include "config_file.h"
-#include "error.h"
 #include "program_options.h"
 
 #include <QStringView>
 
 #include <algorithm>
+#include <array>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace lite {
 
 namespace {
 
-const QString kText = QStringLiteral("--text");
-const QString kType = QStringLiteral("--type");
-const QString kButtons = QStringLiteral("--buttons");
-const QString kIn = QStringLiteral("--in");
-const QString kAt = QStringLiteral("--at");
-
 constexpr int kMaxMinutes = 1440;
+constexpr int kMaxTimeoutSeconds = config::kMaxTimeoutSeconds;
+// Where --help starts the help lines.
+constexpr qsizetype kHelpColumn = 21;
+
+// Only whole numbers in decimal digits: no sign, no blank, and nothing
+// that overflows.
+std::optional<int> decimal(const QString &text, int maximum)
+{
+    if (text.isEmpty() || text.size() > 5 ||
+        !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    const int value = text.toInt();
+    if (value > maximum)
+        return std::nullopt;
+    return value;
+}
+
+QString invalid(const QString &value, QLatin1StringView option, QLatin1StringView hint)
+{
+    return u"invalid value '%1' for %2 (%3)"_s.arg(value, option, hint);
+}
+
+std::optional<QString> takeText(StartRequest &request, const QString &value,
+                                const platform::TimeFormat &)
+{
+    request.direct.text = value;
+    return std::nullopt;
+}
+
+std::optional<QString> takeTextFile(StartRequest &request, const QString &value,
+                                    const platform::TimeFormat &)
+{
+    request.direct.textFile = value;
+    return std::nullopt;
+}
+
+std::optional<QString> takeType(StartRequest &request, const QString &value,
+                                const platform::TimeFormat &)
+{
+    const std::optional<DialogType> type = typeFromWord(value);
+    if (!type)
+        return invalid(value, "--type"_L1, "error, warning, information or confirmation"_L1);
+    request.direct.type = *type;
+    return std::nullopt;
+}
+
+std::optional<QString> takeButtons(StartRequest &request, const QString &value,
+                                   const platform::TimeFormat &)
+{
+    const std::optional<ButtonSet> buttons = buttonsFromWords(value);
+    if (!buttons)
+        return invalid(value, "--buttons"_L1,
+                       "words of YES NO OK CANCEL HELP ABORT RETRY IGNORE ALLBTN, or ALL"_L1);
+    request.direct.buttons = *buttons;
+    return std::nullopt;
+}
+
+std::optional<QString> takeMinutes(StartRequest &request, const QString &value,
+                                   const platform::TimeFormat &)
+{
+    request.direct.minutes = minutesFromText(value);
+    if (!request.direct.minutes)
+        return invalid(value, "--in"_L1, "whole minutes from 0 to 1440"_L1);
+    return std::nullopt;
+}
+
+std::optional<QString> takeClockTime(StartRequest &request, const QString &value,
+                                     const platform::TimeFormat &format)
+{
+    request.direct.at = clockTimeFromText(value, format);
+    if (!request.direct.at)
+        return invalid(value, "--at"_L1, "a clock time such as 14:30"_L1);
+    return std::nullopt;
+}
+
+std::optional<QString> takeTitle(StartRequest &request, const QString &value,
+                                 const platform::TimeFormat &)
+{
+    request.direct.title = value;
+    return std::nullopt;
+}
+
+std::optional<QString> takeTimeout(StartRequest &request, const QString &value,
+                                   const platform::TimeFormat &)
+{
+    const std::optional<std::chrono::seconds> timeout = timeoutFromText(value);
+    if (!timeout)
+        return invalid(value, "--timeout"_L1, "whole seconds from 1 to 86400"_L1);
+    request.direct.timeout = *timeout;
+    return std::nullopt;
+}
+
+std::optional<QString> takeQuestion(StartRequest &request, const QString &,
+                                    const platform::TimeFormat &)
+{
+    request.direct.question = true;
+    return std::nullopt;
+}
+
+std::optional<QString> takeCheck(StartRequest &request, const QString &value,
+                                 const platform::TimeFormat &)
+{
+    request.checkFile = value;
+    return std::nullopt;
+}
+
+constexpr std::array kOptions = {
+    Option{
+        {}, "--text"_L1, "TEXT"_L1, "show TEXT in a message box; ^ starts a new line"_L1, takeText},
+    Option{{},
+           "--text-file"_L1,
+           "FILE"_L1,
+           "show the text of FILE (UTF-8; - for standard input) as it\n"
+           "stands, ^ included; at most 1023 characters"_L1,
+           takeTextFile},
+    Option{{},
+           "--type"_L1,
+           "TYPE"_L1,
+           "error, warning, information (default) or confirmation"_L1,
+           takeType},
+    Option{{},
+           "--buttons"_L1,
+           "WORDS"_L1,
+           "buttons of the box, as in a .cfg file: YES NO OK CANCEL HELP\n"
+           "ABORT RETRY IGNORE ALLBTN; ALL for all, \"\" for none;\n"
+           "default OK"_L1,
+           takeButtons},
+    Option{{}, "--in"_L1, "MINUTES"_L1, "show the box after 0 to 1440 minutes"_L1, takeMinutes},
+    Option{{},
+           "--at"_L1,
+           "TIME"_L1,
+           "show the box at a clock time of today, such as 14:30"_L1,
+           takeClockTime},
+    Option{{},
+           "--title"_L1,
+           "TEXT"_L1,
+           "the caption of the box instead of its kind's word"_L1,
+           takeTitle},
+    Option{{},
+           "--timeout"_L1,
+           "SECONDS"_L1,
+           "close the box by itself after 1 to 86400 seconds, printing\n"
+           "nothing; exit status 9"_L1,
+           takeTimeout},
+    Option{{},
+           "--question"_L1,
+           {},
+           "exit status 0 for YES, OK, RETRY and ALL, 1 for NO, CANCEL,\n"
+           "ABORT, IGNORE and the close box"_L1,
+           takeQuestion},
+    Option{{},
+           "--check"_L1,
+           "FILE"_L1,
+           "read a .cfg file as /c would, show nothing, and print when\n"
+           "its box would show; exit status as /c would end"_L1,
+           takeCheck},
+    Option{"-h"_L1, "--help"_L1, {}, "show this help and exit"_L1, nullptr},
+    Option{"-V"_L1, "--version"_L1, {}, "show the version and exit"_L1, nullptr},
+};
 
 // "--type=error" names the option before the "=".
 QString optionName(const QString &parameter)
@@ -29,98 +184,94 @@ QString optionName(const QString &parameter)
     return parameter.startsWith(u"--") ? parameter.section(u'=', 0, 0) : parameter;
 }
 
-bool isDirectOption(const QString &name)
+// An option that takes part in the parsing; --help and --version are
+// answered before, wherever they stand.
+const Option *findOption(const QString &name)
 {
-    return name == kText || name == kType || name == kButtons || name == kIn || name == kAt;
+    const auto found = std::find_if(kOptions.begin(), kOptions.end(),
+                                    [&name](const Option &o) { return o.apply && name == o.name; });
+    return found == kOptions.end() ? nullptr : &*found;
 }
 
 StartRequest refused(const QString &error, bool withUsage = false)
 {
-    return {StartRequest::Action::Refused, {}, error, withUsage};
+    return {StartRequest::Action::Refused, {}, {}, error, withUsage};
 }
 
-QString invalid(const QString &option, const QString &value, const QString &hint)
+// The rules between options, once each has its value.
+StartRequest combined(StartRequest request, const QStringList &given)
 {
-    return QStringLiteral("invalid value '%1' for %2 (%3)").arg(value, option, hint);
-}
-
-// Stores one option's value; the error when the value is bad.
-std::optional<QString> take(DirectMessage &direct, const QString &name, const QString &value,
-                            const platform::TimeFormat &format)
-{
-    if (name == kText) {
-        direct.text = value;
-    } else if (name == kType) {
-        const std::optional<DialogType> type = typeFromWord(value);
-        if (!type)
-            return invalid(name, value,
-                           QStringLiteral("error, warning, information or confirmation"));
-        direct.type = *type;
-    } else if (name == kButtons) {
-        const std::optional<ButtonSet> buttons = buttonsFromWords(value);
-        if (!buttons)
-            return invalid(name, value,
-                           QStringLiteral("words of YES NO OK CANCEL HELP ABORT RETRY IGNORE "
-                                          "ALLBTN, or ALL"));
-        direct.buttons = *buttons;
-    } else if (name == kIn) {
-        direct.minutes = minutesFromText(value);
-        if (!direct.minutes)
-            return invalid(name, value, QStringLiteral("whole minutes from 0 to 1440"));
-    } else if (name == kAt) {
-        direct.at = clockTimeFromText(value, format);
-        if (!direct.at)
-            return invalid(name, value, QStringLiteral("a clock time such as 14:30"));
+    const auto has = [&given](QLatin1StringView name) { return given.contains(name); };
+    if (has("--check"_L1)) {
+        if (given.size() > 1)
+            return refused(u"--check cannot be used with other options"_s);
+        request.action = StartRequest::Action::Check;
+        return request;
     }
-    return std::nullopt;
+    if (!has("--text"_L1) && !has("--text-file"_L1))
+        return refused(u"option '--text' is missing"_s);
+    if (has("--text"_L1) && has("--text-file"_L1))
+        return refused(u"--text and --text-file cannot be used together"_s);
+    if (request.direct.minutes && request.direct.at)
+        return refused(u"--in and --at cannot be used together"_s);
+    return request;
 }
 
-// Every parameter after the program name is an option of the direct form,
-// its value in the next parameter or after "=". Written by hand because
-// QCommandLineParser cannot leave every first parameter but "-..." to the
-// "/c" rules, and would add --help-all with Qt's own options.
-StartRequest parseDirectForm(const QStringList &parameters, const platform::TimeFormat &format)
+// Every parameter after the program name is an option, its value in the
+// next parameter or after "="; the first one that is not understood ends
+// the reading. QCommandLineParser is not used: it reports unknown options
+// before bad values wherever they stand, and takes "-" and "--" for
+// arguments and "-abc" for three options, which would change the refusals
+// scripts already see.
+StartRequest parseOptions(const QStringList &parameters, const platform::TimeFormat &format)
 {
-    StartRequest request{StartRequest::Action::Direct, {}, {}, false};
-    bool hasText = false;
+    StartRequest request{StartRequest::Action::Direct, {}, {}, {}, false};
+    QStringList given;
     for (qsizetype i = 0; i < parameters.size(); ++i) {
         const QString &parameter = parameters.at(i);
         switch (platform::classify(parameter)) {
         case platform::FirstParameter::Help:
-            return {StartRequest::Action::Help, {}, {}, false};
+            return {StartRequest::Action::Help, {}, {}, {}, false};
         case platform::FirstParameter::Version:
-            return {StartRequest::Action::Version, {}, {}, false};
+            return {StartRequest::Action::Version, {}, {}, {}, false};
         case platform::FirstParameter::NotAnOption:
-            return refused(QStringLiteral("unexpected argument '%1'").arg(parameter));
+            return refused(u"unexpected argument '%1'"_s.arg(parameter));
         case platform::FirstParameter::OtherOption:
             break;
         }
         const QString name = optionName(parameter);
-        if (!isDirectOption(name))
+        const Option *option = findOption(name);
+        if (!option)
             return refused(platform::unknownOption(name), /*withUsage=*/true);
         QString value;
-        if (name.size() < parameter.size())
+        if (option->value.isEmpty()) {
+            if (name.size() < parameter.size())
+                return refused(u"option '%1' takes no value"_s.arg(name));
+        } else if (name.size() < parameter.size()) {
             value = parameter.mid(name.size() + 1);
-        else if (i + 1 < parameters.size())
+        } else if (i + 1 < parameters.size()) {
             value = parameters.at(++i);
-        else
-            return refused(QStringLiteral("option '%1' needs a value").arg(name));
-        if (const std::optional<QString> error = take(request.direct, name, value, format))
+        } else {
+            return refused(u"option '%1' needs a value"_s.arg(name));
+        }
+        if (const std::optional<QString> error = option->apply(request, value, format))
             return refused(*error);
-        hasText = hasText || name == kText;
+        if (!given.contains(option->name))
+            given.append(option->name);
     }
-    if (!hasText)
-        return refused(QStringLiteral("option '%1' is missing").arg(kText));
-    if (request.direct.minutes && request.direct.at)
-        return refused(QStringLiteral("%1 and %2 cannot be used together").arg(kIn, kAt));
-    return request;
+    return combined(request, given);
 }
 
 } // namespace
 
+std::span<const Option> options()
+{
+    return kOptions;
+}
+
 Message DirectMessage::message() const
 {
-    return Message{core::toLineBreaks(text), type, buttons, {}};
+    return Message{textFile ? text : core::toLineBreaks(text), type, buttons, title, timeout};
 }
 
 StartRequest startRequest(const QStringList &arguments, const platform::TimeFormat &format)
@@ -130,29 +281,41 @@ StartRequest startRequest(const QStringList &arguments, const platform::TimeForm
     case platform::FirstParameter::NotAnOption:
         return {};
     case platform::FirstParameter::Help:
-        return {StartRequest::Action::Help, {}, {}, false};
+        return {StartRequest::Action::Help, {}, {}, {}, false};
     case platform::FirstParameter::Version:
-        return {StartRequest::Action::Version, {}, {}, false};
+        return {StartRequest::Action::Version, {}, {}, {}, false};
     case platform::FirstParameter::OtherOption:
         break;
     }
-    if (!isDirectOption(optionName(first)))
+    if (!findOption(optionName(first)))
         return refused(platform::unknownOption(first), /*withUsage=*/true);
-    return parseDirectForm(arguments.mid(1), format);
+    return parseOptions(arguments.mid(1), format);
 }
 
 std::optional<DialogType> typeFromWord(const QString &word)
 {
     const QString lower = word.toLower();
-    if (lower == u"error")
-        return DialogType::Error;
-    if (lower == u"warning")
-        return DialogType::Warning;
-    if (lower == u"information")
-        return DialogType::Information;
-    if (lower == u"confirmation")
-        return DialogType::Confirmation;
+    for (DialogType type : {DialogType::Error, DialogType::Warning, DialogType::Information,
+                            DialogType::Confirmation}) {
+        if (lower == typeWord(type))
+            return type;
+    }
     return std::nullopt;
+}
+
+QString typeWord(DialogType type)
+{
+    switch (type) {
+    case DialogType::Error:
+        return u"error"_s;
+    case DialogType::Warning:
+        return u"warning"_s;
+    case DialogType::Information:
+        return u"information"_s;
+    case DialogType::Confirmation:
+        return u"confirmation"_s;
+    }
+    return {};
 }
 
 // No button word begins another, so each run of words reads one way only.
@@ -181,14 +344,7 @@ std::optional<ButtonSet> buttonsFromWords(const QString &words)
 
 std::optional<int> minutesFromText(const QString &text)
 {
-    // Four digits at most: no sign, no blank, and nothing that overflows.
-    if (text.isEmpty() || text.size() > 4 ||
-        !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        return std::nullopt;
-    const int minutes = text.toInt();
-    if (minutes > kMaxMinutes)
-        return std::nullopt;
-    return minutes;
+    return decimal(text, kMaxMinutes);
 }
 
 std::optional<QTime> clockTimeFromText(const QString &text, const platform::TimeFormat &format)
@@ -197,64 +353,80 @@ std::optional<QTime> clockTimeFromText(const QString &text, const platform::Time
     // minutes there.
     if (!config::isClockTime(text, format))
         return std::nullopt;
-    try {
-        return config::clockTimeFromText(text, format);
-    } catch (const platform::Error &) {
+    return config::clockTimeFromText(text, format);
+}
+
+std::optional<std::chrono::seconds> timeoutFromText(const QString &text)
+{
+    const std::optional<int> seconds = decimal(text, kMaxTimeoutSeconds);
+    if (!seconds || *seconds == 0)
         return std::nullopt;
-    }
+    return std::chrono::seconds(*seconds);
 }
 
 QString answerWord(MessageButton button)
 {
     switch (button) {
     case MessageButton::Yes:
-        return QStringLiteral("YES");
+        return u"YES"_s;
     case MessageButton::No:
-        return QStringLiteral("NO");
+        return u"NO"_s;
     case MessageButton::OK:
-        return QStringLiteral("OK");
+        return u"OK"_s;
     case MessageButton::Cancel:
-        return QStringLiteral("CANCEL");
+        return u"CANCEL"_s;
     case MessageButton::Abort:
-        return QStringLiteral("ABORT");
+        return u"ABORT"_s;
     case MessageButton::Retry:
-        return QStringLiteral("RETRY");
+        return u"RETRY"_s;
     case MessageButton::Ignore:
-        return QStringLiteral("IGNORE");
+        return u"IGNORE"_s;
     case MessageButton::All:
-        return QStringLiteral("ALL");
+        return u"ALL"_s;
     case MessageButton::NoToAll:
-        return QStringLiteral("NOTOALL");
+        return u"NOTOALL"_s;
     case MessageButton::YesToAll:
-        return QStringLiteral("YESTOALL");
+        return u"YESTOALL"_s;
     case MessageButton::Help:
-        return QStringLiteral("HELP");
+        return u"HELP"_s;
     }
     return {};
 }
 
 QString usage()
 {
-    return QStringLiteral(
-        "Usage: message [/c<config file>]\n"
-        "       message --text TEXT [--type TYPE] [--buttons WORDS] [--in MINUTES | --at TIME]\n"
+    QString text =
+        u"Usage: message [/c<config file>]\n"
+        "       message --text TEXT | --text-file FILE [--type TYPE] [--buttons WORDS]\n"
+        "               [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]\n"
+        "               [--question]\n"
+        "       message --check FILE\n"
         "\n"
         "Without arguments, opens the window to compose a message.\n"
         "\n"
-        "  /c<config file>    show the message saved in a .cfg file, without the window\n"
-        "  --text TEXT        show TEXT in a message box; ^ starts a new line\n"
-        "  --type TYPE        error, warning, information (default) or confirmation\n"
-        "  --buttons WORDS    buttons of the box, as in a .cfg file: YES NO OK CANCEL HELP\n"
-        "                     ABORT RETRY IGNORE ALLBTN; ALL for all, \"\" for none;\n"
-        "                     default OK\n"
-        "  --in MINUTES       show the box after 0 to 1440 minutes\n"
-        "  --at TIME          show the box at a clock time of today, such as 14:30\n"
-        "  -h, --help         show this help and exit\n"
-        "  -V, --version      show the version and exit\n"
-        "\n"
-        "With --text, the word of the button that closes the box (YES, NO, OK, CANCEL,\n"
-        "ABORT, RETRY, IGNORE, ALL) is printed and the exit status is 0; a box closed\n"
-        "without a button gives status 1. Status 2: the command line is not understood.\n");
+        "  /c<config file>    show the message saved in a .cfg file, without the window\n"_s;
+    for (const Option &option : kOptions) {
+        QString names = option.name;
+        if (!option.shortName.isEmpty())
+            names = QString(option.shortName) + u", "_s + names;
+        if (!option.value.isEmpty())
+            names += u' ' + QString(option.value);
+        const QString indent(kHelpColumn, u' ');
+        text += (u"  "_s + names).leftJustified(kHelpColumn - 1) + u' ' +
+                QString(option.help).replace(u"\n"_s, u"\n"_s + indent) + u'\n';
+    }
+    text += u"\n"
+            "With --text or --text-file, the word of the button that closes the box (YES, NO,\n"
+            "OK, CANCEL, ABORT, RETRY, IGNORE, ALL) is printed and the exit status is 0; a\n"
+            "box closed without a button gives status 1, one closed by --timeout status 9.\n"
+            "Status 2: the command line is not understood.\n"
+            "\n"
+            "Examples:\n"
+            "  message --text 'Tea is ready' --in 20 &\n"
+            "  if message --question --text 'Reboot now?' --buttons 'YES NO'; then ...\n"
+            "  df -h | message --text-file - --title 'Disk space' --timeout 300\n"
+            "  message --check /srv/shared/msg.cfg\n"_s;
+    return text;
 }
 
 } // namespace lite

@@ -5,33 +5,46 @@
 #include "dialog_type.h"
 #include "message.h"
 
+#include <QLatin1StringView>
 #include <QStringList>
 #include <QTime>
 
+#include <chrono>
 #include <optional>
+#include <span>
 
 namespace platform {
 struct TimeFormat;
 }
 
 // The lite program's command line apart from "/c": the options answered on
-// the console, and the direct form that shows a message given as options,
-//   message --text TEXT [--type TYPE] [--buttons WORDS] [--in MINUTES | --at TIME]
-// for scripts that have no .cfg file at hand.
+// the console, the direct form that shows a message given as options, for
+// scripts that have no .cfg file at hand,
+//   message --text TEXT [--type TYPE] [--buttons WORDS] [--in MINUTES | --at TIME] ...
+// and the check of a .cfg file.
 namespace lite {
 
 // A message given on the command line.
 struct DirectMessage
 {
-    // As typed: "^" starts a new line.
+    // As typed: "^" starts a new line. From --text-file, the file's text.
     QString text;
+    // --text-file's file, "-" for standard input: the text is read from it
+    // before the box is wanted, and is shown as it stands.
+    std::optional<QString> textFile;
     DialogType type = DialogType::Information;
     ButtonSet buttons = buttonBit(MessageButton::OK);
     // Neither set: the box shows at once.
     std::optional<int> minutes;
     std::optional<QTime> at;
+    // Empty: the kind's word.
+    QString title;
+    // Zero: the box waits for the user.
+    std::chrono::seconds timeout{0};
+    // The exit status says yes (0) or no (1).
+    bool question = false;
 
-    // The box, its text decoded as a .cfg file's Text is.
+    // The box, its --text decoded as a .cfg file's Text is.
     Message message() const;
 
     friend bool operator==(const DirectMessage &, const DirectMessage &) = default;
@@ -46,17 +59,40 @@ struct StartRequest
         Help,
         Version,
         Direct,
+        // --check: `checkFile` read as "/c" would read it.
+        Check,
         // Not understood; `error` says why.
         Refused,
     };
 
     Action action = Action::Window;
     DirectMessage direct;
+    QString checkFile;
     QString error;
     // The usage follows the error: after an option the program does not
     // know, not after a bad value of one it knows.
     bool withUsage = false;
 };
+
+// One option of the command line, as parsing, --help and the manual page
+// know it.
+struct Option
+{
+    // "-h", or empty.
+    QLatin1StringView shortName;
+    QLatin1StringView name;
+    // "TEXT"; empty for an option that takes no value.
+    QLatin1StringView value;
+    // The lines of --help, separated by "\n".
+    QLatin1StringView help;
+    // Takes the value into the request; the error when the value is bad.
+    // None for --help and --version, which are answered wherever they stand.
+    std::optional<QString> (*apply)(StartRequest &request, const QString &value,
+                                    const platform::TimeFormat &format);
+};
+
+// Every option of the program, in the order --help lists them.
+std::span<const Option> options();
 
 // The decision for a whole command line, program name first. Only the
 // first parameter is an option or not: one that starts with "-" is, and
@@ -65,6 +101,7 @@ StartRequest startRequest(const QStringList &arguments, const platform::TimeForm
 
 // --type's words: error, warning, information, confirmation; any case.
 std::optional<DialogType> typeFromWord(const QString &word);
+QString typeWord(DialogType type);
 
 // --buttons: the words of a .cfg file's Buttons key, run together or
 // separated by blanks ("YESNO", "YES NO"), in any case; "ALL" alone for
@@ -76,6 +113,9 @@ std::optional<int> minutesFromText(const QString &text);
 
 // --at: a clock time as a .cfg file's Time key gives one.
 std::optional<QTime> clockTimeFromText(const QString &text, const platform::TimeFormat &format);
+
+// --timeout: whole seconds, 1 to 86400, in decimal digits.
+std::optional<std::chrono::seconds> timeoutFromText(const QString &text);
 
 // The word printed for the button that closed the box: YES, NO, OK,
 // CANCEL, ABORT, RETRY, IGNORE, ALL (also HELP, NOTOALL and YESTOALL,

@@ -6,9 +6,23 @@
 #include "delayed_display.h"
 #include "direct_form.h"
 #include "exit_codes.h"
+#include "text_file.h"
 #include "version.h"
 
 namespace lite {
+
+void loadTextFile(StartRequest &request)
+{
+    if (request.action != StartRequest::Action::Direct || !request.direct.textFile)
+        return;
+    const TextFileRead read = readTextFile(*request.direct.textFile);
+    if (!read.error.isEmpty()) {
+        request.action = StartRequest::Action::Refused;
+        request.error = read.error;
+        return;
+    }
+    request.direct.text = read.text;
+}
 
 std::optional<int> answerOnConsole(const StartRequest &request)
 {
@@ -16,6 +30,7 @@ std::optional<int> answerOnConsole(const StartRequest &request)
     switch (request.action) {
     case StartRequest::Action::Window:
     case StartRequest::Action::Direct:
+    case StartRequest::Action::Check:
         return std::nullopt;
     case StartRequest::Action::Help:
         platform::printOut(usage());
@@ -32,8 +47,7 @@ std::optional<int> answerOnConsole(const StartRequest &request)
     return std::nullopt;
 }
 
-std::optional<MessageButton> showMessage(Clock &clock, MessageDisplay &display,
-                                         const DirectMessage &direct)
+Answer showMessage(Clock &clock, MessageDisplay &display, const DirectMessage &direct)
 {
     // The moment is fixed at the start, as the OK path fixes it at OK; a
     // clock time already past today shows the box at once.
@@ -49,11 +63,35 @@ std::optional<MessageButton> showMessage(Clock &clock, MessageDisplay &display,
     return core::showWhenDue(clock, display, direct.message(), target);
 }
 
-int reportAnswer(std::optional<MessageButton> button)
+bool saysYes(MessageButton button)
 {
-    if (!button)
+    switch (button) {
+    case MessageButton::Yes:
+    case MessageButton::OK:
+    case MessageButton::Retry:
+    case MessageButton::All:
+    case MessageButton::YesToAll:
+        return true;
+    case MessageButton::No:
+    case MessageButton::Cancel:
+    case MessageButton::Abort:
+    case MessageButton::Ignore:
+    case MessageButton::NoToAll:
+    case MessageButton::Help:
+        break;
+    }
+    return false;
+}
+
+int reportAnswer(const Answer &answer, bool question)
+{
+    if (answer.timedOut)
+        return lite::kTimedOut;
+    if (!answer.button)
         return lite::kClosedWithoutButton;
-    platform::printOut(answerWord(*button) + u'\n');
+    platform::printOut(answerWord(*answer.button) + u'\n');
+    if (question && !saysYes(*answer.button))
+        return lite::kAnsweredNo;
     return 0;
 }
 

@@ -1,31 +1,37 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "button_set.h"
+#include "message_display.h"
 
 #include <optional>
 
 class Clock;
-class MessageDisplay;
 
 namespace lite {
 
 struct DirectMessage;
 struct StartRequest;
 
+// Reads --text-file's text into the request's message; a file that cannot
+// be read refuses the request. Nothing to do for other requests.
+void loadTextFile(StartRequest &request);
+
 // Answers a request that needs no window on the console: the usage, the
 // version, or why the command line is refused. Returns the exit status,
-// or none when the request needs a display.
+// or none when the request needs more (a display, or the check's files).
 std::optional<int> answerOnConsole(const StartRequest &request);
 
 // The OK path for a message given on the command line: waits for its
-// moment, the box built shortly before it, then shows the box. Returns the
-// button that closed it; none for the close box or Alt+F4.
-std::optional<MessageButton> showMessage(Clock &clock, MessageDisplay &display,
-                                         const DirectMessage &direct);
+// moment, the box built shortly before it, then shows the box and says how
+// it was closed.
+Answer showMessage(Clock &clock, MessageDisplay &display, const DirectMessage &direct);
 
 // Tells the script how the box was closed: the button's word on standard
-// output and status 0, or nothing and status 1.
-int reportAnswer(std::optional<MessageButton> button);
+// output and status 0, or nothing and status 1; with `question`, a button
+// that says no gives status 1 as well; its timeout, status 9 and nothing.
+int reportAnswer(const Answer &answer, bool question);
+
+// Whether a button says yes to a question: YES, OK, RETRY and ALL do.
+bool saysYes(MessageButton button);
 
 } // namespace lite

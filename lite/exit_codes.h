@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "config_file.h"
+
 // Exit codes of the lite edition, for login scripts. 0: the message was
 // shown and closed, or the user closed the window; in the direct form, the
 // box was closed by a button.
 namespace lite {
 inline constexpr int kClosedWithoutButton = 1;
+// Direct form with --question: a button that says no.
+inline constexpr int kAnsweredNo = 1;
 inline constexpr int kIllegalCommandLine = 2;
 inline constexpr int kMissingFile = 3;
 inline constexpr int kRejectedType = 4;
@@ -13,4 +17,24 @@ inline constexpr int kRejectedTime = 5;
 inline constexpr int kNoDisplay = 6;
 inline constexpr int kUnreadableFile = 7;
 inline constexpr int kNotAMessageFile = 8;
+// The box closed by itself at the end of its timeout.
+inline constexpr int kTimedOut = 9;
+
+// The exit code of a .cfg file's fault.
+constexpr int exitCodeOf(config::Fault fault)
+{
+    switch (fault) {
+    case config::Fault::Unreadable:
+        return kUnreadableFile;
+    case config::Fault::NotAMessageFile:
+        return kNotAMessageFile;
+    case config::Fault::RejectedType:
+        return kRejectedType;
+    case config::Fault::RejectedTime:
+        return kRejectedTime;
+    case config::Fault::Unwritable:
+        break;
+    }
+    return kIllegalCommandLine;
+}
 } // namespace lite

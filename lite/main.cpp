@@ -9,6 +9,7 @@
 #include "control_events.h"
 #include "delayed_display.h"
 #include "error_box.h"
+#include "exit_codes.h"
 #include "field_colour.h"
 #include "fit_captions.h"
 #include "form_art.h"
@@ -349,18 +350,20 @@ bool TfrmMain::IsDigitKey(QChar key)
 
 void TfrmMain::txtMinutesChange()
 {
-    platform::guarded(m_services.display, [this] {
-        const QString text = ui->txtMinutes->text();
-        if (text.isEmpty())
-            return;
-        const int value = platform::textToInteger(text);
-        if (value <= 60) {
-            ui->TrackBar1->setValue(value);
-        } else {
-            ui->TrackBar1->setValue(60);
-            ui->txtMinutes->setText(u"60"_s);
-        }
-    });
+    const QString text = ui->txtMinutes->text();
+    if (text.isEmpty())
+        return;
+    const std::optional<qint32> value = platform::parseInteger(text);
+    if (!value) {
+        platform::showErrorBox(m_services.display, platform::notAnInteger(text));
+        return;
+    }
+    if (*value <= 60) {
+        ui->TrackBar1->setValue(*value);
+    } else {
+        ui->TrackBar1->setValue(60);
+        ui->txtMinutes->setText(u"60"_s);
+    }
 }
 
 void TfrmMain::btnCancelClick()
@@ -411,7 +414,7 @@ void TfrmMain::CollectSettings()
 
 Message TfrmMain::settings() const
 {
-    return Message{MessageText, MessageType, MessageButtons, {}};
+    return Message{MessageText, MessageType, MessageButtons, MessageTitle, MessageTimeout};
 }
 
 void TfrmMain::btnPreviewClick()
@@ -440,7 +443,8 @@ void TfrmMain::btnOKClick()
     std::function<QDateTime()> target;
     if (DelayWanted)
         target = controls::delayTarget(m_delayControls, [this] { return MinutesTargetTime(); });
-    core::showWhenDue(m_services.clock, m_services.display, settings(), target);
+    if (core::showWhenDue(m_services.clock, m_services.display, settings(), target).timedOut)
+        m_exitCode = lite::kTimedOut;
     close();
 }
 

@@ -5,6 +5,7 @@
 // txt edit field or time picker, lbl label.
 
 #include "button_set.h"
+#include "config_file.h"
 #include "copyright.h"
 #include "dialog_type.h"
 #include "file_dialogs.h"
@@ -16,7 +17,9 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TfrmMain;
@@ -93,12 +96,13 @@ private:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     // The .cfg file.
-    void SaveConfigFile();
-    QString ConfigTimeValue() const;
-    QString ButtonsToConfigText() const;
+    std::optional<config::FileError> SaveConfigFile();
+    config::ButtonsValue CurrentButtons() const;
     void LoadConfigFile(bool StartTimer);
+    void RefuseLoad(const config::FileError &error);
     void SelectType(DialogType type);
-    void ButtonsFromConfigText(const QString &value);
+    void SelectMoment(const config::Moment &moment);
+    void SelectButtons(const config::ButtonsValue &buttons);
     void ClearButtonChecks();
 
     // The command line.
@@ -138,4 +142,7 @@ private:
     bool DelayWanted = false;
     QString ConfigFileName;
     bool Unattended = false;
+    // A run from a file only: the box's caption and timeout.
+    QString MessageTitle;
+    std::chrono::seconds MessageTimeout{0};
 };

@@ -4,24 +4,18 @@
 #include "main.h"
 #include "ui_main.h"
 
-#include "caret_codec.h"
 #include "command_line.h"
 #include "config_buttons.h"
 #include "config_file.h"
 #include "console.h"
 #include "error_box.h"
 #include "exit_codes.h"
-#include "file_read.h"
 #include "message_display.h"
-#include "private_profile.h"
 #include "time_text.h"
 #include "version.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
-
-#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -32,40 +26,33 @@ void TfrmMain::btnSaveClick()
         return;
     SaveDialog1.fileName = *path;
     ConfigFileName = *path;
-    platform::guarded(m_services.display, [this] { SaveConfigFile(); });
+    if (const std::optional<config::FileError> error = SaveConfigFile())
+        platform::showErrorBox(m_services.display, error->message);
 }
 
-// The five keys in one replacement of the file: a failing save leaves the
-// file as it was.
-void TfrmMain::SaveConfigFile()
+// The keys the window shows, in one replacement of the file: a failing save
+// leaves the file as it was, and the keys it does not show stay.
+std::optional<config::FileError> TfrmMain::SaveConfigFile()
 {
-    using namespace config;
-    const QString type = QString::number(typeToCode(controls::collectType(m_typeControls)));
-    platform::PrivateProfile(ConfigFileName)
-        .writeValues(kSection,
-                     {{kText.toString(), core::fromLineBreaks(memoText())},
-                      {kType.toString(), type},
-                      {kDelay.toString(), delayToText(controls::delayWanted(m_delayControls))},
-                      {kTime.toString(), ConfigTimeValue()},
-                      {kButtons.toString(), ButtonsToConfigText()}});
-}
-
-// The picker's time of day, or the minutes (also 0 when nothing waits).
-QString TfrmMain::ConfigTimeValue() const
-{
+    config::FileMessage message;
+    message.text = memoText();
+    message.type = controls::collectType(m_typeControls);
     if (ui->rbtnTime->isChecked())
-        return config::clockTimeToText(ui->txtTime->time(), config::timeFormat());
-    return config::minutesToText(ui->TrackBar1->value());
+        message.moment.clockTime = ui->txtTime->time();
+    else
+        message.moment.minutes = ui->TrackBar1->value();
+    message.buttons = CurrentButtons();
+    return config::writeFile(ConfigFileName, message, config::timeFormat());
 }
 
-QString TfrmMain::ButtonsToConfigText() const
+config::ButtonsValue TfrmMain::CurrentButtons() const
 {
     config::ButtonsChoice choice = config::ButtonsChoice::Hide;
     if (ui->rbtnShowAll->isChecked())
         choice = config::ButtonsChoice::ShowAll;
     else if (ui->rbtnDisplayButtons->isChecked())
         choice = config::ButtonsChoice::Display;
-    return config::buttonsToText(choice, controls::collectButtons(m_buttonControls));
+    return {choice, controls::collectButtons(m_buttonControls)};
 }
 
 void TfrmMain::btnLoadClick()
@@ -75,53 +62,75 @@ void TfrmMain::btnLoadClick()
         return;
     OpenDialog1.fileName = *path;
     ConfigFileName = *path;
-    platform::guarded(m_services.display, [this] { LoadConfigFile(/*StartTimer=*/false); });
+    LoadConfigFile(/*StartTimer=*/false);
 }
 
 // Reads the file once, then sets the controls key by key, each change
-// running its control rules. A file that cannot be read, or is no message
-// file, raises platform::ReadError before any control changes. A rejected
-// Type ends the program; a Time that does not convert raises
-// platform::Error and leaves the later keys unapplied.
+// running its control rules, up to the key the read stopped at, if any.
 void TfrmMain::LoadConfigFile(bool StartTimer)
 {
-    using namespace config;
-    const platform::ProfileSnapshot ini = platform::PrivateProfile(ConfigFileName).read();
-
-    setMemoText(core::toLineBreaks(ini.readString(kSection, kText, {})));
-    if (ui->Memo1->toPlainText().isEmpty())
-        ui->chkMessage->setChecked(false);
-
-    const std::optional<qint32> typeCode = ini.readInteger(kSection, kType);
-    if (isRejectedType(typeCode)) {
-        Reject(u"Type Of message is incorrect. Never modify the config file manually!"_s,
-               lite::kRejectedType);
+    using config::Key;
+    const config::FileRead read = config::readFile(ConfigFileName, config::timeFormat());
+    const config::FileMessage &file = read.message;
+    if (read.reached(Key::Text)) {
+        setMemoText(file.text);
+        if (ui->Memo1->toPlainText().isEmpty())
+            ui->chkMessage->setChecked(false);
+    }
+    if (read.reached(Key::Type) && file.type)
+        SelectType(*file.type);
+    if (read.reached(Key::Delay)) {
+        if (file.moment.clockTime)
+            ui->rbtnTime->setChecked(true);
+        else
+            ui->rbtnMinutes->setChecked(true);
+    }
+    if (read.reached(Key::Time))
+        SelectMoment(file.moment);
+    if (read.reached(Key::Buttons)) {
+        // Without the key, the window's own choice, as the file would hold it.
+        const config::ButtonsValue own = CurrentButtons();
+        SelectButtons(file.buttons.value_or(
+            config::buttonsFromText(config::buttonsToText(own.choice, own.buttons))));
+    }
+    if (read.error) {
+        RefuseLoad(*read.error);
         return;
     }
-    if (const std::optional<DialogType> type = typeFromCode(*typeCode))
-        SelectType(*type);
-
-    if (delayFromText(ini.readString(kSection, kDelay, kMissingDelay.toString()))) {
-        const QString time = ini.readString(kSection, kTime, {});
-        const platform::TimeFormat format = timeFormat();
-        if (isClockTime(time, format)) {
-            ui->rbtnTime->setChecked(true);
-            ui->txtTime->setTime(clockTimeFromText(time, format));
-        } else {
-            ui->rbtnMinutes->setChecked(true);
-            ui->TrackBar1->setValue(minutesFromText(time));
-            TrackBar1Change();
-        }
-    } else {
-        ui->rbtnMinutes->setChecked(true);
-        ui->TrackBar1->setValue(0);
-        TrackBar1Change();
-    }
-
-    ButtonsFromConfigText(ini.readString(kSection, kButtons, ButtonsToConfigText()));
-
-    if (StartTimer)
+    if (StartTimer) {
+        // The window has no controls for these; a run from the file shows them.
+        MessageTitle = file.title.value_or(QString());
+        MessageTimeout = std::chrono::seconds(file.timeout.value_or(0));
         Timer2.start();
+    }
+}
+
+// A refused Type ends the program. Any other error ends a run from the
+// command line with its exit code, and answers a Load with an error box.
+void TfrmMain::RefuseLoad(const config::FileError &error)
+{
+    switch (error.fault) {
+    case config::Fault::RejectedType:
+        Reject(error.message, lite::exitCodeOf(error.fault));
+        return;
+    case config::Fault::RejectedTime:
+        // Nothing is left to wait for, so the program must not linger unseen.
+        if (Unattended) {
+            EndLaunch(platform::errorBox(error.message), lite::exitCodeOf(error.fault));
+            return;
+        }
+        break;
+    case config::Fault::Unreadable:
+    case config::Fault::NotAMessageFile:
+        if (Unattended) {
+            Reject(error.message + u'.', lite::exitCodeOf(error.fault));
+            return;
+        }
+        break;
+    case config::Fault::Unwritable:
+        break;
+    }
+    platform::showErrorBox(m_services.display, error.message);
 }
 
 void TfrmMain::SelectType(DialogType type)
@@ -142,10 +151,19 @@ void TfrmMain::SelectType(DialogType type)
     }
 }
 
-void TfrmMain::ButtonsFromConfigText(const QString &value)
+void TfrmMain::SelectMoment(const config::Moment &moment)
+{
+    if (moment.clockTime) {
+        ui->txtTime->setTime(*moment.clockTime);
+        return;
+    }
+    ui->TrackBar1->setValue(moment.minutes);
+    TrackBar1Change();
+}
+
+void TfrmMain::SelectButtons(const config::ButtonsValue &buttons)
 {
     ClearButtonChecks();
-    const config::ButtonsValue buttons = config::buttonsFromText(value);
     switch (buttons.choice) {
     case config::ButtonsChoice::Hide:
         ui->rbtnNoButtons->setChecked(true);
@@ -182,14 +200,8 @@ void TfrmMain::RunCommandLine(const QString &parameter)
     }
     const QStringList candidates = config::configPathCandidates(
         parameter, QCoreApplication::applicationDirPath(), QDir::currentPath());
-    const auto found = std::find_if(candidates.begin(), candidates.end(), [](const QString &path) {
-        // A folder of the name is no file of it; anything
-        // else that stands there is refused by the reading,
-        // with its own exit code.
-        const QFileInfo file(path);
-        return file.exists() && !file.isDir();
-    });
-    if (found == candidates.end()) {
+    const std::optional<QString> found = config::existingConfigFile(candidates);
+    if (!found) {
         // The message names the program's folder, where the name was first
         // looked for.
         Reject(u"File "_s + candidates.first() + u" does not exist."_s, lite::kMissingFile);
@@ -198,17 +210,7 @@ void TfrmMain::RunCommandLine(const QString &parameter)
     ConfigFileName = *found;
     SetPickerToNow();
     Unattended = true;
-    try {
-        LoadConfigFile(/*StartTimer=*/true);
-    } catch (const platform::ReadError &error) {
-        Reject(error.message() + u'.', error.reason() == platform::ReadError::Reason::Unreadable
-                                           ? lite::kUnreadableFile
-                                           : lite::kNotAMessageFile);
-    } catch (const platform::Error &error) {
-        // A time the file cannot give: nothing is left to wait for, so the
-        // program must not linger unseen.
-        EndLaunch(platform::errorBox(error.message()), lite::kRejectedTime);
-    }
+    LoadConfigFile(/*StartTimer=*/true);
 }
 
 void TfrmMain::Reject(const QString &message, int exitCode)

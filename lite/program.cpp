@@ -4,6 +4,7 @@
 
 #include "app_font.h"
 #include "app_identity.h"
+#include "config_check.h"
 #include "config_file.h"
 #include "console.h"
 #include "dialog_message_display.h"
@@ -21,6 +22,7 @@
 #include "window_rules.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char *argv[])
 {
@@ -28,17 +30,24 @@ int main(int argc, char *argv[])
     // a display, and Qt sees only the program name, so that none of Qt's
     // options (-reverse, -stylesheet, -platform...) is taken from it.
     const QStringList arguments = platform::fromArgv(argc, argv);
-    const lite::StartRequest request = lite::startRequest(arguments, config::timeFormat());
+    lite::StartRequest request = lite::startRequest(arguments, config::timeFormat());
+    lite::loadTextFile(request);
     if (const std::optional<int> status = lite::answerOnConsole(request))
         return *status;
+    int qtArgc = 1;
+    char *qtArgv[] = {argv[0], nullptr};
+    if (request.action == lite::StartRequest::Action::Check) {
+        // No display: the application object only tells the program's folder.
+        const QCoreApplication app(qtArgc, qtArgv);
+        return lite::checkConfigFile(request.checkFile, QCoreApplication::applicationDirPath(),
+                                     QDir::currentPath(), config::timeFormat());
+    }
 
     const platform::DisplayChoice display = platform::prepareDisplay();
     if (!display.problem.isEmpty()) {
         platform::printError(QLatin1String(version::kLiteProgram), display.problem);
         return lite::kNoDisplay;
     }
-    int qtArgc = 1;
-    char *qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
     platform::restoreEnvironment(display);
     QApplication::setApplicationName(QStringLiteral("Tarvolet Lite"));
@@ -54,7 +63,8 @@ int main(int argc, char *argv[])
         // The box alone, as after OK: no window of the composer.
         const Services services = system.services();
         return lite::reportAnswer(
-            lite::showMessage(services.clock, services.display, request.direct));
+            lite::showMessage(services.clock, services.display, request.direct),
+            request.direct.question);
     }
     QtFileDialogs fileDialogs;
     TfrmMain frmMain(system.services(), fileDialogs, arguments);

@@ -8,13 +8,13 @@ DialogMessageDisplay::DialogMessageDisplay(bool skipTaskbar) : m_skipTaskbar(ski
 
 DialogMessageDisplay::~DialogMessageDisplay() = default;
 
-std::optional<MessageButton> DialogMessageDisplay::show(const Message &message)
+Answer DialogMessageDisplay::show(const Message &message)
 {
     const std::unique_ptr<MessageDialog> dialog = take(message);
     return answer(message, *dialog);
 }
 
-std::optional<MessageButton> DialogMessageDisplay::showUnasked(const Message &message)
+Answer DialogMessageDisplay::showUnasked(const Message &message)
 {
     const std::unique_ptr<MessageDialog> dialog = take(message);
     dialog->holdInput(kInputHold);
@@ -22,15 +22,16 @@ std::optional<MessageButton> DialogMessageDisplay::showUnasked(const Message &me
 }
 
 // Shows the box modally; the button whose bit the box returns closed it.
-std::optional<MessageButton> DialogMessageDisplay::answer(const Message &message,
-                                                          MessageDialog &dialog)
+Answer DialogMessageDisplay::answer(const Message &message, MessageDialog &dialog)
 {
     const int result = dialog.exec();
+    if (result == MessageDialog::kTimedOut)
+        return {std::nullopt, /*timedOut=*/true};
     for (MessageButton button : buttonsInOrder(message.buttons)) {
         if (result == buttonBit(button))
-            return button;
+            return {button};
     }
-    return std::nullopt;
+    return {};
 }
 
 void DialogMessageDisplay::prepare(const Message &message)

@@ -23,8 +23,8 @@ public:
 
     ~DialogMessageDisplay() override;
 
-    std::optional<MessageButton> show(const Message &message) override;
-    std::optional<MessageButton> showUnasked(const Message &message) override;
+    Answer show(const Message &message) override;
+    Answer showUnasked(const Message &message) override;
 
     // The box is built, laid out and given its native window now; a show()
     // of the same message then only maps it.
@@ -33,7 +33,7 @@ public:
 private:
     std::unique_ptr<MessageDialog> take(const Message &message);
     std::unique_ptr<MessageDialog> build(const Message &message) const;
-    static std::optional<MessageButton> answer(const Message &message, MessageDialog &dialog);
+    static Answer answer(const Message &message, MessageDialog &dialog);
 
     bool m_skipTaskbar;
     Message m_preparedMessage;

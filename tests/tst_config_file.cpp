@@ -102,6 +102,9 @@ private Q_SLOTS:
     void unattendedRefused();
     void unattendedButtonsFromReader_data();
     void unattendedButtonsFromReader();
+    void unattendedTitleAndTimeout();
+    void unattendedTimeoutRefused();
+    void titleAndTimeoutOnlyUnattended();
 
 private:
     template <typename T> T *find(const char *name) const { return f->find<T>(name); }
@@ -496,20 +499,17 @@ void TestConfigFile::messageTextCheck()
     QVERIFY(!memo->isEnabled());
 }
 
+// The window's side of the keys; config::readFile's own tests hold every
+// value of each.
 void TestConfigFile::readType_data()
 {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QString>("type"); // empty: rejected
 
     QTest::newRow("7 leaves the type") << QByteArray("Type=7\r\n") << u"rbtnConfirmation"_s;
-    QTest::newRow("-1 leaves the type") << QByteArray("Type=-1\r\n") << u"rbtnConfirmation"_s;
     QTest::newRow("0x2") << QByteArray("Type=0x2\r\n") << u"rbtnInformational"_s;
-    QTest::newRow("$2") << QByteArray("Type=$2\r\n") << u"rbtnInformational"_s;
-    QTest::newRow("blanks and quotes") << QByteArray("TYPE = '1' \r\n") << u"rbtnWarning"_s;
     QTest::newRow("abc") << QByteArray("Type=abc\r\n") << QString();
     QTest::newRow("missing") << QByteArray() << QString();
-    QTest::newRow("99") << QByteArray("Type=99\r\n") << QString();
-    QTest::newRow("empty") << QByteArray("Type=\r\n") << QString();
 }
 
 void TestConfigFile::readType()
@@ -550,14 +550,8 @@ void TestConfigFile::readDelay_data()
     const QTime none;
     QTest::newRow("small true") << QByteArray("Delay=true\r\nTime=abc\r\n") << false << 0 << none
                                 << QString();
-    QTest::newRow("YES") << QByteArray("Delay=YES\r\nTime=12:00\r\n") << false << 0 << none
-                         << QString();
     QTest::newRow("no Delay line") << QByteArray("Time=5\r\n") << false << 5 << none << QString();
     QTest::newRow("75") << QByteArray("Delay=TRUE\r\nTime=75\r\n") << false << 60 << none
-                        << QString();
-    QTest::newRow("-5") << QByteArray("Delay=TRUE\r\nTime=-5\r\n") << false << 0 << none
-                        << QString();
-    QTest::newRow("$A") << QByteArray("Delay=TRUE\r\nTime=$A\r\n") << false << 10 << none
                         << QString();
     QTest::newRow("2:30 PM") << QByteArray("Delay=TRUE\r\nTime=2:30 PM\r\n") << true << 7
                              << QTime(14, 30) << QString();
@@ -565,8 +559,6 @@ void TestConfigFile::readDelay_data()
                               << u"'25:00:00' is not a valid time."_s;
     QTest::newRow("empty") << QByteArray("Delay=TRUE\r\nTime=\r\n") << false << 7 << none
                            << u"'' is not a valid integer value."_s;
-    QTest::newRow("neither line") << QByteArray() << false << 7 << none
-                                  << u"'' is not a valid integer value."_s;
     QTest::newRow("not a number") << QByteArray("Time=5m\r\n") << false << 7 << none
                                   << u"'5m' is not a valid integer value."_s;
 }
@@ -841,6 +833,53 @@ void TestConfigFile::unattendedButtonsFromReader()
     QTRY_COMPARE(f->display.shown.size(), 1);
     QTEST(int(f->display.shown.constFirst().buttons), "buttons");
     QCOMPARE(f->display.shown.constFirst().type, DialogType::Warning);
+}
+
+// Started from a file, the box takes the file's caption and timeout, and a
+// box that closes by itself ends the program with its own code.
+void TestConfigFile::unattendedTitleAndTimeout()
+{
+    const QString file = path(u"titled.cfg"_s);
+    QVERIFY(writeBytes(file, "[Message1]\r\nText=x\r\nType=1\r\nDelay=FALSE\r\nTime=0\r\n"
+                             "Title=Server\r\nTimeout=30\r\n"));
+    f = std::make_unique<LiteFixture>(QStringList{u"message"_s, u"/c"_s + file});
+    f->display.timesOut = true;
+    QTRY_COMPARE(f->display.shown.size(), 1);
+    QCOMPARE(f->display.shown.constFirst().caption, u"Server"_s);
+    QCOMPARE(f->display.shown.constFirst().timeout, std::chrono::seconds(30));
+    QTRY_VERIFY(!f->form->isVisible());
+    QCOMPARE(f->form->exitCode(), lite::kTimedOut);
+}
+
+void TestConfigFile::unattendedTimeoutRefused()
+{
+    const QString file = path(u"badtimeout.cfg"_s);
+    QVERIFY(writeBytes(file, "[Message1]\r\nText=x\r\nType=1\r\nDelay=FALSE\r\nTimeout=soon\r\n"));
+    f = std::make_unique<LiteFixture>(QStringList{u"message"_s, u"/c"_s + file});
+    QTRY_VERIFY(!f->form->isVisible());
+    QCOMPARE(f->display.shown.size(), 1);
+    QCOMPARE(f->display.shown.constFirst().text,
+             u"'soon' is not a valid timeout (0 to 86400 seconds)."_s);
+    QCOMPARE(f->form->exitCode(), lite::kRejectedTime);
+}
+
+// The window has no controls for the caption and the timeout: a Load does
+// not put them on its boxes, and its Save keeps the file's own.
+void TestConfigFile::titleAndTimeoutOnlyUnattended()
+{
+    const QString file = path(u"kept-title.cfg"_s);
+    QVERIFY(writeBytes(file, "[Message1]\r\nText=x\r\nType=1\r\nDelay=FALSE\r\n"
+                             "Title=Server\r\nTimeout=30\r\n"));
+    load(file);
+    QTest::mouseClick(find<QPushButton>("btnPreview"), Qt::LeftButton);
+    QCOMPARE(f->display.shown.size(), 1);
+    QCOMPARE(f->display.shown.constFirst().caption, QString());
+    QCOMPARE(f->display.shown.constFirst().timeout, std::chrono::seconds(0));
+    find<QRadioButton>("rbtnError")->setChecked(true);
+    save(file);
+    const QByteArray saved = fileBytes(file);
+    QVERIFY(saved.contains("Type=0\r\n"));
+    QVERIFY(saved.contains("Title=Server\r\nTimeout=30\r\n"));
 }
 
 QTEST_MAIN(TestConfigFile)

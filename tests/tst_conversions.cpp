@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "error.h"
 #include "integer_text.h"
 #include "time_text.h"
 
@@ -84,13 +83,7 @@ void TestConversions::parseInteger()
 
 void TestConversions::integerErrorText()
 {
-    QCOMPARE(platform::textToInteger(u" -12"_s), -12);
-    try {
-        platform::textToInteger(u"ab"_s);
-        QFAIL("no error raised");
-    } catch (const platform::Error &error) {
-        QCOMPARE(error.message(), u"'ab' is not a valid integer value"_s);
-    }
+    QCOMPARE(platform::notAnInteger(u"ab"_s), u"'ab' is not a valid integer value"_s);
 }
 
 void TestConversions::formatFromLocale_data()
@@ -216,12 +209,7 @@ void TestConversions::parseTime()
 
 void TestConversions::timeErrorText()
 {
-    try {
-        platform::textToTime(u"25:00:00"_s, TimeFormat{});
-        QFAIL("no error raised");
-    } catch (const platform::Error &error) {
-        QCOMPARE(error.message(), u"'25:00:00' is not a valid time"_s);
-    }
+    QCOMPARE(platform::notATime(u"25:00:00"_s), u"'25:00:00' is not a valid time"_s);
 }
 
 // A clock time saved on a desktop of any locale loads back on it, and on
@@ -282,7 +270,7 @@ void TestConversions::clockTimesFromOtherLocales()
     const TimeFormat format = TimeFormat::fromLocale(QLocale());
     QLocale::setDefault(before);
     QVERIFY(platform::hasClockTimeShape(text, format));
-    QTEST(platform::textToTime(text, format), "time");
+    QTEST(platform::parseTime(text, format).value_or(QTime()), "time");
 }
 
 void TestConversions::clockTimeShape_data()

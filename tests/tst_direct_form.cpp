@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: MIT
+#include "config_check.h"
+#include "config_file.h"
 #include "direct_form.h"
 #include "direct_run.h"
+#include "text_file.h"
 
 #include "fake_clock.h"
 #include "recording_display.h"
 #include "time_text.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -20,6 +26,9 @@ Q_DECLARE_METATYPE(std::optional<int>)
 Q_DECLARE_METATYPE(std::optional<QTime>)
 Q_DECLARE_METATYPE(std::optional<ButtonSet>)
 Q_DECLARE_METATYPE(std::optional<MessageButton>)
+Q_DECLARE_METATYPE(DirectMessage)
+Q_DECLARE_METATYPE(Answer)
+Q_DECLARE_METATYPE(config::FileMessage)
 
 namespace {
 
@@ -63,6 +72,17 @@ private Q_SLOTS:
     void textDecodedAsInAConfigFile();
     void showMessage_data();
     void showMessage();
+    void scriptOptions_data();
+    void scriptOptions();
+    void reportAnswer_data();
+    void reportAnswer();
+    void textFile_data();
+    void textFile();
+    void textFileRequest();
+    void describeCheck_data();
+    void describeCheck();
+    void helpListsEveryOption();
+    void manualListsEveryOption();
 };
 
 // Which road each command line takes, and the line that refuses one.
@@ -120,6 +140,35 @@ void TestDirectForm::startRequest_data()
         "--in and --at cannot be used together");
     row("first bad value wins", line({"--type", "x", "--in", "y"}), Action::Refused,
         "invalid value 'x' for --type (error, warning, information or confirmation)");
+    row("--text-file alone", line({"--text-file", "-"}), Action::Direct);
+    row("--text and --text-file", line({"--text", "Hi", "--text-file", "-"}), Action::Refused,
+        "--text and --text-file cannot be used together");
+    row("no --text-file value", line({"--text-file"}), Action::Refused,
+        "option '--text-file' needs a value");
+    row("--timeout 0", line({"--text", "Hi", "--timeout", "0"}), Action::Refused,
+        "invalid value '0' for --timeout (whole seconds from 1 to 86400)");
+    row("--timeout 86401", line({"--text", "Hi", "--timeout=86401"}), Action::Refused,
+        "invalid value '86401' for --timeout (whole seconds from 1 to 86400)");
+    row("--timeout -5", line({"--text", "Hi", "--timeout", "-5"}), Action::Refused,
+        "invalid value '-5' for --timeout (whole seconds from 1 to 86400)");
+    row("--timeout 1e3", line({"--text", "Hi", "--timeout", "1e3"}), Action::Refused,
+        "invalid value '1e3' for --timeout (whole seconds from 1 to 86400)");
+    row("--timeout first, bad", line({"--timeout", "x"}), Action::Refused,
+        "invalid value 'x' for --timeout (whole seconds from 1 to 86400)");
+    row("--question with a value", line({"--text", "Hi", "--question=yes"}), Action::Refused,
+        "option '--question' takes no value");
+    row("--question first", line({"--question", "--text", "Hi"}), Action::Direct);
+    row("--title alone", line({"--title", "T"}), Action::Refused, "option '--text' is missing");
+    row("--check", line({"--check", "msg.cfg"}), Action::Check);
+    row("--check=", line({"--check=/srv/msg.cfg"}), Action::Check);
+    row("--check with more", line({"--check", "msg.cfg", "--text", "Hi"}), Action::Refused,
+        "--check cannot be used with other options");
+    row("--check after others", line({"--text", "Hi", "--check", "msg.cfg"}), Action::Refused,
+        "--check cannot be used with other options");
+    row("--check twice", line({"--check", "a.cfg", "--check", "b.cfg"}), Action::Check);
+    row("no --check value", line({"--check"}), Action::Refused, "option '--check' needs a value");
+    row("--help=x is no --help", line({"--text", "Hi", "--help=x"}), Action::Refused,
+        "unknown option '--help'", true);
 }
 
 void TestDirectForm::startRequest()
@@ -332,11 +381,228 @@ void TestDirectForm::showMessage()
     direct.text = u"Tea^is ready"_s;
     direct.minutes = minutes;
     direct.at = at;
-    QCOMPARE(lite::showMessage(clock, display, direct), answer);
+    QCOMPARE(lite::showMessage(clock, display, direct), Answer{answer});
     QCOMPARE(display.shown, QList<Message>{direct.message()});
     QCOMPARE(display.prepared, QList<Message>{direct.message()});
     QCOMPARE(shownTime, shownAt);
     QVERIFY(preparedTime <= shownTime && preparedTime.msecsTo(shownTime) <= 1000);
+}
+
+// What the script options put into the message, and the box they make.
+void TestDirectForm::scriptOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<DirectMessage>("direct");
+    QTest::addColumn<Message>("box");
+
+    DirectMessage titled;
+    titled.text = u"a^b"_s;
+    titled.title = u"Backup"_s;
+    QTest::newRow("--title") << line({"--text", "a^b", "--title", "Backup"}) << titled
+                             << Message{u"a\r\nb"_s, DialogType::Information, kOK, u"Backup"_s};
+
+    DirectMessage timed;
+    timed.text = u"t"_s;
+    timed.timeout = std::chrono::seconds(86400);
+    QTest::newRow("--timeout")
+        << line({"--timeout", "86400", "--text", "t"}) << timed
+        << Message{u"t"_s, DialogType::Information, kOK, {}, std::chrono::seconds(86400)};
+
+    DirectMessage asked;
+    asked.text = u"Go?"_s;
+    asked.question = true;
+    asked.buttons = bit(MessageButton::Yes) | bit(MessageButton::No);
+    QTest::newRow("--question") << line({"--text", "Go?", "--buttons", "YESNO", "--question"})
+                                << asked
+                                << Message{u"Go?"_s, DialogType::Information, asked.buttons, {}};
+
+    // The file's text is not read yet; once it is, it stands as it is.
+    DirectMessage fromFile;
+    fromFile.textFile = u"notes.txt"_s;
+    QTest::newRow("--text-file") << line({"--text-file=notes.txt"}) << fromFile
+                                 << Message{QString(), DialogType::Information, kOK, {}};
+}
+
+void TestDirectForm::scriptOptions()
+{
+    QFETCH(QStringList, arguments);
+    const StartRequest request = lite::startRequest(arguments, platform::TimeFormat{});
+    QCOMPARE(request.action, Action::Direct);
+    QTEST(request.direct, "direct");
+    QTEST(request.direct.message(), "box");
+}
+
+void TestDirectForm::reportAnswer_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<int>("status");
+
+    const auto button = [](MessageButton b) { return Answer{b}; };
+    using B = MessageButton;
+    QTest::newRow("OK") << button(B::OK) << false << 0;
+    QTest::newRow("NO") << button(B::No) << false << 0;
+    QTest::newRow("close box") << Answer{} << false << 1;
+    QTest::newRow("timeout") << Answer{std::nullopt, true} << false << 9;
+    for (B yes : {B::Yes, B::OK, B::Retry, B::All})
+        QTest::addRow("question, %s", qPrintable(lite::answerWord(yes)))
+            << button(yes) << true << 0;
+    for (B no : {B::No, B::Cancel, B::Abort, B::Ignore})
+        QTest::addRow("question, %s", qPrintable(lite::answerWord(no))) << button(no) << true << 1;
+    QTest::newRow("question, close box") << Answer{} << true << 1;
+    QTest::newRow("question, timeout") << Answer{std::nullopt, true} << true << 9;
+}
+
+void TestDirectForm::reportAnswer()
+{
+    QFETCH(Answer, answer);
+    QFETCH(bool, question);
+    QTEST(lite::reportAnswer(answer, question), "status");
+}
+
+void TestDirectForm::textFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("error");
+
+    const QString none;
+    const QString tooLong = u"the text of notes.txt is longer than 1023 characters"_s;
+    QTest::newRow("lines kept") << QByteArray("one\ntwo\r\n\nfour") << u"one\ntwo\r\n\nfour"_s
+                                << none;
+    QTest::newRow("last line break dropped") << QByteArray("one\ntwo\n") << u"one\ntwo"_s << none;
+    QTest::newRow("only one of them") << QByteArray("one\n\n") << u"one\n"_s << none;
+    QTest::newRow("CR LF at the end") << QByteArray("one\r\n") << u"one"_s << none;
+    QTest::newRow("no caret translation") << QByteArray("a^b") << u"a^b"_s << none;
+    QTest::newRow("byte-order mark")
+        << QByteArray("\xef\xbb\xbfGr\xc3\xbc\xc3\x9f\x65") << u"Grüße"_s << none;
+    QTest::newRow("empty") << QByteArray() << QString() << none;
+    QTest::newRow("Windows-1252") << QByteArray("Caf\xe9") << none
+                                  << u"notes.txt is not UTF-8 text"_s;
+    QTest::newRow("1023 characters") << QByteArray(1023, 'x') + '\n' << QString(1023, u'x') << none;
+    QTest::newRow("1024 characters") << QByteArray(1024, 'x') << none << tooLong;
+    QString astral;
+    for (int i = 0; i < 1023; ++i)
+        astral += u"😀"_s;
+    QTest::newRow("1023 outside the BMP") << astral.toUtf8() << astral << none;
+    QTest::newRow("1024 outside the BMP") << (astral + u"😀"_s).toUtf8() << none << tooLong;
+    QTest::newRow("a large file") << QByteArray(1 << 20, 'x') << none << tooLong;
+}
+
+void TestDirectForm::textFile()
+{
+    QFETCH(QByteArray, bytes);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    const lite::TextFileRead read = lite::readTextFile(buffer, u"notes.txt"_s);
+    QTEST(read.text, "text");
+    QTEST(read.error, "error");
+}
+
+// The file is read into the request, or refuses it.
+void TestDirectForm::textFileRequest()
+{
+    StartRequest request =
+        lite::startRequest(line({"--text-file", "/nonexistent/notes.txt"}), platform::TimeFormat{});
+    lite::loadTextFile(request);
+    QCOMPARE(request.action, Action::Refused);
+    QVERIFY2(request.error.startsWith(u"cannot read /nonexistent/notes.txt: "_s),
+             qPrintable(request.error));
+
+    request = lite::startRequest(
+        line({"--text-file", QFINDTESTDATA("data/windows_1252.cfg").toUtf8().constData()}),
+        platform::TimeFormat{});
+    lite::loadTextFile(request);
+    QCOMPARE(request.action, Action::Refused);
+    QVERIFY(request.error.endsWith(u"windows_1252.cfg is not UTF-8 text"_s));
+}
+
+void TestDirectForm::describeCheck_data()
+{
+    QTest::addColumn<config::FileMessage>("message");
+    QTest::addColumn<QString>("line");
+
+    config::FileMessage bare;
+    QTest::newRow("what a run starts from") << bare << u"at once: error \"Error\", no buttons"_s;
+
+    config::FileMessage later;
+    later.type = DialogType::Warning;
+    later.moment.minutes = 5;
+    later.buttons =
+        config::ButtonsValue{config::ButtonsChoice::Display,
+                             ButtonSet(bit(MessageButton::Cancel) | bit(MessageButton::OK))};
+    QTest::newRow("in 5 minutes") << later
+                                  << u"in 5 minutes: warning \"Warning\", buttons OK CANCEL"_s;
+
+    config::FileMessage oneMinute;
+    oneMinute.moment.minutes = 1;
+    oneMinute.type = DialogType::Confirmation;
+    QTest::newRow("in 1 minute") << oneMinute
+                                 << u"in 1 minute: confirmation \"Confirm\", no buttons"_s;
+
+    config::FileMessage clock;
+    clock.type = DialogType::Information;
+    clock.moment.clockTime = QTime(14, 30);
+    clock.buttons = config::ButtonsValue{config::ButtonsChoice::ShowAll, kShowAllButtons};
+    clock.title = u"Backup"_s;
+    clock.timeout = 30;
+    QTest::newRow("at a time, all buttons, title, timeout")
+        << clock
+        << u"at 14:30:00: information \"Backup\", buttons YES NO OK CANCEL ABORT RETRY IGNORE "
+           "ALL HELP, closes after 30 seconds"_s;
+}
+
+void TestDirectForm::describeCheck()
+{
+    QFETCH(config::FileMessage, message);
+    QTEST(lite::describeCheck(message), "line");
+}
+
+// --help has a line for every option, with its value and help.
+void TestDirectForm::helpListsEveryOption()
+{
+    const QString help = lite::usage();
+    for (const lite::Option &option : lite::options()) {
+        QString head = option.name;
+        if (!option.value.isEmpty()) {
+            head += u' ';
+            head += option.value;
+        }
+        const QString firstLine = QString(option.help).section(u'\n', 0, 0);
+        const QRegularExpression entry(QRegularExpression::escape(head) + u"  +"_s +
+                                       QRegularExpression::escape(firstLine) + u'\n');
+        QVERIFY2(help.contains(entry), qPrintable(head));
+    }
+}
+
+// The manual page's option list is the table's: one entry for each option,
+// with the same value, and no other.
+void TestDirectForm::manualListsEveryOption()
+{
+    QFile page(QFINDTESTDATA("../packaging/man/message.1.in"));
+    QVERIFY(page.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(page.readAll()).split(u'\n');
+    // An entry is the line after ".TP" that names a long option.
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i] == u".TP"_s && lines[i + 1].contains(u"\\-\\-"_s))
+            entries.append(lines[i + 1]);
+    }
+    QStringList expected;
+    for (const lite::Option &option : lite::options()) {
+        const QString name = QString(option.name).replace(u"-"_s, u"\\-"_s);
+        if (!option.shortName.isEmpty())
+            expected.append(u".BR "_s + QString(option.shortName).replace(u"-"_s, u"\\-"_s) +
+                            u" \", \" "_s + name);
+        else if (option.value.isEmpty())
+            expected.append(u".B "_s + name);
+        else
+            expected.append(u".BI "_s + name + u" \" "_s + option.value.toString().toLower() +
+                            u'"');
+    }
+    entries.sort();
+    expected.sort();
+    QCOMPARE(entries, expected);
 }
 
 QTEST_GUILESS_MAIN(TestDirectForm)

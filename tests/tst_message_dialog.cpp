@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "countdown_label.h"
 #include "dialog_message_display.h"
 #include "input_guard.h"
 #include "message.h"
@@ -90,6 +91,10 @@ private Q_SLOTS:
     void cleanup();
     void lineBreaks_data();
     void lineBreaks();
+    void countdownTexts_data();
+    void countdownTexts();
+    void timeoutClosesTheBox();
+    void timeoutAnswers();
     void keyboard_data();
     void keyboard();
     void tabCyclesWithTheDefault_data();
@@ -620,6 +625,70 @@ void TestMessageDialog::displayBuildsAnotherMessageAfresh()
     QCOMPARE(shownText, u"Other"_s);
     // The box prepared for the other message is gone too.
     QVERIFY(liveDialogs().isEmpty());
+}
+
+void TestMessageDialog::countdownTexts_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("1") << 1 << u"Closes in 1 second"_s;
+    QTest::newRow("2") << 2 << u"Closes in 2 seconds"_s;
+    QTest::newRow("59") << 59 << u"Closes in 59 seconds"_s;
+    QTest::newRow("60") << 60 << u"Closes in 1:00"_s;
+    QTest::newRow("90") << 90 << u"Closes in 1:30"_s;
+    QTest::newRow("3599") << 3599 << u"Closes in 59:59"_s;
+    QTest::newRow("3600") << 3600 << u"Closes in 1:00:00"_s;
+    QTest::newRow("86400") << 86400 << u"Closes in 24:00:00"_s;
+}
+
+void TestMessageDialog::countdownTexts()
+{
+    QFETCH(int, seconds);
+    QTEST(CountdownLabel::textFor(std::chrono::seconds(seconds)), "text");
+}
+
+// The box counts down under its buttons, which stay where they are; keys
+// and buttons that do not close it leave the count running, and it ends
+// the box with its own result.
+void TestMessageDialog::timeoutClosesTheBox()
+{
+    Message message{u"Going soon"_s,
+                    DialogType::Information,
+                    setOf({MessageButton::OK, MessageButton::Help}),
+                    {}};
+    QVERIFY(!open(message)->findChild<CountdownLabel *>());
+
+    message.timeout = std::chrono::seconds(2);
+    const std::unique_ptr<MessageDialog> dialog = open(message);
+    QVERIFY(dialog);
+    auto *countdown = dialog->findChild<CountdownLabel *>(u"countdown"_s);
+    QVERIFY(countdown);
+    QCOMPARE(countdown->text(), u"Closes in 2 seconds"_s);
+    QVERIFY(countdown->mapTo(dialog.get(), QPoint()).y() >
+            buttonsOf(*dialog).first()->mapTo(dialog.get(), QPoint()).y());
+    const QSize size = dialog->size();
+    const QPoint ok = buttonsOf(*dialog).first()->mapTo(dialog.get(), QPoint());
+
+    QTest::keyClick(dialog.get(), Qt::Key_X);
+    buttonsOf(*dialog).last()->click(); // Help
+    QTRY_COMPARE(countdown->text(), u"Closes in 1 second"_s);
+    QCOMPARE(dialog->size(), size);
+    QCOMPARE(buttonsOf(*dialog).first()->mapTo(dialog.get(), QPoint()), ok);
+    QTRY_VERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), MessageDialog::kTimedOut);
+}
+
+void TestMessageDialog::timeoutAnswers()
+{
+    Message message{u"Due"_s, DialogType::Warning, buttonBit(MessageButton::OK), {}};
+    message.timeout = std::chrono::seconds(1);
+    DialogMessageDisplay display;
+    QCOMPARE(display.showUnasked(message), (Answer{std::nullopt, /*timedOut=*/true}));
+
+    message.timeout = std::chrono::seconds(60);
+    whenModal([](QDialog *modal) { press(modal, Qt::Key_Return); });
+    QCOMPARE(display.show(message), Answer{MessageButton::OK});
 }
 
 QTEST_MAIN(TestMessageDialog)

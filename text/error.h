@@ -7,9 +7,8 @@
 
 namespace platform {
 
-// A failure inside a platform operation (a text that is no number, a file
-// that cannot be written). It abandons the rest of the event handler and is
-// shown to the user in the application's error box; see guarded().
+// A failure of a file operation (a file that cannot be read or written).
+// The callers turn it into their own result where it is raised.
 class Error : public std::exception
 {
 public:

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "integer_text.h"
 
-#include "error.h"
-
 #include <limits>
 
 namespace platform {
@@ -55,12 +53,9 @@ std::optional<qint32> parseInteger(QStringView text)
     return qint32(negative ? -magnitude : magnitude);
 }
 
-qint32 textToInteger(const QString &text)
+QString notAnInteger(const QString &text)
 {
-    const std::optional<qint32> value = parseInteger(text);
-    if (!value)
-        throw Error(QStringLiteral("'%1' is not a valid integer value").arg(text));
-    return *value;
+    return QStringLiteral("'%1' is not a valid integer value").arg(text);
 }
 
 } // namespace platform

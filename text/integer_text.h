@@ -12,7 +12,8 @@ namespace platform {
 // nothing after them; the number must fit in 32 bits signed.
 std::optional<qint32> parseInteger(QStringView text);
 
-// parseInteger, failing with "'<text>' is not a valid integer value".
-qint32 textToInteger(const QString &text);
+// Why parseInteger refused the text: "'<text>' is not a valid integer
+// value".
+QString notAnInteger(const QString &text);
 
 } // namespace platform

@@ -13,7 +13,8 @@ namespace {
 
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F. The five codes it
 // leaves undefined map to the control characters of the same number, as
-// Windows itself converts them.
+// Windows itself converts them. QStringDecoder knows this code page only in
+// a Qt built with ICU; the table reads it under every Qt 6.
 constexpr std::array<char16_t, 32> kCp1252High = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,

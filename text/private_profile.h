@@ -15,6 +15,13 @@ class ProfileSnapshot
 public:
     explicit ProfileSnapshot(platform::Content content) : m_content(std::move(content)) {}
 
+    // The key's value, or nothing when the file, the section or the key is
+    // missing.
+    std::optional<QString> value(QStringView section, QStringView key) const
+    {
+        return m_content.value(section, key);
+    }
+
     // The key's value, or defaultValue when the file, the section or the key
     // is missing. See platform::Content::value for the reading rules.
     QString readString(QStringView section, QStringView key, const QString &defaultValue) const;

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "time_text.h"
 
-#include "error.h"
-
 #include <QHash>
 #include <QList>
 #include <QLocale>
@@ -341,12 +339,9 @@ bool hasClockTimeShape(QStringView text, const TimeFormat &format)
     return dotted.match(text).hasMatch();
 }
 
-QTime textToTime(const QString &text, const TimeFormat &format)
+QString notATime(const QString &text)
 {
-    const std::optional<QTime> time = parseTime(text, format);
-    if (!time)
-        throw Error(QStringLiteral("'%1' is not a valid time").arg(text));
-    return *time;
+    return QStringLiteral("'%1' is not a valid time").arg(text);
 }
 
 } // namespace platform

@@ -45,7 +45,7 @@ std::optional<QTime> parseTime(QStringView text, const TimeFormat &format);
 // time that is not valid.
 bool hasClockTimeShape(QStringView text, const TimeFormat &format);
 
-// parseTime, failing with "'<text>' is not a valid time".
-QTime textToTime(const QString &text, const TimeFormat &format);
+// Why parseTime refused the text: "'<text>' is not a valid time".
+QString notATime(const QString &text);
 
 } // namespace platform

@@ -2,6 +2,7 @@
 #include "message_dialog.h"
 
 #include "built_in_image.h"
+#include "countdown_label.h"
 #include "input_guard.h"
 #include "message.h"
 #include "window_system.h"
@@ -132,6 +133,13 @@ MessageDialog::MessageDialog(const Message &message, QWidget *parent)
                       Qt::AlignLeft | Qt::AlignVCenter);
     QWidget *row = createButtonRow(message.buttons);
     layout->addWidget(row, 1, 0, 1, 2);
+    if (message.timeout.count() > 0) {
+        // Under the buttons, in a label of a fixed size: the count changes
+        // nothing else in the box.
+        auto *countdown = new CountdownLabel(message.timeout, this);
+        layout->addWidget(countdown, 2, 0, 1, 2, Qt::AlignCenter);
+        connect(countdown, &CountdownLabel::expired, this, [this] { done(kTimedOut); });
+    }
     layout->setSpacing(kSpacing);
     // A box with little text and few buttons still shows its whole caption,
     // within the screen.

@@ -19,9 +19,9 @@ struct Message;
 // Escape rules of its own.
 //
 // exec() returns the bit of the button that closed the box
-// (buttonBit(MessageButton::Yes), ...), or kClosed when the close box or
-// Alt+F4 closed it (window_rules.h makes the key work without a window
-// manager). Whether the box gets a taskbar button is the caller's choice:
+// (buttonBit(MessageButton::Yes), ...), kClosed when the close box or
+// Alt+F4 closed it, or kTimedOut when the message's timeout ran out (window_rules.h makes the key
+// work without a window manager). Whether the box gets a taskbar button is the caller's choice:
 // call setSkipTaskbar() from taskbar.h before the box is shown.
 class MessageDialog : public QDialog
 {
@@ -29,6 +29,8 @@ class MessageDialog : public QDialog
 
 public:
     static constexpr int kClosed = QDialog::Rejected;
+    // Above every button's bit.
+    static constexpr int kTimedOut = 1 << 16;
 
     explicit MessageDialog(const Message &message, QWidget *parent = nullptr);
 

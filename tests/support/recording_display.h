@@ -14,14 +14,16 @@
 class RecordingDisplay : public MessageDisplay
 {
 public:
-    std::optional<MessageButton> show(const Message &message) override
+    Answer show(const Message &message) override
     {
         shown.append(message);
         if (onShow)
             onShow(message);
-        return answer;
+        if (timesOut)
+            return {std::nullopt, /*timedOut=*/true};
+        return {answer};
     }
-    std::optional<MessageButton> showUnasked(const Message &message) override
+    Answer showUnasked(const Message &message) override
     {
         unasked.append(message);
         return show(message);
@@ -38,6 +40,8 @@ public:
     QList<Message> unasked;
     QList<Message> prepared;
     std::optional<MessageButton> answer;
+    // Every box ends by its timeout instead.
+    bool timesOut = false;
     std::function<void(const Message &)> onShow;
     std::function<void(const Message &)> onPrepare;
 };

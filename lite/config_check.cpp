@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+#include "config_check.h"
+
+#include "command_line.h"
+#include "config_file.h"
+#include "console.h"
+#include "direct_form.h"
+#include "exit_codes.h"
+#include "version.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace lite {
+
+namespace {
+
+QString when(const config::Moment &moment)
+{
+    if (moment.clockTime)
+        return u"at "_s + moment.clockTime->toString(u"HH:mm:ss"_s);
+    if (moment.minutes == 0)
+        return u"at once"_s;
+    return moment.minutes == 1 ? u"in 1 minute"_s : u"in %1 minutes"_s.arg(moment.minutes);
+}
+
+QString buttonWords(ButtonSet buttons)
+{
+    QStringList words;
+    for (MessageButton button : buttonsInOrder(buttons))
+        words.append(answerWord(button));
+    return words.isEmpty() ? u"no buttons"_s : u"buttons "_s + words.join(u' ');
+}
+
+QString timeout(int seconds)
+{
+    return seconds == 1 ? u", closes after 1 second"_s
+                        : u", closes after %1 seconds"_s.arg(seconds);
+}
+
+// An error as the run writes it: a sentence ends with its mark.
+QString sentence(const QString &message)
+{
+    return message.endsWith(u'.') || message.endsWith(u'!') ? message : message + u'.';
+}
+
+} // namespace
+
+QString describeCheck(const config::FileMessage &message)
+{
+    const DialogType type = message.type.value_or(config::kStartType);
+    const config::ButtonsValue buttons = message.buttons.value_or(config::ButtonsValue{});
+    QString line = when(message.moment) + u": "_s + typeWord(type) + u" \""_s +
+                   message.title.value_or(dialogCaption(type)) + u"\", "_s +
+                   buttonWords(buttons.buttons);
+    if (message.timeout)
+        line += timeout(*message.timeout);
+    return line;
+}
+
+int checkConfigFile(const QString &file, const QString &programFolder, const QString &currentFolder,
+                    const platform::TimeFormat &format)
+{
+    const QLatin1String program(version::kLiteProgram);
+    const QStringList candidates =
+        config::configPathCandidates(u"/c"_s + file, programFolder, currentFolder);
+    const std::optional<QString> found = config::existingConfigFile(candidates);
+    if (!found) {
+        platform::printError(program, u"File "_s + candidates.first() + u" does not exist."_s);
+        return kMissingFile;
+    }
+    const config::FileRead read = config::readFile(*found, format);
+    if (read.error) {
+        platform::printError(program, sentence(read.error->message));
+        return exitCodeOf(read.error->fault);
+    }
+    platform::printOut(describeCheck(read.message) + u'\n');
+    return 0;
+}
+
+} // namespace lite
