@@ -14,6 +14,7 @@
 #include "focus_return.h"
 #include "program_options.h"
 #include "qt_file_dialogs.h"
+#include "standard_streams.h"
 #include "system_services.h"
 #include "taskbar_hider.h"
 #include "time_text.h"
@@ -24,6 +25,7 @@
 
 int main(int argc, char *argv[])
 {
+    platform::openMissingStandardStreams();
     // The command line is the program's own: it is decided before there is
     // a display, and Qt sees only the program name, so that none of Qt's
     // options (-reverse, -stylesheet, -platform...) is taken from it.
