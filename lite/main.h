@@ -22,6 +22,10 @@ namespace Ui {
 class TfrmMain;
 }
 
+namespace platform {
+class ProfileSnapshot;
+}
+
 // The lite edition's main window: composes one message and shows it now
 // (Preview) or at its moment (OK), saves and loads it as a .cfg file, and
 // runs a saved one unattended from the command line.
@@ -97,6 +101,7 @@ private:
     QString ConfigTimeValue() const;
     QString ButtonsToConfigText() const;
     void LoadConfigFile(bool StartTimer);
+    void ApplyConfig(const platform::ProfileSnapshot &ini, bool StartTimer);
     void SelectType(DialogType type);
     void ButtonsFromConfigText(const QString &value);
     void ClearButtonChecks();

@@ -21,8 +21,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <algorithm>
-
 using namespace Qt::Literals::StringLiterals;
 
 void TfrmMain::btnSaveClick()
@@ -78,15 +76,19 @@ void TfrmMain::btnLoadClick()
     platform::guarded(m_services.display, [this] { LoadConfigFile(/*StartTimer=*/false); });
 }
 
-// Reads the file once, then sets the controls key by key, each change
-// running its control rules. A file that cannot be read, or is no message
-// file, raises platform::ReadError before any control changes. A rejected
-// Type ends the program; a Time that does not convert raises
-// platform::Error and leaves the later keys unapplied.
+// Reads the file once; a file that cannot be read, or is no message file,
+// raises platform::ReadError before any control changes.
 void TfrmMain::LoadConfigFile(bool StartTimer)
 {
+    ApplyConfig(platform::PrivateProfile(ConfigFileName).read(), StartTimer);
+}
+
+// Sets the controls key by key, each change running its control rules. A
+// rejected Type ends the program; a Time that does not convert raises
+// platform::Error and leaves the later keys unapplied.
+void TfrmMain::ApplyConfig(const platform::ProfileSnapshot &ini, bool StartTimer)
+{
     using namespace config;
-    const platform::ProfileSnapshot ini = platform::PrivateProfile(ConfigFileName).read();
 
     setMemoText(core::toLineBreaks(ini.readString(kSection, kText, {})));
     if (ui->Memo1->toPlainText().isEmpty())
@@ -182,28 +184,37 @@ void TfrmMain::RunCommandLine(const QString &parameter)
     }
     const QStringList candidates = config::configPathCandidates(
         parameter, QCoreApplication::applicationDirPath(), QDir::currentPath());
-    const auto found = std::find_if(candidates.begin(), candidates.end(), [](const QString &path) {
-        // A folder of the name is no file of it; anything
-        // else that stands there is refused by the reading,
-        // with its own exit code.
-        const QFileInfo file(path);
-        return file.exists() && !file.isDir();
-    });
-    if (found == candidates.end()) {
+    // Each name is read at once, and the answer comes from that one read: a
+    // file that goes away after a look at it, or one in a folder the user may
+    // not enter, would otherwise get the wrong answer.
+    std::optional<QByteArray> bytes;
+    for (const QString &candidate : candidates) {
+        try {
+            bytes = platform::readRegularFile(candidate);
+        } catch (const platform::ReadError &error) {
+            // A folder of the name is no file of it.
+            if (QFileInfo(candidate).isDir())
+                continue;
+            Reject(error.message() + u'.', error.reason() == platform::ReadError::Reason::Unreadable
+                                               ? lite::kUnreadableFile
+                                               : lite::kNotAMessageFile);
+            return;
+        }
+        if (bytes) {
+            ConfigFileName = candidate;
+            break;
+        }
+    }
+    if (!bytes) {
         // The message names the program's folder, where the name was first
         // looked for.
         Reject(u"File "_s + candidates.first() + u" does not exist."_s, lite::kMissingFile);
         return;
     }
-    ConfigFileName = *found;
     SetPickerToNow();
     Unattended = true;
     try {
-        LoadConfigFile(/*StartTimer=*/true);
-    } catch (const platform::ReadError &error) {
-        Reject(error.message() + u'.', error.reason() == platform::ReadError::Reason::Unreadable
-                                           ? lite::kUnreadableFile
-                                           : lite::kNotAMessageFile);
+        ApplyConfig(platform::ProfileSnapshot(platform::Content(*bytes)), /*StartTimer=*/true);
     } catch (const platform::Error &error) {
         // A time the file cannot give: nothing is left to wait for, so the
         // program must not linger unseen.
