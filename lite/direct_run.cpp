@@ -43,7 +43,7 @@ std::optional<MessageButton> showMessage(Clock &clock, MessageDisplay &display,
         const QDateTime due = core::minutesTarget(start, *direct.minutes);
         target = [due] { return due; };
     } else if (direct.at) {
-        const QDateTime due(start.date(), *direct.at);
+        const QDateTime due = core::clockTimeOn(start.date(), *direct.at);
         target = [due] { return due; };
     }
     return core::showWhenDue(clock, display, direct.message(), target);
