@@ -40,7 +40,9 @@ int main(int argc, char *argv[])
     }
     int qtArgc = 1;
     char *qtArgv[] = {argv[0], nullptr};
+    platform::DisplayConnection connection(QLatin1String(version::kClassicProgram), kNoDisplay);
     QApplication app(qtArgc, qtArgv);
+    connection.release();
     platform::restoreEnvironment(display);
     QApplication::setApplicationName(QStringLiteral("Message"));
     installAppFont();

@@ -41,7 +41,9 @@ int main(int argc, char *argv[])
     }
     int qtArgc = 1;
     char *qtArgv[] = {argv[0], nullptr};
+    platform::DisplayConnection connection(QLatin1String(version::kLiteProgram), lite::kNoDisplay);
     QApplication app(qtArgc, qtArgv);
+    connection.release();
     platform::restoreEnvironment(display);
     QApplication::setApplicationName(QStringLiteral("Tarvolet Lite"));
     installAppFont();
