@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <cstdio>
+
+#include <sys/mman.h>
 #include <unistd.h>
 
 #if defined(TARVOLET_HAVE_XCB)
@@ -21,14 +24,59 @@
 
 namespace platform {
 
-// What Qt said while it connected, and how to end should it fail.
+namespace {
+
+// Standard error set aside for a while: what is written to it meanwhile
+// goes into a file in memory, and is passed on or dropped at the end. Qt
+// speaks through its message handler, but libxcb writes an X server's
+// refusal ("Maximum number of clients reached") straight to it.
+class HeldStandardError
+{
+public:
+    HeldStandardError()
+        : m_saved(::dup(STDERR_FILENO)), m_held(::memfd_create("held-stderr", MFD_CLOEXEC))
+    {
+        if (m_saved >= 0 && m_held >= 0)
+            ::dup2(m_held, STDERR_FILENO);
+    }
+    ~HeldStandardError() { release(/*passOn=*/true); }
+    HeldStandardError(const HeldStandardError &) = delete;
+    HeldStandardError &operator=(const HeldStandardError &) = delete;
+
+    void release(bool passOn)
+    {
+        if (m_saved < 0 || m_held < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        if (passOn) {
+            char buffer[4096];
+            ssize_t count = 0;
+            ::lseek(m_held, 0, SEEK_SET);
+            while ((count = ::read(m_held, buffer, sizeof buffer)) > 0)
+                [[maybe_unused]] const ssize_t written =
+                    ::write(STDERR_FILENO, buffer, size_t(count));
+        }
+        ::close(m_held);
+        ::close(m_saved);
+        m_held = m_saved = -1;
+    }
+
+private:
+    int m_saved;
+    int m_held;
+};
+
+} // namespace
+
+// How to end should Qt fail to connect, and what was said meanwhile.
 struct HeldMessages
 {
     QLatin1String program;
     int status = 0;
     QString problem;
     QtMessageHandler previous = nullptr;
-    QStringList lines;
+    HeldStandardError standardError;
 };
 
 namespace {
@@ -42,10 +90,11 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
     // Qt gives up on a platform that cannot connect with a fatal message,
     // and would then abort.
     if (type == QtFatalMsg) {
+        g_held->standardError.release(/*passOn=*/false);
         printError(g_held->program, g_held->problem);
         ::_exit(g_held->status);
     }
-    g_held->lines.append(qFormatLogMessage(type, context, text));
+    g_held->previous(type, context, text);
 }
 
 } // namespace
@@ -73,8 +122,7 @@ void DisplayConnection::release()
         return;
     qInstallMessageHandler(m_held->previous);
     g_held = nullptr;
-    for (const QString &line : std::as_const(m_held->lines))
-        printErrorText(line + u'\n');
+    m_held->standardError.release(/*passOn=*/true);
 }
 
 #if defined(TARVOLET_HAVE_XCB)
@@ -112,7 +160,10 @@ bool pluginInstalled(const QString &name)
 
 bool xServerAnswers(const QByteArray &display)
 {
+    // A refusal is told by the one line of the check, not by libxcb's own.
+    HeldStandardError quiet;
     xcb_connection_t *connection = xcb_connect(display.constData(), nullptr);
+    quiet.release(/*passOn=*/false);
     const bool failed = xcb_connection_has_error(connection);
     xcb_disconnect(connection);
     return !failed;

@@ -10,6 +10,7 @@ import socket
 import struct
 import subprocess
 import threading
+import time
 
 from xsession import XSession, check, wait_exit
 
@@ -91,8 +92,9 @@ def refused_after_the_check(x):
                                f"{server.display}\n", f"{program}: stderr {result.stderr!r}")
 
 
-def bus_processes(display):
-    """The session bus processes started for this X display."""
+def bus_processes(marker):
+    """The session bus processes started from a program whose environment
+    held `marker`, which they inherit."""
     found = []
     for pid in filter(str.isdigit, os.listdir("/proc")):
         try:
@@ -102,20 +104,21 @@ def bus_processes(display):
                 variables = environ.read().split(b"\0")
         except OSError:
             continue
-        if name in ("dbus-daemon", "dbus-launch") and f"DISPLAY={display}".encode() in variables:
+        if name in ("dbus-daemon", "dbus-launch") and marker.encode() in variables:
             found.append(f"{name} ({pid})")
     return found
 
 
 def no_bus_left_behind(x):
-    env = x.env()
+    marker = f"TARVOLET_BUS_TEST={os.getpid()}-{time.monotonic_ns()}"
+    env = x.env(**dict([marker.split("=", 1)]))
     env.pop("DBUS_SESSION_BUS_ADDRESS", None)
     process = subprocess.Popen([PROGRAMS["message"], "--text", "No bus here"], env=env,
                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     box = x.wait_unasked("Information")
     x.key(box, "Return")
     check(wait_exit(process) == 0, "exit code")
-    left = bus_processes(x.display)
+    left = bus_processes(marker)
     check(not left, f"left running: {', '.join(left)}")
 
 
