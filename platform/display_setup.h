@@ -12,8 +12,9 @@ namespace platform {
 struct HeldMessages;
 
 // Stands between Qt and standard error while the application object
-// connects to the display chosen, from its construction to its end: Qt's
-// lines are held back, and passed on by release(). Should the connection
+// connects to the display chosen, from its construction to its end: what
+// Qt and the libraries under it write there is held back, and passed on by
+// release(). Should the connection
 // fail after all (the display stopped answering since the check, or the X
 // server took its last client meanwhile), where Qt would abort with several
 // lines, the program ends with `status` and one line, as when the check
@@ -34,7 +35,9 @@ private:
 
 // Chooses the window system of this process from its environment, asking
 // the installed plugins and the displays themselves, and hands the platform
-// chosen to Qt through QT_QPA_PLATFORM. Runs before the application object.
+// chosen to Qt through QT_QPA_PLATFORM; where the session has no bus, keeps
+// one from being started for the program. Runs before the application
+// object.
 DisplayChoice prepareDisplay();
 
 // Takes the platform that prepareDisplay() set out of the environment again
