@@ -10,6 +10,7 @@
 #include "display_setup.h"
 #include "focus_return.h"
 #include "program_options.h"
+#include "standard_streams.h"
 #include "system_services.h"
 #include "version.h"
 #include "window_rules.h"
@@ -25,6 +26,7 @@ constexpr int kNoDisplay = 6;
 
 int main(int argc, char *argv[])
 {
+    platform::openMissingStandardStreams();
     // Decided before there is a display; Qt sees only the program name, so
     // that none of Qt's options (-stylesheet, -reverse...) is taken.
     if (const std::optional<int> status =
@@ -38,7 +40,9 @@ int main(int argc, char *argv[])
     }
     int qtArgc = 1;
     char *qtArgv[] = {argv[0], nullptr};
+    platform::DisplayConnection connection(QLatin1String(version::kClassicProgram), kNoDisplay);
     QApplication app(qtArgc, qtArgv);
+    connection.release();
     platform::restoreEnvironment(display);
     QApplication::setApplicationName(QStringLiteral("Message"));
     installAppFont();

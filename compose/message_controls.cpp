@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "message_controls.h"
 
+#include "delayed_display.h"
 #include "field_colour.h"
 
 #include <QCheckBox>
@@ -74,7 +75,7 @@ std::function<QDateTime()> delayTarget(const DelayControls &delay,
 {
     if (delay.time->isChecked()) {
         QDateTimeEdit *picker = delay.picker;
-        return [picker] { return picker->dateTime(); };
+        return [picker] { return core::clockTimeOn(picker->date(), picker->time()); };
     }
     if (delay.minutes->isChecked()) {
         const QDateTime due = minutesTarget();

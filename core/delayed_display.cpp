@@ -5,11 +5,48 @@
 #include "message.h"
 #include "message_display.h"
 
+#include <algorithm>
+
 namespace core {
+
+namespace {
+
+int localOffsetAt(qint64 secondsSinceEpoch)
+{
+    return QDateTime::fromSecsSinceEpoch(secondsSinceEpoch).offsetFromUtc();
+}
+
+} // namespace
 
 QDateTime minutesTarget(const QDateTime &start, int minutes)
 {
-    return start.addSecs(qint64(minutes) * 60);
+    return start.toUTC().addSecs(qint64(minutes) * 60);
+}
+
+QDateTime clockTimeOn(QDate day, QTime time)
+{
+    // The clock's reading taken as UTC; the moment lies one offset before
+    // it. The offsets a day before and a day after are the ones it can be,
+    // as no zone changes its offset twice in two days.
+    const QDateTime reading(day, time, Qt::UTC);
+    const int before = reading.addDays(-1).toLocalTime().offsetFromUtc();
+    const int after = reading.addDays(1).toLocalTime().offsetFromUtc();
+    for (const int offset : {std::max(before, after), std::min(before, after)}) {
+        const QDateTime moment = reading.addSecs(-offset);
+        const QDateTime local = moment.toLocalTime();
+        if (local.date() == day && local.time() == time)
+            return moment;
+    }
+    // In the gap: the clock jumped from before the reading to after it at a
+    // moment between the two, found by halving; the change falls on a whole
+    // second.
+    qint64 shownBefore = reading.addSecs(-after).toSecsSinceEpoch();
+    qint64 shownAfter = reading.addSecs(-before).toSecsSinceEpoch();
+    while (shownAfter - shownBefore > 1) {
+        const qint64 middle = shownBefore + (shownAfter - shownBefore) / 2;
+        (localOffsetAt(middle) == after ? shownAfter : shownBefore) = middle;
+    }
+    return QDateTime::fromSecsSinceEpoch(shownAfter, Qt::UTC);
 }
 
 void waitUntil(Clock &clock, const std::function<QDateTime()> &target)

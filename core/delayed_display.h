@@ -17,9 +17,17 @@ namespace core {
 // would have left Qt's caches by the time it is shown.
 inline constexpr int kPrepareAheadMilliseconds = 1000;
 
-// The moment a delay of `minutes` started at `start` ends: exactly that many
-// minutes later, on the next day when the delay crosses midnight.
+// The moment a delay of `minutes` started at `start` ends: that many minutes
+// of real time later, on the next day when the delay crosses midnight. It is
+// a moment in UTC, which a change of the time zone or of daylight saving time
+// meanwhile does not move, as it would move a local clock time.
 QDateTime minutesTarget(const QDateTime &start, int minutes);
+
+// The first moment of `day` at which the local clock shows `time`, in UTC.
+// A time that the change to daylight saving time skips is due at the first
+// moment after the gap; one that the change back repeats, the first time
+// round.
+QDateTime clockTimeOn(QDate day, QTime time);
 
 // Returns once clock.now() has reached target(). The target is read anew
 // before each check; a target already past returns at once. Between checks

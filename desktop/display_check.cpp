@@ -10,10 +10,21 @@ namespace {
 // libwayland's own choice when WAYLAND_DISPLAY is not set.
 constexpr char kDefaultWaylandDisplay[] = "wayland-0";
 
+QString waylandName(const DisplayEnvironment &environment)
+{
+    return QString::fromLocal8Bit(
+        environment.waylandDisplay.isEmpty() ? kDefaultWaylandDisplay : environment.waylandDisplay);
+}
+
+QString xProblem(const DisplayEnvironment &environment)
+{
+    return QStringLiteral("no usable display: cannot open X display %1")
+        .arg(QString::fromLocal8Bit(environment.display));
+}
+
 QString waylandProblem(const DisplayEnvironment &environment, const DisplayProbes &probes)
 {
-    const QString name = QString::fromLocal8Bit(
-        environment.waylandDisplay.isEmpty() ? kDefaultWaylandDisplay : environment.waylandDisplay);
+    const QString name = waylandName(environment);
     QString socket = name;
     if (!name.startsWith(u'/')) {
         if (environment.runtimeDir.isEmpty())
@@ -39,8 +50,7 @@ QString platformProblem(const QString &name, const DisplayEnvironment &environme
         if (environment.display.isEmpty())
             return QStringLiteral("no display (DISPLAY is not set)");
         if (!probes.xServerAnswers(environment.display))
-            return QStringLiteral("no usable display: cannot open X display %1")
-                .arg(QString::fromLocal8Bit(environment.display));
+            return xProblem(environment);
         return {};
     }
     // wayland, wayland-egl and the other Wayland integrations.
@@ -51,15 +61,23 @@ QString platformProblem(const QString &name, const DisplayEnvironment &environme
 }
 
 // Qt takes QT_QPA_PLATFORM as a list, "wayland;xcb", tried in turn; each
-// name may carry options after a colon, "xcb:nograb". The first problem is
-// the one reported, as it is the platform the user wanted most.
+// name may carry options after a colon, "xcb:nograb".
+QStringList platformNames(const DisplayEnvironment &environment)
+{
+    QStringList names;
+    const QStringList entries =
+        QString::fromLocal8Bit(environment.platform).split(u';', Qt::SkipEmptyParts);
+    for (const QString &entry : entries)
+        names.append(entry.section(u':', 0, 0).toLower());
+    return names;
+}
+
+// The first problem is the one reported, as it is the platform the user
+// wanted most.
 QString namedPlatformProblem(const DisplayEnvironment &environment, const DisplayProbes &probes)
 {
     QString first;
-    const QStringList entries =
-        QString::fromLocal8Bit(environment.platform).split(u';', Qt::SkipEmptyParts);
-    for (const QString &entry : entries) {
-        const QString name = entry.section(u':', 0, 0).toLower();
+    for (const QString &name : platformNames(environment)) {
         if (name.isEmpty())
             continue;
         const QString problem = platformProblem(name, environment, probes);
@@ -74,6 +92,18 @@ QString namedPlatformProblem(const DisplayEnvironment &environment, const Displa
 }
 
 } // namespace
+
+QString connectionProblem(const DisplayEnvironment &environment)
+{
+    const QString name = platformNames(environment).value(0, QStringLiteral("xcb"));
+    if (name == u"xcb")
+        return xProblem(environment);
+    if (name.startsWith(u"wayland"))
+        return QStringLiteral("no usable display: cannot connect to Wayland display %1")
+            .arg(waylandName(environment));
+    return QStringLiteral("no usable display: the Qt platform plugin '%1' cannot show a window")
+        .arg(name);
+}
 
 DisplayChoice chooseDisplay(const DisplayEnvironment &environment, const DisplayProbes &probes)
 {

@@ -44,4 +44,9 @@ struct DisplayChoice
 // kept, checked the same way.
 DisplayChoice chooseDisplay(const DisplayEnvironment &environment, const DisplayProbes &probes);
 
+// Why no window can be shown when the platform Qt is to use (the first name
+// in QT_QPA_PLATFORM, X11 when none) passed the check but Qt then failed to
+// connect to its display.
+QString connectionProblem(const DisplayEnvironment &environment);
+
 } // namespace platform

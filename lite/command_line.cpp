@@ -2,7 +2,6 @@
 #include "command_line.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace config {
 
@@ -43,16 +42,6 @@ QStringList configPathCandidates(QStringView argument, const QString &programFol
     if (!name.isEmpty() && !hasFolderPart(name))
         paths.append(currentFolder + QDir::separator() + name.toString());
     return paths;
-}
-
-std::optional<QString> existingConfigFile(const QStringList &candidates)
-{
-    for (const QString &path : candidates) {
-        const QFileInfo file(path);
-        if (file.exists() && !file.isDir())
-            return path;
-    }
-    return std::nullopt;
 }
 
 } // namespace config

@@ -24,9 +24,4 @@ QString configPathFromArgument(QStringView argument, const QString &programFolde
 QStringList configPathCandidates(QStringView argument, const QString &programFolder,
                                  const QString &currentFolder);
 
-// The first candidate that stands as a file: a folder of the name is no
-// file of it, and anything else that stands there is left to the reading,
-// which refuses it with an exit code of its own.
-std::optional<QString> existingConfigFile(const QStringList &candidates);
-
 } // namespace config

@@ -63,12 +63,12 @@ int checkConfigFile(const QString &file, const QString &programFolder, const QSt
     const QLatin1String program(version::kLiteProgram);
     const QStringList candidates =
         config::configPathCandidates(u"/c"_s + file, programFolder, currentFolder);
-    const std::optional<QString> found = config::existingConfigFile(candidates);
-    if (!found) {
+    const config::LaunchRead launch = config::readLaunchFile(candidates, format);
+    if (launch.fileName.isEmpty()) {
         platform::printError(program, u"File "_s + candidates.first() + u" does not exist."_s);
         return kMissingFile;
     }
-    const config::FileRead read = config::readFile(*found, format);
+    const config::FileRead &read = launch.read;
     if (read.error) {
         platform::printError(program, sentence(read.error->message));
         return exitCodeOf(read.error->fault);

@@ -7,6 +7,7 @@
 #include "private_profile.h"
 #include "time_text.h"
 
+#include <QFileInfo>
 #include <QLocale>
 
 #include <algorithm>
@@ -97,6 +98,14 @@ QString timeValue(const Moment &moment, const platform::TimeFormat &format)
     return minutesToText(moment.minutes);
 }
 
+FileError readFailure(const platform::ReadError &error)
+{
+    return failure(error.reason() == platform::ReadError::Reason::Unreadable
+                       ? Fault::Unreadable
+                       : Fault::NotAMessageFile,
+                   error.message(), Key::Text);
+}
+
 } // namespace
 
 FileRead readFile(const QString &fileName, const platform::TimeFormat &format)
@@ -107,14 +116,39 @@ FileRead readFile(const QString &fileName, const platform::TimeFormat &format)
     try {
         ini = platform::PrivateProfile(fileName).read();
     } catch (const platform::ReadError &error) {
-        read.error = failure(error.reason() == platform::ReadError::Reason::Unreadable
-                                 ? Fault::Unreadable
-                                 : Fault::NotAMessageFile,
-                             error.message(), Key::Text);
+        read.error = readFailure(error);
         return read;
     }
     read.error = readKeys(*ini, format, read.message);
     return read;
+}
+
+LaunchRead readLaunchFile(const QStringList &candidates, const platform::TimeFormat &format)
+{
+    LaunchRead launch;
+    for (const QString &candidate : candidates) {
+        std::optional<QByteArray> bytes;
+        // The file layer raises its errors; they end here, as the read's own.
+        try {
+            bytes = platform::readRegularFile(candidate);
+        } catch (const platform::ReadError &error) {
+            if (QFileInfo(candidate).isDir())
+                continue;
+            launch.fileName = candidate;
+            launch.read.error = readFailure(error);
+            return launch;
+        }
+        if (bytes) {
+            launch.fileName = candidate;
+            launch.read.error = readKeys(platform::ProfileSnapshot(platform::Content(*bytes)),
+                                         format, launch.read.message);
+            return launch;
+        }
+    }
+    // No file: one without keys, whose Type fails.
+    launch.read.error = readKeys(platform::ProfileSnapshot(platform::Content(QByteArray())), format,
+                                 launch.read.message);
+    return launch;
 }
 
 std::optional<FileError> writeFile(const QString &fileName, const FileMessage &message,

@@ -109,6 +109,20 @@ struct FileRead
 // that fails. A missing file reads as one without keys (whose Type fails).
 [[nodiscard]] FileRead readFile(const QString &fileName, const platform::TimeFormat &format);
 
+// The file a run from the command line shows: the first of the candidate
+// names under which a file stands (a folder of the name is skipped), read
+// once, so that the answer comes from that one read. A file that goes away
+// after a look at it, or one in a folder the user may not enter, would
+// otherwise get the wrong answer.
+struct LaunchRead
+{
+    // Empty when no candidate exists.
+    QString fileName;
+    FileRead read;
+};
+[[nodiscard]] LaunchRead readLaunchFile(const QStringList &candidates,
+                                        const platform::TimeFormat &format);
+
 // Writes Text, Type, Delay, Time and Buttons, and Title and Timeout where
 // the message has them, in one replacement of the file: a failing write
 // leaves the file as it was. The message's type must be set.

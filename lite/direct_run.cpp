@@ -57,7 +57,7 @@ Answer showMessage(Clock &clock, MessageDisplay &display, const DirectMessage &d
         const QDateTime due = core::minutesTarget(start, *direct.minutes);
         target = [due] { return due; };
     } else if (direct.at) {
-        const QDateTime due(start.date(), *direct.at);
+        const QDateTime due = core::clockTimeOn(start.date(), *direct.at);
         target = [due] { return due; };
     }
     return core::showWhenDue(clock, display, direct.message(), target);

@@ -25,6 +25,10 @@ namespace Ui {
 class TfrmMain;
 }
 
+namespace platform {
+class ProfileSnapshot;
+}
+
 // The lite edition's main window: composes one message and shows it now
 // (Preview) or at its moment (OK), saves and loads it as a .cfg file, and
 // runs a saved one unattended from the command line.
@@ -99,6 +103,7 @@ private:
     std::optional<config::FileError> SaveConfigFile();
     config::ButtonsValue CurrentButtons() const;
     void LoadConfigFile(bool StartTimer);
+    void ApplyConfig(const config::FileRead &read, bool StartTimer);
     void RefuseLoad(const config::FileError &error);
     void SelectType(DialogType type);
     void SelectMoment(const config::Moment &moment);

@@ -65,12 +65,16 @@ void TfrmMain::btnLoadClick()
     LoadConfigFile(/*StartTimer=*/false);
 }
 
-// Reads the file once, then sets the controls key by key, each change
-// running its control rules, up to the key the read stopped at, if any.
 void TfrmMain::LoadConfigFile(bool StartTimer)
 {
+    ApplyConfig(config::readFile(ConfigFileName, config::timeFormat()), StartTimer);
+}
+
+// Sets the controls key by key from a file read once, each change running
+// its control rules, up to the key the read stopped at, if any.
+void TfrmMain::ApplyConfig(const config::FileRead &read, bool StartTimer)
+{
     using config::Key;
-    const config::FileRead read = config::readFile(ConfigFileName, config::timeFormat());
     const config::FileMessage &file = read.message;
     if (read.reached(Key::Text)) {
         setMemoText(file.text);
@@ -200,17 +204,17 @@ void TfrmMain::RunCommandLine(const QString &parameter)
     }
     const QStringList candidates = config::configPathCandidates(
         parameter, QCoreApplication::applicationDirPath(), QDir::currentPath());
-    const std::optional<QString> found = config::existingConfigFile(candidates);
-    if (!found) {
+    const config::LaunchRead launch = config::readLaunchFile(candidates, config::timeFormat());
+    if (launch.fileName.isEmpty()) {
         // The message names the program's folder, where the name was first
         // looked for.
         Reject(u"File "_s + candidates.first() + u" does not exist."_s, lite::kMissingFile);
         return;
     }
-    ConfigFileName = *found;
+    ConfigFileName = launch.fileName;
     SetPickerToNow();
     Unattended = true;
-    LoadConfigFile(/*StartTimer=*/true);
+    ApplyConfig(launch.read, /*StartTimer=*/true);
 }
 
 void TfrmMain::Reject(const QString &message, int exitCode)

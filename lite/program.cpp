@@ -15,6 +15,7 @@
 #include "focus_return.h"
 #include "program_options.h"
 #include "qt_file_dialogs.h"
+#include "standard_streams.h"
 #include "system_services.h"
 #include "taskbar_hider.h"
 #include "time_text.h"
@@ -26,6 +27,7 @@
 
 int main(int argc, char *argv[])
 {
+    platform::openMissingStandardStreams();
     // The command line is the program's own: it is decided before there is
     // a display, and Qt sees only the program name, so that none of Qt's
     // options (-reverse, -stylesheet, -platform...) is taken from it.
@@ -48,7 +50,9 @@ int main(int argc, char *argv[])
         platform::printError(QLatin1String(version::kLiteProgram), display.problem);
         return lite::kNoDisplay;
     }
+    platform::DisplayConnection connection(QLatin1String(version::kLiteProgram), lite::kNoDisplay);
     QApplication app(qtArgc, qtArgv);
+    connection.release();
     platform::restoreEnvironment(display);
     QApplication::setApplicationName(QStringLiteral("Tarvolet Lite"));
     installAppFont();

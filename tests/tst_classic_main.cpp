@@ -97,7 +97,7 @@ void TestClassicMain::initialState()
     QCOMPARE(f->find<QSlider>("TrackBar1")->toolTip(), u"0 minutes"_s);
     auto *picker = f->find<QDateTimeEdit>("txtTime");
     QVERIFY(!picker->isEnabled());
-    QCOMPARE(picker->dateTime(), f->clock.now());
+    QCOMPARE(QDateTime(picker->date(), picker->time()), f->clock.now());
     QVERIFY(f->find<QPushButton>("btnOK")->isDefault());
     QVERIFY(QTest::qWaitForWindowActive(f->form.get()));
     QCOMPARE(QApplication::focusWidget(), f->find<QLineEdit>("txtMessage"));
@@ -352,8 +352,8 @@ void TestClassicMain::pickerStartsOnAWholeSecond()
 {
     const QDateTime start(QDate(2026, 12, 15), QTime(10, 50, 30, 999));
     const ClassicFixture started(start);
-    QCOMPARE(started.find<QDateTimeEdit>("txtTime")->dateTime(),
-             QDateTime(start.date(), QTime(10, 50, 30)));
+    const auto *picker = started.find<QDateTimeEdit>("txtTime");
+    QCOMPARE(QDateTime(picker->date(), picker->time()), QDateTime(start.date(), QTime(10, 50, 30)));
 }
 
 void TestClassicMain::tabThroughDisplayButtons_data()

@@ -436,7 +436,7 @@ void TestConfigFile::clockTime()
     QVERIFY(find<QRadioButton>("rbtnTime")->isChecked());
     QVERIFY(picker->isEnabled());
     QVERIFY(!find<QSlider>("TrackBar1")->isEnabled());
-    QCOMPARE(picker->dateTime(), QDateTime(date, QTime(14, 30, 5)));
+    QCOMPARE(QDateTime(picker->date(), picker->time()), QDateTime(date, QTime(14, 30, 5)));
 }
 
 void TestConfigFile::texts_data()
@@ -575,7 +575,7 @@ void TestConfigFile::readDelay()
     find<QSlider>("TrackBar1")->setValue(7);
     find<QRadioButton>("rbtnShowAll")->setChecked(true);
     auto *picker = find<QDateTimeEdit>("txtTime");
-    const QDateTime before = picker->dateTime();
+    const QDateTime before = QDateTime(picker->date(), picker->time());
 
     loadLines("Text=t\r\nType=2\r\n" + lines + "Buttons=OK\r\n");
 
@@ -583,7 +583,8 @@ void TestConfigFile::readDelay()
     QVERIFY(find<QRadioButton>("rbtnInformational")->isChecked());
     QCOMPARE(find<QRadioButton>("rbtnTime")->isChecked(), timeMode);
     QCOMPARE(find<QSlider>("TrackBar1")->value(), position);
-    QCOMPARE(picker->dateTime(), time.isValid() ? QDateTime(before.date(), time) : before);
+    QCOMPARE(QDateTime(picker->date(), picker->time()),
+             time.isValid() ? QDateTime(before.date(), time) : before);
     if (error.isEmpty()) {
         QVERIFY(f->display.shown.isEmpty());
         QCOMPARE(find<QLineEdit>("txtMinutes")->text(),
@@ -705,7 +706,7 @@ void TestConfigFile::clockTimeFromAnotherLocale()
     if (error.isEmpty()) {
         QVERIFY(f->display.shown.isEmpty());
         QVERIFY(find<QRadioButton>("rbtnTime")->isChecked());
-        QCOMPARE(picker->dateTime(), QDateTime(date, time));
+        QCOMPARE(QDateTime(picker->date(), picker->time()), QDateTime(date, time));
         return;
     }
     QCOMPARE(f->display.shown.size(), 1);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "date_time_picker.h"
 
+#include "delayed_display.h"
+#include "time_zone.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -32,6 +35,7 @@ private Q_SLOTS:
     void holdsWholeSeconds();
     void clickSelectsTheSection_data();
     void clickSelectsTheSection();
+    void holdsTimesDaylightSavingSkips();
 
 private:
     // A point inside the section that starts at `position` of the text.
@@ -83,7 +87,7 @@ void TestDateTimePicker::holdsWholeSeconds()
         m_picker->setTime(QTime(11, 0, 5, 999));
         break;
     case Edit::SetDateTime:
-        m_picker->setDateTime(QDateTime(kDay, QTime(11, 0, 5, 1)));
+        m_picker->setDateTime(QDateTime(kDay, QTime(11, 0, 5, 1), Qt::UTC));
         break;
     case Edit::SetDate:
         m_picker->setTime(QTime(11, 0, 5, 500));
@@ -103,7 +107,8 @@ void TestDateTimePicker::holdsWholeSeconds()
         break;
     }
     }
-    QCOMPARE(m_picker->dateTime(), QDateTime(kDay, shown));
+    QCOMPARE(m_picker->date(), kDay);
+    QCOMPARE(m_picker->time(), shown);
 }
 
 void TestDateTimePicker::clickSelectsTheSection_data()
@@ -141,6 +146,20 @@ QPoint TestDateTimePicker::pointAt(int position) const
     // section is safely inside it.
     const QRect text = edit->contentsRect().marginsRemoved(edit->textMargins());
     return QPoint(text.left() + 2 + before + section / 2, edit->height() / 2);
+}
+
+// On the day summer time begins the picker holds 02:30 as it holds any
+// other time, and that is due at the first moment after the skipped hour.
+void TestDateTimePicker::holdsTimesDaylightSavingSkips()
+{
+    const TimeZoneForTest zone("Europe/Berlin");
+    const QDate spring(2026, 3, 29);
+    m_picker->setDate(spring);
+    m_picker->setTime(QTime(2, 30));
+    QCOMPARE(m_picker->date(), spring);
+    QCOMPARE(m_picker->time(), QTime(2, 30));
+    QCOMPARE(core::clockTimeOn(m_picker->date(), m_picker->time()),
+             QDateTime(spring, QTime(1, 0), Qt::UTC));
 }
 
 QTEST_MAIN(TestDateTimePicker)

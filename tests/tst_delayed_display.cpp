@@ -4,6 +4,7 @@
 #include "fake_clock.h"
 #include "message.h"
 #include "recording_display.h"
+#include "time_zone.h"
 
 #include <QTest>
 
@@ -34,6 +35,9 @@ private Q_SLOTS:
     void clockSetAcrossMidnight();
     void targetReadAnewOnEachCheck();
     void boxPreparedShortlyBeforeItsMoment();
+    void minutesKeepTheirLengthWhenTheZoneChanges();
+    void clockTimeOn_data();
+    void clockTimeOn();
 };
 
 void TestDelayedDisplay::minutesTarget_data()
@@ -146,6 +150,79 @@ void TestDelayedDisplay::boxPreparedShortlyBeforeItsMoment()
     core::showWhenDue(clock, display, message, nullptr);
     QCOMPARE(display.shown.size(), 2);
     QCOMPARE(shownAt, at(10, 1));
+}
+
+// The zone changes twenty seconds into a two-minute delay, to one an hour
+// behind (a laptop carried across a border, a zone set by hand): the box
+// still comes two minutes after the start.
+void TestDelayedDisplay::minutesKeepTheirLengthWhenTheZoneChanges()
+{
+    const TimeZoneForTest zone("Europe/Berlin");
+    FakeClock clock(QDateTime(kDay, QTime(10, 50)));
+    const QDateTime start = clock.now().toUTC();
+    clock.duringSleep = [&](FakeClock &c) {
+        if (c.sleeps.size() == 1) {
+            TimeZoneForTest::set("Europe/London");
+            c.set(start.addSecs(20));
+        }
+    };
+    RecordingDisplay display;
+    QDateTime shownAt;
+    display.onShow = [&](const Message &) { shownAt = clock.now(); };
+    const QDateTime due = core::minutesTarget(clock.now(), 2);
+    core::showWhenDue(clock, display, Message{u"Tea"_s, DialogType::Information, 0, {}},
+                      [&due] { return due; });
+    qInfo("started 10:50:00 in Berlin, shown %s in London, %lld s later",
+          qPrintable(shownAt.toString(u"HH:mm:ss"_s)), start.secsTo(shownAt));
+    QCOMPARE(start.secsTo(shownAt), 120);
+}
+
+void TestDelayedDisplay::clockTimeOn_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QDateTime>("due");
+
+    const auto utc = [](int month, int day, int hour, int minute) {
+        return QDateTime(QDate(2026, month, day), QTime(hour, minute), Qt::UTC);
+    };
+    const QDate spring(2026, 3, 29);
+    const QDate autumn(2026, 10, 25);
+    QTest::newRow("winter") << QByteArray("Europe/Berlin") << kDay << QTime(14, 30)
+                            << utc(12, 15, 13, 30);
+    QTest::newRow("summer") << QByteArray("Europe/Berlin") << QDate(2026, 7, 1) << QTime(14, 30)
+                            << utc(7, 1, 12, 30);
+    // 02:00 to 03:00 is skipped: the first moment after it is 03:00.
+    QTest::newRow("skipped") << QByteArray("Europe/Berlin") << spring << QTime(2, 30)
+                             << utc(3, 29, 1, 0);
+    QTest::newRow("first skipped")
+        << QByteArray("Europe/Berlin") << spring << QTime(2, 0) << utc(3, 29, 1, 0);
+    QTest::newRow("after the gap")
+        << QByteArray("Europe/Berlin") << spring << QTime(3, 0) << utc(3, 29, 1, 0);
+    QTest::newRow("before the gap")
+        << QByteArray("Europe/Berlin") << spring << QTime(1, 59) << utc(3, 29, 0, 59);
+    // 02:00 to 03:00 comes twice: the first time, still in summer time.
+    QTest::newRow("repeated") << QByteArray("Europe/Berlin") << autumn << QTime(2, 30)
+                              << utc(10, 25, 0, 30);
+    QTest::newRow("after the repeat")
+        << QByteArray("Europe/Berlin") << autumn << QTime(3, 0) << utc(10, 25, 2, 0);
+    QTest::newRow("New York skipped")
+        << QByteArray("America/New_York") << QDate(2026, 3, 8) << QTime(2, 30) << utc(3, 8, 7, 0);
+    QTest::newRow("New York repeated") << QByteArray("America/New_York") << QDate(2026, 11, 1)
+                                       << QTime(1, 30) << utc(11, 1, 5, 30);
+    // A change of half an hour: 02:00 to 02:30 is skipped.
+    QTest::newRow("Lord Howe skipped") << QByteArray("Australia/Lord_Howe") << QDate(2026, 10, 4)
+                                       << QTime(2, 15) << utc(10, 3, 15, 30);
+}
+
+void TestDelayedDisplay::clockTimeOn()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, day);
+    QFETCH(QTime, time);
+    const TimeZoneForTest inZone(zone);
+    QTEST(core::clockTimeOn(day, time), "due");
 }
 
 QTEST_GUILESS_MAIN(TestDelayedDisplay)

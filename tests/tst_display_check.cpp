@@ -12,6 +12,8 @@
 
 #include <cstring>
 
+using namespace Qt::Literals::StringLiterals;
+
 using platform::chooseDisplay;
 using platform::DisplayEnvironment;
 using platform::DisplayProbes;
@@ -66,6 +68,8 @@ class TestDisplayCheck : public QObject
 private Q_SLOTS:
     void choice_data();
     void choice();
+    void connectionProblem_data();
+    void connectionProblem();
     void pluginsFound_data();
     void pluginsFound();
     void pluginFolderOfTheUserAddsToQts();
@@ -169,6 +173,32 @@ void TestDisplayCheck::choice()
     QCOMPARE(choice.platform, chosen);
 }
 
+void TestDisplayCheck::connectionProblem_data()
+{
+    QTest::addColumn<QByteArray>("platform");
+    QTest::addColumn<QString>("problem");
+
+    QTest::newRow("X11 chosen") << QByteArray("xcb")
+                                << u"no usable display: cannot open X display :0"_s;
+    QTest::newRow("nothing named")
+        << QByteArray() << u"no usable display: cannot open X display :0"_s;
+    QTest::newRow("Wayland") << QByteArray("wayland")
+                             << u"no usable display: cannot connect to Wayland display wayland-1"_s;
+    QTest::newRow("list with options")
+        << QByteArray("wayland-egl:foo;xcb")
+        << u"no usable display: cannot connect to Wayland display wayland-1"_s;
+    QTest::newRow("another plugin")
+        << QByteArray("eglfs")
+        << u"no usable display: the Qt platform plugin 'eglfs' cannot show a window"_s;
+}
+
+// The line for a display that passed the check but then refused Qt.
+void TestDisplayCheck::connectionProblem()
+{
+    QFETCH(QByteArray, platform);
+    QTEST(platform::connectionProblem({platform, ":0", "wayland-1", "/run/user/1000"}), "problem");
+}
+
 void TestDisplayCheck::pluginsFound_data()
 {
     QTest::addColumn<QString>("name");
@@ -178,6 +208,8 @@ void TestDisplayCheck::pluginsFound_data()
     QTest::newRow("xcb") << QStringLiteral("xcb") << true;
     QTest::newRow("offscreen") << QStringLiteral("offscreen") << true;
     QTest::newRow("minimal") << QStringLiteral("minimal") << true;
+    // qt6-wayland's, whose file is libqwayland-generic.so.
+    QTest::newRow("wayland") << QStringLiteral("wayland") << true;
     QTest::newRow("any case") << QStringLiteral("OffScreen") << true;
     QTest::newRow("file name is no key") << QStringLiteral("qoffscreen") << false;
     QTest::newRow("unknown") << QStringLiteral("nonexistentplugin") << false;

@@ -88,7 +88,7 @@ void TestLiteMain::initialState()
     QCOMPARE(f->find<QSlider>("TrackBar1")->toolTip(), u"0 minutes"_s);
     auto *picker = f->find<QDateTimeEdit>("txtTime");
     QVERIFY(!picker->isEnabled());
-    QCOMPARE(picker->dateTime(), f->clock.now());
+    QCOMPARE(QDateTime(picker->date(), picker->time()), f->clock.now());
 }
 
 void TestLiteMain::showAllThenUntickLeavesShowAll()
@@ -370,8 +370,8 @@ void TestLiteMain::pickerStartsOnAWholeSecond()
 {
     const QDateTime start(QDate(2026, 12, 15), QTime(10, 50, 30, 250));
     const LiteFixture started({u"message"_s}, start);
-    QCOMPARE(started.find<QDateTimeEdit>("txtTime")->dateTime(),
-             QDateTime(start.date(), QTime(10, 50, 30)));
+    const auto *picker = started.find<QDateTimeEdit>("txtTime");
+    QCOMPARE(QDateTime(picker->date(), picker->time()), QDateTime(start.date(), QTime(10, 50, 30)));
 }
 
 void TestLiteMain::tabThroughDisplayButtons_data()

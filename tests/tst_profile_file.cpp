@@ -9,6 +9,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,6 +22,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/xattr.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -113,6 +117,29 @@ void makeSocket(const QString &path)
     ::close(fd);
 }
 
+// Every extended attribute of the file, access control lists included.
+QMap<QByteArray, QByteArray> attributesOf(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    QByteArray names(4096, '\0');
+    const ssize_t length = ::listxattr(name.constData(), names.data(), size_t(names.size()));
+    QMap<QByteArray, QByteArray> attributes;
+    for (const QByteArray &key : names.first(std::max<ssize_t>(length, 0)).split('\0')) {
+        if (key.isEmpty())
+            continue;
+        QByteArray value(4096, '\0');
+        const ssize_t size =
+            ::getxattr(name.constData(), key.constData(), value.data(), size_t(value.size()));
+        attributes.insert(key, value.first(std::max<ssize_t>(size, 0)));
+    }
+    return attributes;
+}
+
+bool setfacl(const QStringList &arguments)
+{
+    return QProcess::execute(u"setfacl"_s, arguments) == 0;
+}
+
 // Fails the test process rather than leave it hanging on a FIFO.
 class Watchdog
 {
@@ -142,6 +169,10 @@ private Q_SLOTS:
     void symlinkWrittenThrough();
     void saveRefused_data();
     void saveRefused();
+    void saveTooLarge_data();
+    void saveTooLarge();
+    void attributesKept_data();
+    void attributesKept();
     void fullDisk_data();
     void fullDisk();
 
@@ -349,6 +380,81 @@ void TestProfileFile::saveRefused()
     }
     if (QFileInfo(file).isFile())
         QCOMPARE(fileBytes(file), before);
+}
+
+void TestProfileFile::saveTooLarge_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("existing file") << true;
+    QTest::newRow("new file") << false;
+}
+
+// What the reader would refuse is not written: the file stays as it was,
+// and a new one is not made.
+void TestProfileFile::saveTooLarge()
+{
+    QFETCH(bool, exists);
+    const QString file = path(exists ? u"large-text.cfg"_s : u"new-large-text.cfg"_s);
+    if (exists)
+        QVERIFY(writeBytes(file, oldFile()));
+    try {
+        PrivateProfile(file).writeValues(
+            u"Message1", {{u"Text"_s, QString(int(platform::kMaxProfileSize), u'x')}});
+        QFAIL("the save succeeded");
+    } catch (const platform::Error &error) {
+        QCOMPARE(error.message(), u"Unable to write to "_s + file +
+                                      u": a message config file may not be larger than 1 MiB"_s);
+    }
+    QCOMPARE(QFileInfo::exists(file), exists);
+    if (exists)
+        QCOMPARE(fileBytes(file), oldFile());
+}
+
+void TestProfileFile::attributesKept_data()
+{
+    QTest::addColumn<QStringList>("folderAcl");
+    QTest::addColumn<QStringList>("fileAcl");
+    QTest::addColumn<QByteArray>("userAttribute");
+
+    // A folder whose default list would let another user read a new file.
+    QTest::newRow("folder's default ACL")
+        << QStringList{u"-d"_s, u"-m"_s, u"u:nobody:rw"_s} << QStringList() << QByteArray();
+    QTest::newRow("file's own ACL")
+        << QStringList() << QStringList{u"-m"_s, u"u:nobody:r"_s} << QByteArray();
+    QTest::newRow("both ACLs") << QStringList{u"-d"_s, u"-m"_s, u"g:nogroup:rw"_s}
+                               << QStringList{u"-m"_s, u"u:nobody:r"_s} << QByteArray();
+    QTest::newRow("user attribute") << QStringList() << QStringList() << QByteArray("user.origin");
+}
+
+// The saved file has exactly the access control list and the extended
+// attributes the old one had, whichever way it was saved.
+void TestProfileFile::attributesKept()
+{
+    QFETCH(QStringList, folderAcl);
+    QFETCH(QStringList, fileAcl);
+    QFETCH(QByteArray, userAttribute);
+    if (QStandardPaths::findExecutable(u"setfacl"_s).isEmpty())
+        QSKIP("setfacl (package acl) is not installed");
+
+    const QString folder = path(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + u"/msg.cfg"_s;
+    QVERIFY(writeBytes(file, oldFile()));
+    if (!fileAcl.isEmpty())
+        QVERIFY(setfacl(fileAcl + QStringList{file}));
+    if (!userAttribute.isEmpty())
+        QVERIFY(::setxattr(QFile::encodeName(file).constData(), userAttribute.constData(), "kept",
+                           4, 0) == 0);
+    if (!folderAcl.isEmpty())
+        QVERIFY(setfacl(folderAcl + QStringList{folder}));
+    const QMap<QByteArray, QByteArray> before = attributesOf(file);
+    const mode_t mode = statusOf(file).st_mode;
+
+    QVERIFY(save(file));
+    QCOMPARE(fileBytes(file), saved(oldFile()));
+    QCOMPARE(attributesOf(file), before);
+    QCOMPARE(statusOf(file).st_mode, mode);
+    QCOMPARE(namesIn(folder), QStringList{u"msg.cfg"_s});
 }
 
 void TestProfileFile::fullDisk_data()

@@ -4,14 +4,15 @@
 #include "error.h"
 #include "posix_file.h"
 
+#include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
+#include <QSaveFile>
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -25,29 +26,114 @@ enum class Outcome { Saved, Unsuitable, Failed };
 QByteArray folderOf(const QByteArray &path)
 {
     const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return QByteArrayLiteral(".");
-    return slash == 0 ? QByteArrayLiteral("/") : path.first(slash);
+    return slash <= 0 ? QByteArrayLiteral("/") : path.first(slash);
 }
 
-// The file a symbolic link leads to, through a chain of links; the name
-// itself for anything else (a missing file included).
-QByteArray resolvedPath(QByteArray path)
+// In a folder that everyone may write and that has the sticky bit, what
+// stands under a name can be changed by its owner and the folder's owner
+// alone. The kernel follows a link there only when one of them is the one
+// who follows it.
+bool onlyTrustedMayChange(const struct stat &entry, const struct stat &folder)
+{
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return !shared || entry.st_uid == ::geteuid() || entry.st_uid == folder.st_uid;
+}
+
+// The path with every symbolic link along it replaced by what it leads to,
+// each one checked by onlyTrustedMayChange(); the last name need not exist. Nothing
+// when a link may not be followed or a folder on the way cannot be looked
+// into.
+std::optional<QByteArray> resolvedPath(const QByteArray &path)
 {
     // The kernel's own limit on links followed in one lookup.
     constexpr int kMaxLinks = 40;
-    for (int hop = 0; hop < kMaxLinks; ++hop) {
+    int links = 0;
+    // Holds no link at any time, so that ".." takes away its last name.
+    QByteArray resolved;
+    QByteArrayList pending = path.split('/');
+    if (!path.startsWith('/'))
+        pending = QFile::encodeName(QDir::currentPath()).split('/') + pending;
+    while (!pending.isEmpty()) {
+        const QByteArray name = pending.takeFirst();
+        if (name.isEmpty() || name == ".")
+            continue;
+        if (name == "..") {
+            resolved.truncate(std::max<qsizetype>(resolved.lastIndexOf('/'), 0));
+            continue;
+        }
+        const QByteArray next = resolved + '/' + name;
         struct stat status = {};
-        if (::lstat(path.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
-            return path;
+        if (::lstat(next.constData(), &status) != 0) {
+            if (errno == ENOENT && pending.isEmpty())
+                return next;
+            return std::nullopt;
+        }
+        if (!S_ISLNK(status.st_mode)) {
+            resolved = next;
+            continue;
+        }
+        struct stat folder = {};
+        if (++links > kMaxLinks || ::stat(folderOf(next).constData(), &folder) != 0 ||
+            !onlyTrustedMayChange(status, folder))
+            return std::nullopt;
         QByteArray target(PATH_MAX, Qt::Uninitialized);
-        const ssize_t length = ::readlink(path.constData(), target.data(), target.size());
-        if (length < 0)
-            return path;
+        const ssize_t length = ::readlink(next.constData(), target.data(), target.size());
+        if (length <= 0 || length >= target.size())
+            return std::nullopt;
         target.truncate(length);
-        path = target.startsWith('/') ? target : folderOf(path) + '/' + target;
+        if (target.startsWith('/'))
+            resolved.clear();
+        pending = target.split('/') + pending;
     }
-    return path;
+    return resolved.isEmpty() ? QByteArrayLiteral("/") : resolved;
+}
+
+// File systems without locks (some network shares) are saved to unlocked,
+// as every other program saves to them.
+bool lockExclusive(int fd)
+{
+    while (::flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR)
+            return errno == ENOLCK || errno == EOPNOTSUPP;
+    }
+    return true;
+}
+
+// Opens the regular file of the name for writing, without following a link,
+// and locks it; a missing file is made, empty, which no one else can then
+// put a link in place of. A save that replaced the file meanwhile leaves the
+// lock on a file the name no longer holds: the name's new file is opened and
+// locked in its place. `created` tells whether the file was made here.
+bool openLocked(const QByteArray &path, FileDescriptor &file, struct stat &status, bool &created)
+{
+    constexpr int kAttempts = 100;
+    constexpr int kFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        struct stat named = {};
+        created = ::lstat(path.constData(), &named) != 0;
+        if (created && errno != ENOENT)
+            return false;
+        // Only regular files are opened: opening a device may do something.
+        if (!created && !S_ISREG(named.st_mode))
+            return false;
+        file = FileDescriptor(created ? ::open(path.constData(), kFlags | O_CREAT | O_EXCL, 0666)
+                                      : ::open(path.constData(), kFlags));
+        if (!file.isOpen()) {
+            if (errno == ENOENT || errno == EEXIST)
+                continue;
+            return false;
+        }
+        if (!lockExclusive(file.get()) || ::fstat(file.get(), &status) != 0 ||
+            !S_ISREG(status.st_mode)) {
+            if (created)
+                ::unlink(path.constData());
+            return false;
+        }
+        if (::lstat(path.constData(), &named) == 0 && named.st_dev == status.st_dev &&
+            named.st_ino == status.st_ino)
+            return true;
+    }
+    return false;
 }
 
 bool writeAt(int fd, QByteArrayView bytes, off_t offset)
@@ -64,45 +150,58 @@ bool writeAt(int fd, QByteArrayView bytes, off_t offset)
     return true;
 }
 
-// A file of a name of its own beside the target, removed again unless it
-// is renamed over the target.
-class SideFile
+// The names of the file's extended attributes, access control lists
+// included; none where the file system has none.
+std::optional<QByteArrayList> attributeNames(int fd)
 {
-public:
-    SideFile(const QByteArray &target, mode_t mode)
-    {
-        const qsizetype slash = target.lastIndexOf('/');
-        const QByteArray prefix =
-            target.first(slash + 1) + '.' + target.sliced(slash + 1) + ".save-";
-        for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
-            m_name = prefix + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-            m_fd = ::open(m_name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-            if (m_fd < 0 && errno != EEXIST)
-                break;
-        }
-    }
-    ~SideFile()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        if (m_fd >= 0 && !m_renamed)
-            ::unlink(m_name.constData());
-    }
-    SideFile(const SideFile &) = delete;
-    SideFile &operator=(const SideFile &) = delete;
+    const ssize_t size = ::flistxattr(fd, nullptr, 0);
+    if (size < 0)
+        return errno == ENOTSUP ? std::optional<QByteArrayList>(QByteArrayList()) : std::nullopt;
+    QByteArray names(size, Qt::Uninitialized);
+    const ssize_t length = ::flistxattr(fd, names.data(), size_t(names.size()));
+    if (length < 0)
+        return std::nullopt;
+    names.truncate(length);
+    QByteArrayList list = names.split('\0');
+    list.removeAll(QByteArray());
+    return list;
+}
 
-    int fd() const { return m_fd; }
-    bool renameTo(const QByteArray &target)
-    {
-        m_renamed = ::rename(m_name.constData(), target.constData()) == 0;
-        return m_renamed;
-    }
+std::optional<QByteArray> attribute(int fd, const QByteArray &name)
+{
+    const ssize_t size = ::fgetxattr(fd, name.constData(), nullptr, 0);
+    if (size < 0)
+        return std::nullopt;
+    QByteArray value(size, Qt::Uninitialized);
+    const ssize_t length = ::fgetxattr(fd, name.constData(), value.data(), size_t(value.size()));
+    if (length < 0)
+        return std::nullopt;
+    value.truncate(length);
+    return value;
+}
 
-private:
-    QByteArray m_name;
-    int m_fd = -1;
-    bool m_renamed = false;
-};
+// Gives the new file exactly the old one's extended attributes and access
+// control lists; false where that cannot be done: a name the user may not
+// set (trusted.*, a security label), or one the folder gave the new file
+// (its default access control list) that cannot be taken off.
+bool copyAttributes(int from, int to)
+{
+    const std::optional<QByteArrayList> names = attributeNames(from);
+    const std::optional<QByteArrayList> present = attributeNames(to);
+    if (!names || !present)
+        return false;
+    for (const QByteArray &name : *present) {
+        if (!names->contains(name) && ::fremovexattr(to, name.constData()) != 0)
+            return false;
+    }
+    for (const QByteArray &name : *names) {
+        const std::optional<QByteArray> value = attribute(from, name);
+        if (!value ||
+            ::fsetxattr(to, name.constData(), value->constData(), size_t(value->size()), 0) != 0)
+            return false;
+    }
+    return true;
+}
 
 void syncFolder(const QByteArray &path)
 {
@@ -114,78 +213,84 @@ void syncFolder(const QByteArray &path)
         ::fsync(folder.get());
 }
 
-// The atomic route: readers see the old file or the new one, never a part.
-// `existing` is the file's status, or null for a new file.
-Outcome replaceAtomically(const QByteArray &target, const struct stat *existing,
-                          QByteArrayView content)
+// The replacing route: readers see the old file or the new one, never a
+// part. `old` is the open old file, `status` its status.
+Outcome replace(const QByteArray &target, int old, const struct stat &status,
+                QByteArrayView content)
 {
-    // A new file gets the mode every new file of the user gets; a copy of an
-    // existing one stays private until it has that file's mode.
-    SideFile side(target, existing ? 0600 : 0666);
-    if (side.fd() < 0)
+    // QSaveFile follows a link by itself: the name must hold no other file
+    // than the one resolved, which in a sticky folder only the file's owner
+    // and the folder's owner could change.
+    struct stat folder = {};
+    if (::stat(folderOf(target).constData(), &folder) != 0 || !onlyTrustedMayChange(status, folder))
         return Outcome::Unsuitable;
-    if (existing) {
-        struct stat created = {};
-        if (::fstat(side.fd(), &created) != 0)
-            return Outcome::Unsuitable;
-        const bool sameOwner =
-            created.st_uid == existing->st_uid && created.st_gid == existing->st_gid;
-        if (!sameOwner && ::fchown(side.fd(), existing->st_uid, existing->st_gid) != 0)
-            return Outcome::Unsuitable;
-        if (::fchmod(side.fd(), existing->st_mode & 07777) != 0)
-            return Outcome::Unsuitable;
-    }
-    if (!writeAt(side.fd(), content, 0) || ::fsync(side.fd()) != 0)
+    QSaveFile file(QFile::decodeName(target));
+    // Unbuffered, so that a failing write shows at once: the buffer's flush
+    // in commit() would rename a cut file into place. A folder the user may
+    // not write leaves the way into the file itself.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return Outcome::Unsuitable;
+    const int fd = file.handle();
+    struct stat created = {};
+    if (::fstat(fd, &created) != 0)
+        return Outcome::Unsuitable;
+    const bool sameOwner = created.st_uid == status.st_uid && created.st_gid == status.st_gid;
+    if (!sameOwner && ::fchown(fd, status.st_uid, status.st_gid) != 0)
+        return Outcome::Unsuitable;
+    // The mode last, as it sets the group's bits of the access control list
+    // that the attributes brought.
+    if (!copyAttributes(old, fd) || ::fchmod(fd, status.st_mode & 07777) != 0)
+        return Outcome::Unsuitable;
+    if (file.write(content.data(), content.size()) != content.size())
         return Outcome::Failed;
-    // A rename the folder does not allow (a sticky folder, say) leaves the
-    // way into the file itself.
-    if (!side.renameTo(target))
+    // A commit fails on a full disk, and for a rename the folder does not
+    // allow; either way the old file stands untouched, and the way into it
+    // is left.
+    if (!file.commit())
         return Outcome::Unsuitable;
     syncFolder(target);
     return Outcome::Saved;
 }
 
-// Cuts the file back to its old bytes after a failure, as far as it goes.
-void restore(int fd, const QByteArray &old, bool oldBytesTouched)
+// Puts the old bytes back after a failure, as far as it goes.
+void restore(int fd, const QByteArray &old)
 {
-    if (oldBytesTouched)
-        writeAt(fd, old, 0);
-    if (::ftruncate(fd, off_t(old.size())) == 0)
+    if (writeAt(fd, old, 0) && ::ftruncate(fd, off_t(old.size())) == 0)
         ::fsync(fd);
 }
 
-// The in-place route: the file keeps its inode, and with it its owner,
-// group, mode, links and access control lists.
-Outcome writeInPlace(int fd, const QByteArray &old, QByteArrayView content)
+// The route into the file itself: it keeps its inode, and with it its owner,
+// group, mode, links, access control lists and extended attributes. The file
+// reads as the old message or as the new one at every step:
+// - the room a longer content needs is reserved without changing the file,
+//   so that running out of it leaves the file as it was;
+// - the content goes over the old bytes in one write; a shorter one is
+//   padded with blanks to the old length, as the old bytes behind it would
+//   otherwise show as part of its last line: trailing blanks belong to no
+//   value, and a line of blanks is no line;
+// - only then is the file cut to its new length.
+// Where the file system cannot reserve room (some network shares), a full
+// disk found while writing is undone by writing the old bytes back.
+Outcome writeInPlace(int fd, const QByteArray &old, const QByteArray &content)
 {
     const qsizetype oldSize = old.size();
-    if (content.size() > oldSize) {
-        // Reserve the room first; running out of it changes nothing.
-        if (::fallocate(fd, 0, off_t(oldSize), off_t(content.size() - oldSize)) != 0 &&
-            errno != EOPNOTSUPP && errno != ENOSYS) {
-            restore(fd, old, false);
-            return Outcome::Failed;
-        }
-        // The added bytes go in before any old one is touched: where nothing
-        // could be reserved, a full disk shows here, and the cut restores
-        // the file.
-        if (!writeAt(fd, content.sliced(oldSize), off_t(oldSize)) || ::fsync(fd) != 0) {
-            restore(fd, old, false);
-            return Outcome::Failed;
-        }
+    if (content.size() > oldSize &&
+        ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(content.size())) != 0 &&
+        errno != EOPNOTSUPP && errno != ENOSYS)
+        return Outcome::Failed;
+    QByteArray padded = content;
+    if (padded.size() < oldSize)
+        padded.append(oldSize - padded.size(), ' ');
+    if (!writeAt(fd, padded, 0) || ::fsync(fd) != 0) {
+        restore(fd, old);
+        return Outcome::Failed;
     }
-    const QByteArrayView head = content.first(std::min(oldSize, content.size()));
-    if (!writeAt(fd, head, 0) || ::ftruncate(fd, off_t(content.size())) != 0 || ::fsync(fd) != 0) {
-        restore(fd, old, true);
+    if (padded.size() != content.size() &&
+        (::ftruncate(fd, off_t(content.size())) != 0 || ::fsync(fd) != 0)) {
+        restore(fd, old);
         return Outcome::Failed;
     }
     return Outcome::Saved;
-}
-
-// Replacing the file would lose what it shares or carries beyond its bytes.
-bool mustKeepItsInode(int fd, const struct stat &status)
-{
-    return status.st_nlink > 1 || ::fgetxattr(fd, "system.posix_acl_access", nullptr, 0) >= 0;
 }
 
 } // namespace
@@ -193,33 +298,35 @@ bool mustKeepItsInode(int fd, const struct stat &status)
 void saveRegularFile(const QString &fileName, const ContentChange &change)
 {
     const Error failure(QStringLiteral("Unable to write to %1").arg(fileName));
-    const QByteArray target = resolvedPath(QFile::encodeName(fileName));
-
+    const std::optional<QByteArray> target = resolvedPath(QFile::encodeName(fileName));
+    FileDescriptor file;
     struct stat status = {};
-    if (::stat(target.constData(), &status) != 0) {
-        if (errno != ENOENT || replaceAtomically(target, nullptr, change({})) != Outcome::Saved)
-            throw failure;
-        return;
-    }
-    // Only regular files are opened: opening a device may do something.
-    if (!S_ISREG(status.st_mode))
+    bool created = false;
+    if (!target || !openLocked(*target, file, status, created))
         throw failure;
-    const FileDescriptor file(
-        ::open(target.constData(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
-        throw failure;
+    // A file made here and not saved into is taken away again.
+    const auto fail = [&](const Error &error) {
+        if (created)
+            ::unlink(target->constData());
+        return error;
+    };
+
     const std::optional<QByteArray> old = readToEnd(file.get(), kMaxProfileSize);
     if (!old)
-        throw failure;
-
+        throw fail(failure);
     const QByteArray content = change(*old);
+    if (content.size() > kMaxProfileSize)
+        throw fail(Error(failure.message() +
+                         QStringLiteral(": a message config file may not be larger than 1 MiB")));
+
+    // A new file is nobody's message yet: it is written into at once.
     Outcome outcome = Outcome::Unsuitable;
-    if (!mustKeepItsInode(file.get(), status))
-        outcome = replaceAtomically(target, &status, content);
+    if (!created && status.st_nlink == 1)
+        outcome = replace(*target, file.get(), status, content);
     if (outcome == Outcome::Unsuitable)
         outcome = writeInPlace(file.get(), *old, content);
     if (outcome != Outcome::Saved)
-        throw failure;
+        throw fail(failure);
 }
 
 } // namespace platform

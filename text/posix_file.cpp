@@ -13,6 +13,16 @@ FileDescriptor::~FileDescriptor()
         ::close(m_fd);
 }
 
+FileDescriptor &FileDescriptor::operator=(FileDescriptor &&other) noexcept
+{
+    if (this != &other) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = std::exchange(other.m_fd, -1);
+    }
+    return *this;
+}
+
 std::optional<QByteArray> readToEnd(int fd, qint64 limit)
 {
     constexpr qsizetype kChunk = 64 * 1024;

@@ -4,6 +4,7 @@
 #include <QByteArray>
 
 #include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -20,6 +21,8 @@ public:
     ~FileDescriptor();
     FileDescriptor(const FileDescriptor &) = delete;
     FileDescriptor &operator=(const FileDescriptor &) = delete;
+    FileDescriptor(FileDescriptor &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    FileDescriptor &operator=(FileDescriptor &&other) noexcept;
 
     int get() const { return m_fd; }
     bool isOpen() const { return m_fd >= 0; }

@@ -21,7 +21,11 @@ QString pickerFormat()
 
 DateTimePicker::DateTimePicker(QWidget *parent) : QDateTimeEdit(parent)
 {
+    setTimeSpec(Qt::UTC);
     setDisplayFormat(pickerFormat());
+    // QDateTimeEdit pins a picker without a date to one day in local time,
+    // which in UTC terms cuts the day short: pinned again in UTC.
+    setDate(date());
     setCalendarPopup(false);
     connect(this, &QDateTimeEdit::dateTimeChanged, this, &DateTimePicker::dropMilliseconds);
     // Clicks into the text go to the line edit inside, not to the picker.
@@ -30,8 +34,8 @@ DateTimePicker::DateTimePicker(QWidget *parent) : QDateTimeEdit(parent)
 
 void DateTimePicker::setDate(QDate date)
 {
-    const QDateTime value(date, time());
-    setDateTimeRange(value.date().startOfDay(), value.date().endOfDay());
+    const QDateTime value(date, time(), Qt::UTC);
+    setDateTimeRange(date.startOfDay(Qt::UTC), date.endOfDay(Qt::UTC));
     setDateTime(value);
 }
 

@@ -7,6 +7,11 @@
 // time of day only, in the locale's long time format; setTime() and every
 // edit change the time of day and keep the date, setDate() the reverse.
 //
+// The value is what the clock shows, a date and a time of day, and its
+// dateTime() is that reading in UTC terms: a local time holds no time that
+// daylight saving time skips, and QDateTimeEdit turns one into midnight.
+// core::clockTimeOn() gives the moment the reading stands for.
+//
 // The value holds whole seconds: a millisecond part, which nobody can see
 // or edit, is dropped whoever sets the value, so that a clock time comes
 // at the second shown. A click into a section selects it, so that typing

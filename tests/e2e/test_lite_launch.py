@@ -181,21 +181,32 @@ def refused_files(launch):
 
 
 def unreadable_file(launch):
-    """A file the user may not read: "Unable to read", exit code 7. Run as
-    nobody where the tests run as root, whom no permission bit stops."""
+    """A file the user may not read, and a readable one in a folder the user
+    may not enter: "Unable to read", exit code 7. Run as nobody where the
+    tests run as root, whom no permission bit stops."""
     os.chmod(launch.folder, 0o755)
-    path = os.path.join(launch.folder, "private.cfg")
-    cfg(path)
-    os.chmod(path, 0o200)
+    private = os.path.join(launch.folder, "private.cfg")
+    cfg(private)
+    os.chmod(private, 0o200)
+    locked = os.path.join(launch.folder, "locked")
+    os.makedirs(locked)
+    behind = os.path.join(locked, "msg.cfg")
+    cfg(behind)
+    os.chmod(locked, 0o700 if os.geteuid() == 0 else 0)
     as_user = []
     if os.geteuid() == 0:
         as_user = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
         check(shutil.which("setpriv"), "setpriv is missing (util-linux)")
-    process = launch.x.start(as_user + [launch.program, "/cprivate.cfg"], cwd=launch.folder)
-    box = launch.x.wait_unasked("Error", timeout=5)
-    launch.x.key(box, "Return")
-    got = wait_exit(process)
-    check(got == 7, f"an unreadable file: exit code {got}, not 7")
+    for path in (private, behind):
+        process = launch.x.start(as_user + [launch.program, "/c" + path], cwd=launch.folder)
+        box = launch.x.wait_unasked("Error", timeout=5)
+        launch.x.key(box, "Return")
+        got = wait_exit(process)
+        check(got == 7, f"{path}: exit code {got}, not 7")
+        # Beside Qt's own lines: nobody may not use the session's runtime folder.
+        err = process.communicate()[1]
+        check(f"message: Unable to read {path}.\n" in err, f"{path}: stderr {err!r}")
+    os.chmod(locked, 0o700)
 
 
 def utf16_files(launch):

@@ -10,16 +10,18 @@
 // A clock whose time moves only when the code under test sleeps: to the
 // moment it sleeps until, like a timer that runs out. duringSleep lets a
 // test change the world mid-sleep; setting the clock there ends the sleep
-// early at the time set, as a real clock set does.
+// early at the time set, as a real clock set does. It keeps a moment and
+// shows it in the process's local time, as the system clock does, so that
+// a test that changes TZ changes what it shows and not the moment.
 class FakeClock : public Clock
 {
 public:
-    explicit FakeClock(QDateTime now = QDateTime(QDate(2026, 12, 15), QTime(10, 50)))
-        : m_now(std::move(now))
+    explicit FakeClock(const QDateTime &now = QDateTime(QDate(2026, 12, 15), QTime(10, 50)))
+        : m_now(now.toUTC())
     {
     }
 
-    QDateTime now() const override { return m_now; }
+    QDateTime now() const override { return m_now.toLocalTime(); }
     void sleepUntil(const QDateTime &due) override
     {
         sleeps.append(due);
@@ -27,12 +29,12 @@ public:
         if (duringSleep)
             duringSleep(*this);
         if (!m_set)
-            m_now = due;
+            m_now = due.toUTC();
     }
 
     void set(const QDateTime &now)
     {
-        m_now = now;
+        m_now = now.toUTC();
         m_set = true;
     }
 

@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: MIT
+// Saves into shared folders by two users at once, each a process of its own
+// under a user id of its own (setpriv), as on a multi-user machine: the
+// shared group folder where both save the same file, and the world-writable
+// sticky folder where one may plant links for the other.
+#include "profile_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Two users and the group they share; no accounts are needed for ids.
+constexpr uid_t kSaver = 61001;
+constexpr uid_t kOther = 61002;
+constexpr uid_t kThird = 61003;
+constexpr gid_t kShared = 61000;
+
+constexpr int kPairs = 100;
+
+QList<platform::Entry> message(const QString &text)
+{
+    return {{u"Text"_s, text},
+            {u"Type"_s, u"2"_s},
+            {u"Delay"_s, u"TRUE"_s},
+            {u"Time"_s, u"23:59"_s},
+            {u"Buttons"_s, u"OK"_s}};
+}
+
+const QByteArray kSharedFile = "; shared notices\r\n[Other]\r\nName=keep\r\n\r\n[Message1]\r\n"
+                               "Text=The server goes down at noon today.\r\nType=1\r\n"
+                               "Delay=TRUE\r\nTime=15\r\nButtons=OKCANCEL\r\n\r\n[Tail]\r\n"
+                               "Key=value\r\n";
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+bool own(const QString &path, uid_t user, gid_t group, mode_t mode)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return ::lchown(name.constData(), user, group) == 0 && ::chmod(name.constData(), mode) == 0;
+}
+
+// A save of `text` into `file` by `user`, started and waiting for its go.
+class Saver
+{
+public:
+    Saver(uid_t user, const QString &file, const QString &text)
+    {
+        m_process.setProgram(u"setpriv"_s);
+        m_process.setArguments({u"--reuid=%1"_s.arg(user), u"--regid=%1"_s.arg(kShared),
+                                u"--groups=%1"_s.arg(kShared), QStringLiteral(PROFILE_SAVER), file,
+                                text});
+        m_process.start();
+    }
+
+    bool started() { return m_process.waitForStarted(); }
+    void go() { m_process.closeWriteChannel(); }
+    // The exit status, or -1 when the save did not end by itself.
+    int finish()
+    {
+        if (!m_process.waitForFinished(30000) || m_process.exitStatus() != QProcess::NormalExit)
+            return -1;
+        return m_process.exitCode();
+    }
+    QString error() { return QString::fromLocal8Bit(m_process.readAllStandardError()).trimmed(); }
+
+private:
+    QProcess m_process;
+};
+
+} // namespace
+
+class TestSharedSave : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+
+    void simultaneousSavesLeaveOneVersion_data();
+    void simultaneousSavesLeaveOneVersion();
+    void linkInStickyFolder_data();
+    void linkInStickyFolder();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestSharedSave::init()
+{
+    if (geteuid() != 0)
+        QSKIP("acting as two other users needs root");
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QFile::setPermissions(
+        m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                          QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+}
+
+void TestSharedSave::simultaneousSavesLeaveOneVersion_data()
+{
+    QTest::addColumn<uid_t>("fileOwner");
+    QTest::addColumn<uid_t>("first");
+    QTest::addColumn<uid_t>("second");
+
+    // A member may replace the file only where the new file can keep its
+    // owner: the owner and root can, the other members write into it.
+    QTest::newRow("both write into the file") << kThird << kSaver << kOther;
+    QTest::newRow("one replaces, one writes into it") << kSaver << kSaver << kOther;
+    QTest::newRow("both replace") << kSaver << kSaver << uid_t(0);
+}
+
+// Two members of a group save the group's file in its setgid folder at the
+// same moment, a hundred times: every time one whole version is left.
+void TestSharedSave::simultaneousSavesLeaveOneVersion()
+{
+    QFETCH(uid_t, fileOwner);
+    QFETCH(uid_t, first);
+    QFETCH(uid_t, second);
+    const QString folder =
+        m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(own(folder, 0, kShared, 02775));
+    const QString file = folder + u"/msg.cfg"_s;
+    // One makes the file longer, the other shorter.
+    const QString longText = u"First: "_s + QString(400, u'f');
+    const QString shortText = u"Second"_s;
+    const QByteArray byFirst =
+        platform::Content(kSharedFile).withValues(u"Message1", message(longText));
+    const QByteArray bySecond =
+        platform::Content(kSharedFile).withValues(u"Message1", message(shortText));
+
+    int firstWhole = 0, secondWhole = 0, mixed = 0, withNul = 0, withoutType = 0, failed = 0;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        QFile::remove(file);
+        QVERIFY(writeBytes(file, kSharedFile));
+        QVERIFY(own(file, fileOwner, kShared, 0664));
+        Saver firstSaver(first, file, longText);
+        Saver secondSaver(second, file, shortText);
+        QVERIFY(firstSaver.started() && secondSaver.started());
+        firstSaver.go();
+        secondSaver.go();
+        if (firstSaver.finish() != 0 || secondSaver.finish() != 0)
+            ++failed;
+        const QByteArray result = fileBytes(file);
+        if (result == byFirst)
+            ++firstWhole;
+        else if (result == bySecond)
+            ++secondWhole;
+        else
+            ++mixed;
+        if (result.contains('\0'))
+            ++withNul;
+        if (!platform::Content(result).value(u"Message1", u"Type"))
+            ++withoutType;
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{u"msg.cfg"_s});
+    }
+    qInfo("%d pairs: %d first's version, %d second's, %d mixed (%d with NUL bytes, %d without a "
+          "Type line), %d saves failed",
+          kPairs, firstWhole, secondWhole, mixed, withNul, withoutType, failed);
+    QCOMPARE(failed, 0);
+    QCOMPARE(firstWhole + secondWhole, kPairs);
+}
+
+void TestSharedSave::linkInStickyFolder_data()
+{
+    QTest::addColumn<uid_t>("linkOwner");
+    QTest::addColumn<bool>("targetExists");
+    QTest::addColumn<bool>("linkToFolder");
+    QTest::addColumn<bool>("followed");
+
+    // The kernel's rule for links in such a folder (fs.protected_symlinks):
+    // followed only when the one who follows it or the folder's owner owns it.
+    QTest::newRow("other user's link to a file") << kOther << true << false << false;
+    QTest::newRow("other user's link to a new file") << kOther << false << false << false;
+    QTest::newRow("other user's link to a folder") << kOther << true << true << false;
+    QTest::newRow("saver's own link") << kSaver << true << false << true;
+    QTest::newRow("folder owner's link") << uid_t(0) << true << false << true;
+    QTest::newRow("folder owner's link to a new file") << uid_t(0) << false << false << true;
+}
+
+// The saver's own file in the saver's own folder is the target of a link
+// that someone planted in a folder everyone may write, such as /tmp.
+void TestSharedSave::linkInStickyFolder()
+{
+    QFETCH(uid_t, linkOwner);
+    QFETCH(bool, targetExists);
+    QFETCH(bool, linkToFolder);
+    QFETCH(bool, followed);
+
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_');
+    const QString sticky = m_dir.filePath(tag + u"-tmp"_s);
+    const QString home = m_dir.filePath(tag + u"-home"_s);
+    QVERIFY(QDir().mkpath(sticky) && QDir().mkpath(home));
+    QVERIFY(own(sticky, 0, 0, 01777));
+    QVERIFY(own(home, kSaver, kSaver, 0755));
+    const QString target = home + u"/.profile"_s;
+    const QByteArray profile = "PATH=$HOME/bin:$PATH\n";
+    if (targetExists) {
+        QVERIFY(writeBytes(target, profile));
+        QVERIFY(own(target, kSaver, kSaver, 0644));
+    }
+
+    // Saved through the link itself, or through a link to the folder.
+    const QString link = sticky + (linkToFolder ? u"/shared"_s : u"/msg.cfg"_s);
+    const QString saved = linkToFolder ? link + u"/.profile"_s : link;
+    QVERIFY(QFile::link(linkToFolder ? home : target, link));
+    QVERIFY(::lchown(QFile::encodeName(link).constData(), linkOwner, linkOwner) == 0);
+
+    Saver saver(kSaver, saved, u"Planted"_s);
+    QVERIFY(saver.started());
+    saver.go();
+    const int status = saver.finish();
+    if (!followed) {
+        QCOMPARE(status, 1);
+        QCOMPARE(saver.error(), u"Unable to write to "_s + saved);
+        QCOMPARE(QFileInfo::exists(target), targetExists);
+        if (targetExists)
+            QCOMPARE(fileBytes(target), profile);
+        QCOMPARE(QDir(home).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 targetExists ? QStringList{u".profile"_s} : QStringList());
+        QCOMPARE(QFileInfo(link).symLinkTarget(), linkToFolder ? home : target);
+    } else {
+        QCOMPARE(status, 0);
+        QCOMPARE(fileBytes(target), platform::Content(targetExists ? profile : QByteArray())
+                                        .withValues(u"Message1", message(u"Planted"_s)));
+        QVERIFY(QFileInfo(link).isSymLink());
+    }
+    QCOMPARE(QDir(sticky).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                    QDir::NoDotAndDotDot),
+             QStringList{QFileInfo(link).fileName()});
+}
+
+QTEST_GUILESS_MAIN(TestSharedSave)
+#include "tst_shared_save.moc"
