@@ -52,6 +52,7 @@ private Q_SLOTS:
     void closeKeys_data();
     void closeKeys();
     void enterInMemoStartsNewLine();
+    void typingAtLaunchGoesIntoMemo();
     void pickerStartsOnAWholeSecond();
     void tabThroughDisplayButtons_data();
     void tabThroughDisplayButtons();
@@ -361,6 +362,20 @@ void TestLiteMain::enterInMemoStartsNewLine()
     QTest::keyClicks(memo, u"b"_s);
     QCOMPARE(memo->toPlainText(), u"a\nb"_s);
     QVERIFY(f->form->isVisible());
+    QVERIFY(f->display.shown.isEmpty());
+}
+
+// Keys typed before any click are the message: spaces do not tick the
+// check box before the memo, and Enter starts a new line instead of OK.
+void TestLiteMain::typingAtLaunchGoesIntoMemo()
+{
+    f->form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f->form.get()));
+    QCOMPARE(QApplication::focusWidget(), f->find<QPlainTextEdit>("Memo1"));
+    QTest::keyClicks(QApplication::focusWidget(), u"a b c"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(f->find<QPlainTextEdit>("Memo1")->toPlainText(), u"a b c\n"_s);
+    QVERIFY(f->find<QCheckBox>("chkMessage")->isChecked());
     QVERIFY(f->display.shown.isEmpty());
 }
 
