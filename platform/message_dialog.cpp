@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextBoundaryFinder>
 #include <QTimer>
@@ -90,6 +92,38 @@ int captionWidth(const QWidget &dialog, const QString &caption)
     return QFontMetrics(font).horizontalAdvance(caption) + 6 * titleBar;
 }
 
+// The height the text may take: the screen's work area less the window
+// frame, the margins, and the row of buttons under the text. The frame is
+// not known before the window manager has framed the box, and some managers
+// (xfwm4) put a box that the program placed lower by the height of their
+// frame: two title bars above the box and two below leave room for both.
+int textRoom(const QWidget &dialog, const QScreen &screen, int rowHeight)
+{
+    const QMargins margins = dialog.layout()->contentsMargins();
+    const int frame = 4 * dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
+    return screen.availableGeometry().height() - frame - margins.top() - margins.bottom() -
+           kSpacing - rowHeight;
+}
+
+// A text taller than `room` scrolls within that height, so that the box
+// stays on the screen with its buttons. The scroll area takes the focus
+// from the keyboard (Tab), where the arrow and page keys scroll it.
+QWidget *scrolledWithin(QLabel *text, int room)
+{
+    if (text->isHidden() || text->height() <= room)
+        return text;
+    auto *area = new QScrollArea(text->parentWidget());
+    area->setObjectName(QStringLiteral("textArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area->setFocusPolicy(Qt::TabFocus);
+    area->setWidget(text);
+    area->setFixedSize(text->width() + area->verticalScrollBar()->sizeHint().width(),
+                       std::max(room, text->fontMetrics().height()));
+    return area;
+}
+
 } // namespace
 
 QString unifyLineBreaks(const QString &text)
@@ -128,9 +162,10 @@ MessageDialog::MessageDialog(const Message &message, QWidget *parent)
     auto *layout = new QGridLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(createIcon(message.type), 0, 0, Qt::AlignLeft | Qt::AlignTop);
-    layout->addWidget(createText(message.text, *pointerScreen()), 0, 1,
-                      Qt::AlignLeft | Qt::AlignVCenter);
+    QLabel *text = createText(message.text, *pointerScreen());
     QWidget *row = createButtonRow(message.buttons);
+    layout->addWidget(scrolledWithin(text, textRoom(*this, *pointerScreen(), row->height())), 0, 1,
+                      Qt::AlignLeft | Qt::AlignVCenter);
     layout->addWidget(row, 1, 0, 1, 2);
     layout->setSpacing(kSpacing);
     // A box with little text and few buttons still shows its whole caption,
