@@ -11,6 +11,7 @@
 #include "focus_return.h"
 #include "program_options.h"
 #include "system_services.h"
+#include "taskbar.h"
 #include "version.h"
 #include "window_rules.h"
 
@@ -48,6 +49,8 @@ int main(int argc, char *argv[])
     SystemServices system;
     TfrmMain frmMain(system.services());
     returnFocusTo(frmMain);
+    // Off the taskbar, and still reached with Alt+Tab from another window.
+    keepInWindowSwitcher(&frmMain);
     frmMain.show();
     return QApplication::exec();
 }
