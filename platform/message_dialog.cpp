@@ -4,13 +4,12 @@
 #include "built_in_image.h"
 #include "input_guard.h"
 #include "message.h"
+#include "window_frame.h"
 #include "window_system.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QCursor>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,10 +29,11 @@ constexpr int kIconSize = 32;
 // Between the icon and the text, and between the text and the buttons.
 constexpr int kSpacing = 12;
 
-QScreen *pointerScreen()
+// The monitor of the window the box is asked from (Preview from the main
+// window), else the pointer's.
+QScreen *boxScreen()
 {
-    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
-    return screen ? screen : QGuiApplication::primaryScreen();
+    return screenForNewWindow(nullptr);
 }
 
 // Screen readers announce a window with the alert role as soon as it opens,
@@ -162,9 +162,9 @@ MessageDialog::MessageDialog(const Message &message, QWidget *parent)
     auto *layout = new QGridLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(createIcon(message.type), 0, 0, Qt::AlignLeft | Qt::AlignTop);
-    QLabel *text = createText(message.text, *pointerScreen());
+    QLabel *text = createText(message.text, *boxScreen());
     QWidget *row = createButtonRow(message.buttons);
-    layout->addWidget(scrolledWithin(text, textRoom(*this, *pointerScreen(), row->height())), 0, 1,
+    layout->addWidget(scrolledWithin(text, textRoom(*this, *boxScreen(), row->height())), 0, 1,
                       Qt::AlignLeft | Qt::AlignVCenter);
     layout->addWidget(row, 1, 0, 1, 2);
     layout->setSpacing(kSpacing);
@@ -172,7 +172,7 @@ MessageDialog::MessageDialog(const Message &message, QWidget *parent)
     // within the screen.
     const QMargins margins = layout->contentsMargins();
     row->setMinimumWidth(
-        std::min(captionWidth(*this, caption), pointerScreen()->availableGeometry().width()) -
+        std::min(captionWidth(*this, caption), boxScreen()->availableGeometry().width()) -
         margins.left() - margins.right());
     // A button row wider than the text widens the text's column, so that the
     // text stays beside the icon.
@@ -211,7 +211,7 @@ void MessageDialog::showEvent(QShowEvent *event)
         // appears in its place at once. The top-left corner stays on the
         // screen so that a box taller or wider than the screen still shows
         // its caption bar.
-        const QRect area = pointerScreen()->availableGeometry();
+        const QRect area = boxScreen()->availableGeometry();
         const QPoint centred = area.center() - QRect(QPoint(), frameSize()).center();
         move(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
         // Window managers take the activation request only for a mapped window.
@@ -236,6 +236,7 @@ QLabel *MessageDialog::createIcon(DialogType type)
 {
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("icon"));
+    icon->setAccessibleName(dialogCaption(type));
     icon->setPixmap(platform::typeImage(type).pixmap(kIconSize, kIconSize));
     icon->setFixedSize(kIconSize, kIconSize);
     return icon;
