@@ -87,6 +87,7 @@ TfrmMain::TfrmMain(const Services &services, FileDialogs &fileDialogs, QStringLi
     keepTabStopOnSelected(this);
 
     setFieldEnabled(ui->txtTime, false);
+    controls::describeDelay(m_delayControls);
     ui->txtMinutes->installEventFilter(this);
     ui->Memo1->installEventFilter(this);
     // The unattended launch runs from the loop once the load is done. The
