@@ -27,4 +27,5 @@ protected:
 
 private:
     void dropMilliseconds(const QDateTime &value);
+    int fullTimeWidth() const;
 };

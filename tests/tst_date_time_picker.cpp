@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -32,6 +33,8 @@ private Q_SLOTS:
     void holdsWholeSeconds();
     void clickSelectsTheSection_data();
     void clickSelectsTheSection();
+    void showsTheWholeTime_data();
+    void showsTheWholeTime();
 
 private:
     // A point inside the section that starts at `position` of the text.
@@ -144,4 +147,32 @@ QPoint TestDateTimePicker::pointAt(int position) const
 }
 
 QTEST_MAIN(TestDateTimePicker)
+// Placed 89 pixels wide, as the windows place it, the picker still shows
+// every time of day whole in the locale's format.
+void TestDateTimePicker::showsTheWholeTime_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char *name : {"en_US", "de_DE", "ja_JP", "ko_KR", "fr_CA", "ar_EG", "my_MM"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestDateTimePicker::showsTheWholeTime()
+{
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    DateTimePicker picker;
+    QLocale::setDefault(QLocale::c());
+    picker.setGeometry(48, 140, 89, 21);
+    picker.show();
+    for (int hour = 0; hour < 24; ++hour) {
+        picker.setTime(QTime(hour, 58, 58));
+        const QLineEdit *text = picker.findChild<QLineEdit *>();
+        const int needed = text->fontMetrics().horizontalAdvance(text->text());
+        QVERIFY2(needed <= text->contentsRect().width() - 4,
+                 qPrintable(u"%1 is %2 px wide in %3 px"_s.arg(text->text())
+                                .arg(needed)
+                                .arg(text->contentsRect().width())));
+    }
+}
+
 #include "tst_date_time_picker.moc"
