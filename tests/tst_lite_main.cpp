@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "focus_walk.h"
 #include "lite_fixture.h"
+#include "message_controls.h"
 #include "screen_centre.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QLabel>
@@ -201,6 +203,10 @@ void TestLiteMain::typedMinutes()
     QCOMPARE(f->find<QSlider>("TrackBar1")->value(), position);
     QCOMPARE(f->find<QLabel>("lblminutes")->text(), u"minutes"_s);
     QCOMPARE(f->find<QSlider>("TrackBar1")->toolTip(), u"0 minutes"_s);
+    // Screen readers hear the delay the track bar stands at, not its hint.
+    QCOMPARE(QAccessible::queryAccessibleInterface(f->find<QSlider>("TrackBar1"))
+                 ->text(QAccessible::Description),
+             controls::minutesHint(position));
     QVERIFY(f->display.shown.isEmpty());
 }
 
