@@ -2,7 +2,8 @@
 """The programs under several window managers and none: a window of the
 program hidden behind another one comes back with Alt+Tab, though it has no
 taskbar button; keys typed at once after the start go into the message; a
-box of many lines stays on the screen with its buttons."""
+box of many lines stays on the screen with its buttons; the keyboard alone
+opens every link of the About window."""
 
 import os
 import tempfile
@@ -94,6 +95,41 @@ def tall_box_fits(x):
     check(process.returncode == 0 and out == "OK\n", f"{x.wm}: {process.returncode} {out!r}")
 
 
+def links_by_keys(x, folder):
+    """Tab reaches every link of the About window, and Enter or Space opens
+    it through the desktop (here a stand-in xdg-open that notes each one)."""
+    bin_dir = os.path.join(folder, "bin")
+    os.makedirs(bin_dir, exist_ok=True)
+    opened = os.path.join(folder, f"opened-{x.wm}")
+    opener = os.path.join(bin_dir, "xdg-open")
+    with open(opener, "w") as script:
+        script.write(f'#!/bin/sh\necho "$1" >> "{opened}"\n')
+    os.chmod(opener, 0o755)
+    process = x.start([LITE], PATH=bin_dir + os.pathsep + os.environ["PATH"])
+    window = x.wait_window(LITE_TITLE)
+    x.wait_focus(window, "the main window")
+    x.press("F10")
+    about = x.wait_window("About Tarvolet Lite")
+    x.wait_focus(about, "the About window")
+    # Close, Disclaimer, then the support mail, the maker's name, the
+    # suggestions mail, the logo and the web address.
+    x.press("Tab", "Tab", "Return")
+    for key in ("Tab", "Tab", "Tab", "Tab"):
+        x.press(key, "space")
+    x.wait_for(lambda: os.path.exists(opened) and len(open(opened).read().split()) == 5,
+               "five links to open")
+    with open(opened) as lines:
+        urls = lines.read().split()
+    check(urls[0].startswith("mailto:") and urls[2].startswith("mailto:")
+          and all(u.startswith("http") for u in (urls[1], urls[3], urls[4])),
+          f"{x.wm}: opened {urls}")
+    x.press("Escape")
+    x.wait_no_window("About Tarvolet Lite")
+    x.wait_focus(window, "the main window after About")
+    x.press("alt+F4")
+    check(wait_exit(process) == 0, "exit code")
+
+
 def main():
     flows = 0
     with tempfile.TemporaryDirectory() as folder:
@@ -105,7 +141,8 @@ def main():
                     flows += 2
                 typing_at_once_fills_memo(x, folder)
                 tall_box_fits(x)
-                flows += 2
+                links_by_keys(x, folder)
+                flows += 3
     print(f"{flows} passed, 0 failed")
 
 
