@@ -49,6 +49,7 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     keepTabStopOnSelected(this);
 
     setFieldEnabled(ui->txtTime, false);
+    controls::describeDelay(m_delayControls);
 
     controls::onStateChange(ui->chkMessage, this, &TfrmMain::chkMessageClick);
     controls::onSelected(ui->rbtnNoButtons, this, &TfrmMain::rbtnDisplayButtonsClick);

@@ -12,6 +12,7 @@
 #include "program_options.h"
 #include "standard_streams.h"
 #include "system_services.h"
+#include "taskbar.h"
 #include "version.h"
 #include "window_rules.h"
 
@@ -52,6 +53,8 @@ int main(int argc, char *argv[])
     SystemServices system;
     TfrmMain frmMain(system.services());
     returnFocusTo(frmMain);
+    // Off the taskbar, and still reached with Alt+Tab from another window.
+    keepInWindowSwitcher(&frmMain);
     frmMain.show();
     return QApplication::exec();
 }

@@ -91,4 +91,13 @@ QString minutesHint(int minutes)
     return QString::number(minutes) + (minutes == 1 ? u" minute"_s : u" minutes"_s);
 }
 
+void describeDelay(const DelayControls &delay)
+{
+    QSlider *trackBar = delay.trackBar;
+    trackBar->setAccessibleDescription(minutesHint(trackBar->value()));
+    QObject::connect(trackBar, &QSlider::valueChanged, trackBar, [trackBar](int minutes) {
+        trackBar->setAccessibleDescription(minutesHint(minutes));
+    });
+}
+
 } // namespace controls

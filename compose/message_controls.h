@@ -104,4 +104,8 @@ std::function<QDateTime()> delayTarget(const DelayControls &delay,
 // the number followed by " minute" or " minutes".
 QString minutesHint(int minutes);
 
+// Screen readers describe the track bar by the delay it stands at, also
+// when typed minutes moved it; its hint follows the user's moves only.
+void describeDelay(const DelayControls &delay);
+
 } // namespace controls

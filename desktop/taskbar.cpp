@@ -15,8 +15,11 @@ void setSkipTaskbar(QWidget *window, bool skip)
     SetWindowLongPtrW(hwnd, GWL_EXSTYLE, style);
 }
 
+void keepInWindowSwitcher(QWidget *) {}
+
 #elif defined(TARVOLET_HAVE_XCB)
 #include <QGuiApplication>
+#include <QTimer>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -102,12 +105,55 @@ void requestState(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t 
                    reinterpret_cast<const char *>(&event));
 }
 
+xcb_window_t readWindow(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property)
+{
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_WINDOW, 0, 1),
+        nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+        return XCB_WINDOW_NONE;
+    return *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
+}
+
+xcb_connection_t *x11Connection()
+{
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 } // namespace
+
+void keepInWindowSwitcher(QWidget *window)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return;
+    const auto id = xcb_window_t(window->winId());
+    if (isMapped(connection, id))
+        return;
+    writeState(connection, id, internAtom(connection, "_NET_WM_STATE"),
+               internAtom(connection, "_NET_WM_STATE_MODAL"), true);
+    xcb_flush(connection);
+    // Qt takes WM_TRANSIENT_FOR away from a window that is no dialog as it
+    // maps it, so the mark follows the request to map. The window manager
+    // reads it when it takes the window on, or when it changes after that.
+    QTimer::singleShot(0, window, [connection, id] {
+        // Qt names the group's leader, a window of its own that is never
+        // mapped, on every window it makes.
+        const xcb_window_t leader =
+            readWindow(connection, id, internAtom(connection, "WM_CLIENT_LEADER"));
+        if (leader == XCB_WINDOW_NONE ||
+            readWindow(connection, id, XCB_ATOM_WM_TRANSIENT_FOR) != XCB_WINDOW_NONE)
+            return;
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR,
+                            XCB_ATOM_WINDOW, 32, 1, &leader);
+        xcb_flush(connection);
+    });
+}
 
 void setSkipTaskbar(QWidget *window, bool skip)
 {
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *connection = x11Connection();
     if (!connection)
         return; // Wayland has no request for it; offscreen (in tests) has no taskbar
     const auto id = xcb_window_t(window->winId());
@@ -125,5 +171,7 @@ void setSkipTaskbar(QWidget *window, bool skip)
 #else
 
 void setSkipTaskbar(QWidget *, bool) {}
+
+void keepInWindowSwitcher(QWidget *) {}
 
 #endif

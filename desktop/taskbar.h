@@ -7,3 +7,13 @@ class QWidget;
 // _NET_WM_STATE_SKIP_TASKBAR), or puts it back. Works before the window is
 // mapped and, through a request to the window manager, after.
 void setSkipTaskbar(QWidget *window, bool skip);
+
+// Keeps a window off the taskbar reachable through the window manager's
+// window switcher (Alt+Tab). openbox and xfwm4 leave windows that skip the
+// taskbar out of it, unless they are modal; xfwm4 also wants them
+// transient. The window is marked modal for the program's own window group
+// and transient for that group; the program's first window holds no other
+// window up that way, since a manager holds up only windows mapped before
+// the modal one. Call before the window is first mapped, with the event
+// loop to follow; later calls change nothing.
+void keepInWindowSwitcher(QWidget *window);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window_frame.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QCursor>
 #include <QScreen>
 #include <QWidget>
 
@@ -13,9 +14,19 @@ void setDialogBorder(QWidget *window)
     window->setFixedSize(window->size());
 }
 
+QScreen *screenForNewWindow(const QWidget *window)
+{
+    const QWidget *opener = window && window->parentWidget() ? window->parentWidget()->window()
+                                                             : QApplication::activeWindow();
+    if (opener && opener->isVisible())
+        return opener->screen();
+    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
 void centreOnScreen(QWidget *window)
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QScreen *screen = screenForNewWindow(window);
     if (!screen)
         return;
     QRect frame = window->frameGeometry();

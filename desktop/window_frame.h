@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+class QScreen;
 class QWidget;
 
 // Gives a window the dialog border: fixed at its present size, a title bar
 // with a close box and no minimise, maximise or help box.
 void setDialogBorder(QWidget *window);
 
-// Places a window in the middle of the primary screen's work area. Called
-// before the first show, it also keeps a dialog from being centred over its
-// parent instead.
+// The monitor a new window belongs on: that of the window it opens from
+// (its parent, else the program's active window), else the one that holds
+// the pointer.
+QScreen *screenForNewWindow(const QWidget *window);
+
+// Places a window in the middle of the work area of screenForNewWindow().
+// Called before the first show, it also keeps a dialog from being centred
+// over its parent instead.
 void centreOnScreen(QWidget *window);

@@ -40,6 +40,8 @@ TfrmAbout::TfrmAbout(UrlOpener &urls, TfrmCopyright &frmCopyright, QWidget *pare
     centreOnScreen(this);
     // The Close button has the cancel role and the Cancel result.
     setCancelButton(this, ui->btnOK);
+    // The window opens on Close, before the links that follow it.
+    ui->btnOK->setFocus();
 
     ui->Label2->setText(lite::kCopyright.toString());
     ui->Label3->setText(lite::kSupportMail.toString());

@@ -88,6 +88,7 @@ TfrmMain::TfrmMain(const Services &services, FileDialogs &fileDialogs, QStringLi
     keepTabStopOnSelected(this);
 
     setFieldEnabled(ui->txtTime, false);
+    controls::describeDelay(m_delayControls);
     ui->txtMinutes->installEventFilter(this);
     ui->Memo1->installEventFilter(this);
     // The unattended launch runs from the loop once the load is done. The
@@ -196,6 +197,9 @@ void TfrmMain::FormShow()
     }
     SetPickerToNow();
     setWindowTitle(windowTitle() + u" v"_s + QLatin1String(version::kLiteText));
+    // What the user types first is the message: the keys go into the memo,
+    // not to the check box before it in the Tab order.
+    ui->Memo1->setFocus(Qt::OtherFocusReason);
     // Some window managers do not focus a new window that has no taskbar
     // button; ask once it is mapped, so the keys work without a click.
     QTimer::singleShot(0, this, [this] { activateWindow(); });

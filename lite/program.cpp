@@ -17,6 +17,7 @@
 #include "qt_file_dialogs.h"
 #include "standard_streams.h"
 #include "system_services.h"
+#include "taskbar.h"
 #include "taskbar_hider.h"
 #include "time_text.h"
 #include "version.h"
@@ -73,6 +74,8 @@ int main(int argc, char *argv[])
     QtFileDialogs fileDialogs;
     TfrmMain frmMain(system.services(), fileDialogs, arguments);
     returnFocusTo(frmMain);
+    // Off the taskbar, and still reached with Alt+Tab from another window.
+    keepInWindowSwitcher(&frmMain);
     frmMain.show();
     QApplication::exec();
     return frmMain.exitCode();

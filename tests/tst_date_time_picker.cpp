@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void clickSelectsTheSection_data();
     void clickSelectsTheSection();
     void holdsTimesDaylightSavingSkips();
+    void showsTheWholeTime_data();
+    void showsTheWholeTime();
 
 private:
     // A point inside the section that starts at `position` of the text.
@@ -160,6 +163,34 @@ void TestDateTimePicker::holdsTimesDaylightSavingSkips()
     QCOMPARE(m_picker->time(), QTime(2, 30));
     QCOMPARE(core::clockTimeOn(m_picker->date(), m_picker->time()),
              QDateTime(spring, QTime(1, 0), Qt::UTC));
+}
+
+// Placed 89 pixels wide, as the windows place it, the picker still shows
+// every time of day whole in the locale's format.
+void TestDateTimePicker::showsTheWholeTime_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char *name : {"en_US", "de_DE", "ja_JP", "ko_KR", "fr_CA", "ar_EG", "my_MM"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestDateTimePicker::showsTheWholeTime()
+{
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    DateTimePicker picker;
+    QLocale::setDefault(QLocale::c());
+    picker.setGeometry(48, 140, 89, 21);
+    picker.show();
+    for (int hour = 0; hour < 24; ++hour) {
+        picker.setTime(QTime(hour, 58, 58));
+        const QLineEdit *text = picker.findChild<QLineEdit *>();
+        const int needed = text->fontMetrics().horizontalAdvance(text->text());
+        QVERIFY2(needed <= text->contentsRect().width() - 4,
+                 qPrintable(u"%1 is %2 px wide in %3 px"_s.arg(text->text())
+                                .arg(needed)
+                                .arg(text->contentsRect().width())));
+    }
 }
 
 QTEST_MAIN(TestDateTimePicker)

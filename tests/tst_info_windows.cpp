@@ -4,10 +4,12 @@
 #include "copyright.h"
 #include "desktop_url_opener.h"
 #include "find_widget.h"
+#include "focus_walk.h"
 #include "lite_fixture.h"
 #include "maker.h"
 #include "modal_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDesktopServices>
 #include <QLabel>
@@ -56,11 +58,13 @@ private Q_SLOTS:
     void opensFromMainWindow_data();
     void opensFromMainWindow();
     void helpAlwaysOpensOnFirstPage();
+    void helpTellsTheLinuxWay();
     void disclaimerTwiceFromOneAbout();
     void closing_data();
     void closing();
     void links_data();
     void links();
+    void tabReachesEveryLink();
     void clickNeedsReleaseOnLink();
     void failingOpenChangesNothing();
     void desktopOpenerHandsUrlToDesktop();
@@ -154,6 +158,32 @@ void TestInfoWindows::helpAlwaysOpensOnFirstPage()
         });
         run(u"btnCFGHelp"_s);
     }
+}
+
+// A fourth page after the three Windows ones: an autostart entry for all
+// users, a login script line, a systemd user unit and the exit codes, each
+// line whole in its place.
+void TestInfoWindows::helpTellsTheLinuxWay()
+{
+    TfrmCFGFile help;
+    auto *pages = findWidget<QTabWidget>(&help, "PageControl1");
+    QCOMPARE(pages->count(), 4);
+    QCOMPARE(pages->tabText(0), u"Login Script"_s);
+    QCOMPARE(pages->tabText(1), u"Windows Startup"_s);
+    QCOMPARE(pages->tabText(2), u"<Load> Button"_s);
+    QCOMPARE(pages->tabText(3), u"Linux"_s);
+    QStringList texts;
+    for (const QLabel *label : pages->widget(3)->findChildren<QLabel *>()) {
+        texts << label->text();
+        if (!label->wordWrap())
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->text()));
+    }
+    const QString page = texts.join(u'\n');
+    for (const QString &part : {u"/etc/xdg/autostart/"_s, u"Exec=message /c/srv/shared/msg.cfg"_s,
+                                u"~/.xprofile"_s, u"message /c/srv/shared/msg.cfg &"_s,
+                                u"systemd"_s, u"ExecStart=/usr/bin/message"_s, u"6 no display"_s})
+        QVERIFY2(page.contains(part), qPrintable(part));
 }
 
 void TestInfoWindows::disclaimerTwiceFromOneAbout()
@@ -275,11 +305,34 @@ void TestInfoWindows::links()
     TfrmCopyright disclaimer;
     TfrmAbout about(f->urls, disclaimer);
     about.show();
-    QTest::mouseClick(findWidget<QLabel>(&about, qPrintable(link)), Qt::LeftButton);
+    auto *label = findWidget<QLabel>(&about, qPrintable(link));
+    QTest::mouseClick(label, Qt::LeftButton);
+    // From the keyboard, and from a screen reader, which finds a named link.
+    label->setFocus();
+    QTest::keyClick(label, Qt::Key_Space);
+    QTest::keyClick(label, Qt::Key_Return);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(label);
+    QCOMPARE(accessible->role(), QAccessible::Link);
+    QVERIFY(!accessible->text(QAccessible::Name).isEmpty());
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 
-    QCOMPARE(f->urls.opened.size(), 1);
-    QCOMPARE(f->urls.opened.first().toString(QUrl::FullyEncoded), url);
+    QCOMPARE(f->urls.opened.size(), 4);
+    for (const QUrl &opened : std::as_const(f->urls.opened))
+        QCOMPARE(opened.toString(QUrl::FullyEncoded), url);
     QVERIFY(about.isVisible());
+}
+
+// Tab goes from the buttons through every link and round again.
+void TestInfoWindows::tabReachesEveryLink()
+{
+    TfrmCopyright disclaimer;
+    TfrmAbout about(f->urls, disclaimer);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    findWidget<QPushButton>(&about, "btnOK")->setFocus();
+    QCOMPARE(focusWalk(Qt::Key_Tab, 7),
+             (QStringList{u"btnDisclaimer"_s, u"Label3"_s, u"Label4"_s, u"Label6"_s, u"Image2"_s,
+                          u"Label9"_s, u"btnOK"_s}));
 }
 
 void TestInfoWindows::clickNeedsReleaseOnLink()

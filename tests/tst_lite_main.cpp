@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "focus_walk.h"
 #include "lite_fixture.h"
+#include "message_controls.h"
 #include "screen_centre.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QLabel>
@@ -52,6 +54,7 @@ private Q_SLOTS:
     void closeKeys_data();
     void closeKeys();
     void enterInMemoStartsNewLine();
+    void typingAtLaunchGoesIntoMemo();
     void pickerStartsOnAWholeSecond();
     void tabThroughDisplayButtons_data();
     void tabThroughDisplayButtons();
@@ -200,6 +203,10 @@ void TestLiteMain::typedMinutes()
     QCOMPARE(f->find<QSlider>("TrackBar1")->value(), position);
     QCOMPARE(f->find<QLabel>("lblminutes")->text(), u"minutes"_s);
     QCOMPARE(f->find<QSlider>("TrackBar1")->toolTip(), u"0 minutes"_s);
+    // Screen readers hear the delay the track bar stands at, not its hint.
+    QCOMPARE(QAccessible::queryAccessibleInterface(f->find<QSlider>("TrackBar1"))
+                 ->text(QAccessible::Description),
+             controls::minutesHint(position));
     QVERIFY(f->display.shown.isEmpty());
 }
 
@@ -361,6 +368,20 @@ void TestLiteMain::enterInMemoStartsNewLine()
     QTest::keyClicks(memo, u"b"_s);
     QCOMPARE(memo->toPlainText(), u"a\nb"_s);
     QVERIFY(f->form->isVisible());
+    QVERIFY(f->display.shown.isEmpty());
+}
+
+// Keys typed before any click are the message: spaces do not tick the
+// check box before the memo, and Enter starts a new line instead of OK.
+void TestLiteMain::typingAtLaunchGoesIntoMemo()
+{
+    f->form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f->form.get()));
+    QCOMPARE(QApplication::focusWidget(), f->find<QPlainTextEdit>("Memo1"));
+    QTest::keyClicks(QApplication::focusWidget(), u"a b c"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(f->find<QPlainTextEdit>("Memo1")->toPlainText(), u"a b c\n"_s);
+    QVERIFY(f->find<QCheckBox>("chkMessage")->isChecked());
     QVERIFY(f->display.shown.isEmpty());
 }
 

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 
@@ -108,6 +110,7 @@ private Q_SLOTS:
     void longTextWrapsAtHalfTheScreen();
     void longWordsStayOnScreen_data();
     void longWordsStayOnScreen();
+    void tallTextScrolls();
     void captionStaysReadable();
     void altF4Closes_data();
     void altF4Closes();
@@ -414,6 +417,49 @@ void TestMessageDialog::longWordsStayOnScreen()
     QVERIFY(label->height() >= needed.height());
     for (const QPushButton *button : buttonsOf(*dialog))
         QVERIFY(screen.contains(QRect(button->mapToGlobal(QPoint()), button->size())));
+}
+
+// 150 short lines: the box stays within the work area with its buttons,
+// and the text scrolls, also from the keyboard.
+void TestMessageDialog::tallTextScrolls()
+{
+    QStringList lines;
+    for (int i = 1; i <= 150; ++i)
+        lines << u"Line %1"_s.arg(i);
+    const auto dialog = open(Message{lines.join(u'\n'),
+                                     DialogType::Information,
+                                     setOf({MessageButton::Yes, MessageButton::No}),
+                                     {}});
+    QVERIFY(dialog);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(screen.contains(dialog->frameGeometry()),
+             qPrintable(u"box %1 px tall"_s.arg(dialog->frameGeometry().height())));
+    for (const QPushButton *button : buttonsOf(*dialog))
+        QVERIFY(screen.contains(QRect(button->mapToGlobal(QPoint()), button->size())));
+    QCOMPARE(focusedCaption(), u"&Yes"_s);
+
+    auto *area = dialog->findChild<QScrollArea *>(u"textArea"_s);
+    QVERIFY(area);
+    QVERIFY(area->isAncestorOf(textOf(*dialog)));
+    QScrollBar *bar = area->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), area);
+    QTest::keyClick(area, Qt::Key_Down);
+    QVERIFY(bar->value() > 0);
+    for (int page = 0; page < 100 && bar->value() < bar->maximum(); ++page)
+        QTest::keyClick(area, Qt::Key_PageDown);
+    QCOMPARE(bar->value(), bar->maximum());
+    // The last line shows in full.
+    const QLabel *text = textOf(*dialog);
+    QVERIFY(text->mapTo(area->viewport(), QPoint(0, text->height())).y() <=
+            area->viewport()->height());
+
+    const auto shortText =
+        open(Message{u"Short"_s, DialogType::Information, buttonBit(MessageButton::OK), {}});
+    QVERIFY(shortText);
+    QVERIFY(!shortText->findChild<QScrollArea *>());
 }
 
 void TestMessageDialog::captionStaysReadable()

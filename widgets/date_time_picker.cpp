@@ -5,6 +5,10 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+
+#include <algorithm>
 
 namespace {
 
@@ -12,7 +16,7 @@ namespace {
 // picked for today has no use for.
 QString pickerFormat()
 {
-    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+    QString format = QLocale().timeFormat(QLocale::LongFormat);
     format.remove(QRegularExpression(QStringLiteral("\\s*t+\\s*")));
     return format.trimmed();
 }
@@ -27,9 +31,31 @@ DateTimePicker::DateTimePicker(QWidget *parent) : QDateTimeEdit(parent)
     // which in UTC terms cuts the day short: pinned again in UTC.
     setDate(date());
     setCalendarPopup(false);
+    // Wider than its place in the window where the locale's time is longer
+    // (ja_JP 17時16分38秒, ko_KR 오후 5시 16분 38초).
+    setMinimumWidth(fullTimeWidth());
     connect(this, &QDateTimeEdit::dateTimeChanged, this, &DateTimePicker::dropMilliseconds);
     // Clicks into the text go to the line edit inside, not to the picker.
     lineEdit()->installEventFilter(this);
+}
+
+// The width that shows every time of day whole: the widest text over the
+// hours (the morning and afternoon words differ), with wide minutes and
+// seconds, and what the spin box adds to its text.
+int DateTimePicker::fullTimeWidth() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    int text = 0;
+    for (int hour = 0; hour < 24; ++hour)
+        text = std::max(text, metrics.horizontalAdvance(
+                                  locale().toString(QTime(hour, 58, 58), displayFormat())));
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    // The caret's room and the line edit's margins on either side, as the
+    // spin box's own size hint counts them.
+    constexpr int kTextMargins = 2 + 2 * 2;
+    const QSize contents(text + kTextMargins, metrics.height());
+    return style()->sizeFromContents(QStyle::CT_SpinBox, &option, contents, this).width();
 }
 
 void DateTimePicker::setDate(QDate date)

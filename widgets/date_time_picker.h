@@ -32,4 +32,5 @@ protected:
 
 private:
     void dropMilliseconds(const QDateTime &value);
+    int fullTimeWidth() const;
 };

@@ -5,18 +5,19 @@
 #include "countdown_label.h"
 #include "input_guard.h"
 #include "message.h"
+#include "window_frame.h"
 #include "window_system.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QCursor>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextBoundaryFinder>
 #include <QTimer>
@@ -29,10 +30,11 @@ constexpr int kIconSize = 32;
 // Between the icon and the text, and between the text and the buttons.
 constexpr int kSpacing = 12;
 
-QScreen *pointerScreen()
+// The monitor of the window the box is asked from (Preview from the main
+// window), else the pointer's.
+QScreen *boxScreen()
 {
-    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
-    return screen ? screen : QGuiApplication::primaryScreen();
+    return screenForNewWindow(nullptr);
 }
 
 // Screen readers announce a window with the alert role as soon as it opens,
@@ -91,6 +93,38 @@ int captionWidth(const QWidget &dialog, const QString &caption)
     return QFontMetrics(font).horizontalAdvance(caption) + 6 * titleBar;
 }
 
+// The height the text may take: the screen's work area less the window
+// frame, the margins, and the row of buttons under the text. The frame is
+// not known before the window manager has framed the box, and some managers
+// (xfwm4) put a box that the program placed lower by the height of their
+// frame: two title bars above the box and two below leave room for both.
+int textRoom(const QWidget &dialog, const QScreen &screen, int rowHeight)
+{
+    const QMargins margins = dialog.layout()->contentsMargins();
+    const int frame = 4 * dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
+    return screen.availableGeometry().height() - frame - margins.top() - margins.bottom() -
+           kSpacing - rowHeight;
+}
+
+// A text taller than `room` scrolls within that height, so that the box
+// stays on the screen with its buttons. The scroll area takes the focus
+// from the keyboard (Tab), where the arrow and page keys scroll it.
+QWidget *scrolledWithin(QLabel *text, int room)
+{
+    if (text->isHidden() || text->height() <= room)
+        return text;
+    auto *area = new QScrollArea(text->parentWidget());
+    area->setObjectName(QStringLiteral("textArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area->setFocusPolicy(Qt::TabFocus);
+    area->setWidget(text);
+    area->setFixedSize(text->width() + area->verticalScrollBar()->sizeHint().width(),
+                       std::max(room, text->fontMetrics().height()));
+    return area;
+}
+
 } // namespace
 
 QString unifyLineBreaks(const QString &text)
@@ -129,9 +163,10 @@ MessageDialog::MessageDialog(const Message &message, QWidget *parent)
     auto *layout = new QGridLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(createIcon(message.type), 0, 0, Qt::AlignLeft | Qt::AlignTop);
-    layout->addWidget(createText(message.text, *pointerScreen()), 0, 1,
-                      Qt::AlignLeft | Qt::AlignVCenter);
+    QLabel *text = createText(message.text, *boxScreen());
     QWidget *row = createButtonRow(message.buttons);
+    layout->addWidget(scrolledWithin(text, textRoom(*this, *boxScreen(), row->height())), 0, 1,
+                      Qt::AlignLeft | Qt::AlignVCenter);
     layout->addWidget(row, 1, 0, 1, 2);
     if (message.timeout.count() > 0) {
         // Under the buttons, in a label of a fixed size: the count changes
@@ -145,7 +180,7 @@ MessageDialog::MessageDialog(const Message &message, QWidget *parent)
     // within the screen.
     const QMargins margins = layout->contentsMargins();
     row->setMinimumWidth(
-        std::min(captionWidth(*this, caption), pointerScreen()->availableGeometry().width()) -
+        std::min(captionWidth(*this, caption), boxScreen()->availableGeometry().width()) -
         margins.left() - margins.right());
     // A button row wider than the text widens the text's column, so that the
     // text stays beside the icon.
@@ -184,7 +219,7 @@ void MessageDialog::showEvent(QShowEvent *event)
         // appears in its place at once. The top-left corner stays on the
         // screen so that a box taller or wider than the screen still shows
         // its caption bar.
-        const QRect area = pointerScreen()->availableGeometry();
+        const QRect area = boxScreen()->availableGeometry();
         const QPoint centred = area.center() - QRect(QPoint(), frameSize()).center();
         move(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
         // Window managers take the activation request only for a mapped window.
@@ -209,6 +244,7 @@ QLabel *MessageDialog::createIcon(DialogType type)
 {
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("icon"));
+    icon->setAccessibleName(dialogCaption(type));
     icon->setPixmap(platform::typeImage(type).pixmap(kIconSize, kIconSize));
     icon->setFixedSize(kIconSize, kIconSize);
     return icon;

@@ -25,9 +25,13 @@ def cfg(path, kind=2, delay="FALSE", when="0"):
 
 
 def start(x, program, title):
+    """Starts a program and leaves its text field for the control before it
+    (the lite memo keeps Enter and Escape)."""
     process = x.start([program])
     window = x.wait_window(title)
     x.wait_focus(window, "the new main window")
+    if program == LITE:
+        x.press("shift+Tab")
     return process, window
 
 

@@ -143,7 +143,8 @@ def command_lines(launch):
 
     process = launch.start("")
     window = launch.x.wait_window("Tarvolet Lite v1.05")
-    launch.x.key(window, "Escape")
+    # The memo has the keyboard first and keeps Escape.
+    launch.x.key(window, "shift+Tab", "Escape")
     check(wait_exit(process) == 0, "an empty parameter: exit code")
 
 

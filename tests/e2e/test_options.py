@@ -102,7 +102,8 @@ def qt_options_later_ignored(x, folder):
         window = x.wait_window(title)
         check(not x.windows("X"), f"{parameters}: Qt renamed the window")
         check(not styled(x, window, folder), f"{parameters}: Qt took the style sheet")
-        x.key(window, "Escape")
+        # Out of the text field first: the lite memo keeps Escape.
+        x.key(window, "shift+Tab", "Escape")
         check(wait_exit(process) == 0, f"{parameters}: exit code")
 
 

@@ -19,13 +19,22 @@ WM_START_SECONDS = 45
 INPUT_HOLD_SECONDS = 1.0
 
 
+# The window managers a session can run, by name.
+WINDOW_MANAGERS = {
+    "openbox": ["openbox", "--sm-disable"],
+    "xfwm4": ["xfwm4", "--compositor=off", "--sm-client-disable"],
+    "icewm": ["icewm"],
+}
+
+
 class XSession:
-    """wm: run openbox (the window manager of LXQt and LXDE), or none at all,
-    as on a bare X server or a kiosk, where nothing hands the focus around."""
+    """wm: run openbox (True, the window manager of LXQt and LXDE), another
+    of WINDOW_MANAGERS by name, or none at all (False), as on a bare X server
+    or a kiosk, where nothing hands the focus around."""
 
     def __init__(self, width=1280, height=1024, wm=True):
         self.size = f"{width}x{height}x24"
-        self.wm = wm
+        self.wm = "openbox" if wm is True else wm
         self.display = None
         self._server = None
         self._wm = None
@@ -52,11 +61,11 @@ class XSession:
         return self
 
     def _start_wm(self):
-        """Starts openbox and waits until it has announced itself on the root
-        window; a start that fails is tried once more."""
+        """Starts the window manager and waits until it has announced itself
+        on the root window; a start that fails is tried once more."""
         reports = []
         for attempt in (1, 2):
-            log_path = os.path.join(self._home, f"openbox-{attempt}.log")
+            log_path = os.path.join(self._home, f"{self.wm}-{attempt}.log")
             with open(log_path, "w") as log:
                 # The root window's property changes, one line each, as they come.
                 spy = subprocess.Popen(["stdbuf", "-oL", "xprop", "-root", "-spy"],
@@ -64,7 +73,7 @@ class XSession:
                 try:
                     lines = _Lines(spy.stdout)
                     first = self._spy_listens(spy, lines)
-                    self._wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(),
+                    self._wm = subprocess.Popen(WINDOW_MANAGERS[self.wm], env=self.env(),
                                                 stdout=log, stderr=subprocess.STDOUT)
                     if self._announced(first, lines):
                         return
@@ -77,7 +86,7 @@ class XSession:
             with open(log_path) as log:
                 output = log.read().strip() or "(no output)"
             reports.append(f"attempt {attempt}, exit status {self._wm.returncode}: {output}")
-        raise AssertionError("openbox did not start within "
+        raise AssertionError(f"{self.wm} did not start within "
                              f"{WM_START_SECONDS} s, twice:\n" + "\n".join(reports))
 
     def _spy_listens(self, spy, lines):
@@ -91,14 +100,15 @@ class XSession:
         return line
 
     def _announced(self, first, lines):
-        """Whether openbox set its check window before the time ran out."""
+        """Whether the window manager set its check window before the time
+        ran out."""
         deadline = time.monotonic() + WM_START_SECONDS
         line = first
         while not (line or "").startswith("_NET_SUPPORTING_WM_CHECK(WINDOW): window id"):
             remaining = deadline - time.monotonic()
             if remaining <= 0 or self._wm.poll() is not None:
                 return False
-            line = lines.next(min(1.0, remaining))  # a second at most: openbox may have died
+            line = lines.next(min(1.0, remaining))  # a second at most: it may have died
         return True
 
     def __exit__(self, *exc):
@@ -109,7 +119,10 @@ class XSession:
         shutil.rmtree(self._home, ignore_errors=True)
 
     def env(self, **extra):
-        env = {k: v for k, v in os.environ.items() if not k.startswith("QT_QPA")}
+        # No session bus: xfwm4 would start its settings daemon on it, which
+        # outlives the session.
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith("QT_QPA") and k != "DBUS_SESSION_BUS_ADDRESS"}
         env.update(DISPLAY=self.display, HOME=self._home, LC_ALL="C.UTF-8",
                    XDG_RUNTIME_DIR=self._home)
         env.update(extra)

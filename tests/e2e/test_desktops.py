@@ -1,0 +1,150 @@
+# SPDX-License-Identifier: MIT
+"""The programs under several window managers and none: a window of the
+program hidden behind another one comes back with Alt+Tab, though it has no
+taskbar button; keys typed at once after the start go into the message; a
+box of many lines stays on the screen with its buttons; the keyboard alone
+opens every link of the About window."""
+
+import os
+import tempfile
+
+from xsession import XSession, check, wait_exit
+
+LITE = os.environ["MESSAGE_BIN"]
+CLASSIC = os.environ["CLASSIC_BIN"]
+LITE_TITLE = "Tarvolet Lite v1.05"
+CLASSIC_TITLE = "Tarvolet v1.00"
+SCREEN = (1280, 1024)
+
+
+def start(x, program, title):
+    process = x.start([program])
+    window = x.wait_window(title)
+    x.wait_focus(window, f"{x.wm}: the new main window")
+    return process, window
+
+
+def cover(x):
+    """Another program's window over the whole screen, with the keyboard."""
+    other = x.start(["xmessage", "-title", "Other", "-geometry",
+                     f"{SCREEN[0]}x{SCREEN[1]}+0+0", "Another program"])
+    window = x.wait_window("Other")
+    x.activate(window)
+    return other, window
+
+
+def alt_tab_brings_back(x, program, title, about_key, about_title):
+    """The main window, then its About window, each behind another program's
+    window: Alt+Tab gives each back the keyboard."""
+    process, window = start(x, program, title)
+    other, other_window = cover(x)
+    try:
+        x.press("alt+Tab")
+        x.wait_focus(window, f"{x.wm}: {title} after Alt+Tab")
+        x.press(about_key)
+        about = x.wait_window(about_title)
+        x.wait_focus(about, about_title)
+        x.activate(other_window)
+        x.press("alt+Tab")
+        x.wait_focus(about, f"{x.wm}: {about_title} after Alt+Tab")
+        x.press("Return")
+        x.wait_no_window(about_title)
+    finally:
+        other.kill()
+        other.wait()
+    x.key(window, "alt+F4")
+    check(wait_exit(process) == 0, f"{title}: exit code")
+
+
+def typing_at_once_fills_memo(x, folder):
+    """Letters, spaces and Enter typed as soon as the window has the
+    keyboard are the message; Save keeps what arrived."""
+    process, window = start(x, LITE, LITE_TITLE)
+    x.run("xdotool", "type", "--delay", "20", "Hello there")
+    x.press("Return")
+    x.run("xdotool", "type", "--delay", "20", "second line")
+    path = os.path.join(folder, f"typed-{x.wm}.cfg")
+    x.press("alt+s")
+    dialog = x.wait_window("Save Tarvolet Config File")
+    x.wait_focus(dialog, "the Save dialog")
+    x.press("ctrl+a")
+    x.run("xdotool", "type", "--delay", "10", path)
+    x.press("Return")
+    x.wait_no_window("Save Tarvolet Config File")
+    x.wait_focus(window, "the main window after Save")
+    x.press("alt+F4")
+    check(wait_exit(process) == 0, "exit code")
+    with open(path, encoding="utf-8") as saved:
+        text = saved.read()
+    check("Text=Hello there^second line\n" in text.replace("\r\n", "\n"),
+          f"{x.wm}: saved {text!r}")
+
+
+def tall_box_fits(x):
+    """150 lines: the box stays within the screen, and Enter still reaches
+    its button."""
+    lines = "^".join(f"Line {n}" for n in range(1, 151))
+    process = x.start([LITE, "--text", lines, "--buttons", "OK"])
+    box = x.wait_unasked("Information")
+    left, top, width, height = x.geometry_of(box)
+    check(0 <= left and left + width <= SCREEN[0] and 0 <= top and top + height <= SCREEN[1],
+          f"{x.wm}: the box stands at {left},{top} {width}x{height}")
+    x.wait_focus(box, "the tall box")
+    x.press("Return")
+    out, _ = process.communicate(timeout=15)
+    check(process.returncode == 0 and out == "OK\n", f"{x.wm}: {process.returncode} {out!r}")
+
+
+def links_by_keys(x, folder):
+    """Tab reaches every link of the About window, and Enter or Space opens
+    it through the desktop (here a stand-in xdg-open that notes each one)."""
+    bin_dir = os.path.join(folder, "bin")
+    os.makedirs(bin_dir, exist_ok=True)
+    opened = os.path.join(folder, f"opened-{x.wm}")
+    opener = os.path.join(bin_dir, "xdg-open")
+    with open(opener, "w") as script:
+        script.write(f'#!/bin/sh\necho "$1" >> "{opened}"\n')
+    os.chmod(opener, 0o755)
+    process = x.start([LITE], PATH=bin_dir + os.pathsep + os.environ["PATH"])
+    window = x.wait_window(LITE_TITLE)
+    x.wait_focus(window, "the main window")
+    x.press("F10")
+    about = x.wait_window("About Tarvolet Lite")
+    x.wait_focus(about, "the About window")
+    # Close, Disclaimer, then the support mail, the maker's name, the
+    # suggestions mail, the logo and the web address.
+    x.press("Tab", "Tab", "Return")
+    for key in ("Tab", "Tab", "Tab", "Tab"):
+        x.press(key, "space")
+    x.wait_for(lambda: os.path.exists(opened) and len(open(opened).read().split()) == 5,
+               "five links to open")
+    with open(opened) as lines:
+        urls = lines.read().split()
+    check(urls[0].startswith("mailto:") and urls[2].startswith("mailto:")
+          and all(u.startswith("http") for u in (urls[1], urls[3], urls[4])),
+          f"{x.wm}: opened {urls}")
+    x.press("Escape")
+    x.wait_no_window("About Tarvolet Lite")
+    x.wait_focus(window, "the main window after About")
+    x.press("alt+F4")
+    check(wait_exit(process) == 0, "exit code")
+
+
+def main():
+    flows = 0
+    with tempfile.TemporaryDirectory() as folder:
+        for wm in ("openbox", "xfwm4", "icewm", False):
+            with XSession(*SCREEN, wm=wm) as x:
+                if wm:
+                    alt_tab_brings_back(x, LITE, LITE_TITLE, "F10", "About Tarvolet Lite")
+                    alt_tab_brings_back(x, CLASSIC, CLASSIC_TITLE, "alt+a", "About Tarvolet")
+                    flows += 2
+                typing_at_once_fills_memo(x, folder)
+                tall_box_fits(x)
+                links_by_keys(x, folder)
+                flows += 3
+    print(f"{flows} passed, 0 failed")
+
+
+if __name__ == "__main__":
+    main()
