@@ -6,28 +6,25 @@
 #include "delayed_display.h"
 #include "direct_form.h"
 #include "exit_codes.h"
+#include "program_options.h"
 #include "version.h"
 
 namespace lite {
 
 std::optional<int> answerOnConsole(const StartRequest &request)
 {
-    const QLatin1String program(version::kLiteProgram);
+    const platform::ProgramText text{QLatin1StringView(version::kLiteProgram),
+                                     QLatin1StringView(version::kLiteText), usage()};
     switch (request.action) {
     case StartRequest::Action::Window:
     case StartRequest::Action::Direct:
         return std::nullopt;
     case StartRequest::Action::Help:
-        platform::printOut(usage());
-        return 0;
+        return platform::printUsage(text);
     case StartRequest::Action::Version:
-        platform::printOut(program + u' ' + QLatin1String(version::kLiteText) + u'\n');
-        return 0;
+        return platform::printVersion(text);
     case StartRequest::Action::Refused:
-        platform::printError(program, request.error);
-        if (request.withUsage)
-            platform::printErrorText(usage());
-        return lite::kIllegalCommandLine;
+        return platform::refuseCommandLine(text, request.error, request.withUsage);
     }
     return std::nullopt;
 }
