@@ -14,7 +14,6 @@
 #include "window_frame.h"
 
 #include <QCheckBox>
-#include <QDateTimeEdit>
 #include <QDialog>
 #include <QMainWindow>
 #include <QPushButton>
@@ -41,7 +40,6 @@ void Composer<Window>::setUpComposer(const controls::ComposerControls &form)
     m_delayControls = form.delay;
     m_chkMessage = form.chkMessage;
     m_messageText = form.messageText;
-    m_txtTime = form.txtTime;
 
     // In the middle of the screen, also where no window manager places it.
     centreOnScreen(this);
@@ -102,8 +100,8 @@ template <typename Window> void Composer<Window>::FormShow()
 template <typename Window> void Composer<Window>::SetPickerToNow()
 {
     const QDateTime now = m_services.clock.now();
-    m_txtTime->setTime(now.time());
-    m_txtTime->setDate(now.date());
+    m_delayControls.picker->setTime(now.time());
+    m_delayControls.picker->setDate(now.date());
 }
 
 template <typename Window> ButtonSet Composer<Window>::ButtonsToShow() const

@@ -15,7 +15,6 @@
 
 #include <memory>
 
-class DateTimePicker;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -34,7 +33,6 @@ struct ComposerControls
     QCheckBox *chkMessage;
     QWidget *messageText;
     TrackBar *TrackBar1;
-    DateTimePicker *txtTime;
     QPushButton *btnOK;
     QPushButton *btnCancel;
     QPushButton *btnPreview;
@@ -54,7 +52,6 @@ template <typename Form> ComposerControls composerControlsOf(const Form &ui, QWi
             ui.chkMessage,
             messageText,
             ui.TrackBar1,
-            ui.txtTime,
             ui.btnOK,
             ui.btnCancel,
             ui.btnPreview,
@@ -161,6 +158,5 @@ private:
     const QLatin1StringView m_versionText;
     QCheckBox *m_chkMessage = nullptr;
     QWidget *m_messageText = nullptr;
-    DateTimePicker *m_txtTime = nullptr;
     bool m_shown = false;
 };

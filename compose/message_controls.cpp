@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "message_controls.h"
 
+#include "date_time_picker.h"
 #include "field_colour.h"
 
 #include <QCheckBox>
-#include <QDateTimeEdit>
 #include <QRadioButton>
 #include <QSlider>
 
@@ -73,7 +73,7 @@ std::function<QDateTime()> delayTarget(const DelayControls &delay,
                                        const std::function<QDateTime()> &minutesTarget)
 {
     if (delay.time->isChecked()) {
-        QDateTimeEdit *picker = delay.picker;
+        DateTimePicker *picker = delay.picker;
         return [picker] { return picker->dateTime(); };
     }
     if (delay.minutes->isChecked()) {

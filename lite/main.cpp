@@ -5,19 +5,11 @@
 #include "about.h"
 #include "caret_codec.h"
 #include "cfg_file.h"
-#include "clock.h"
-#include "control_events.h"
-#include "delayed_display.h"
 #include "error_box.h"
-#include "field_colour.h"
-#include "fit_captions.h"
 #include "form_art.h"
 #include "integer_text.h"
-#include "message_display.h"
-#include "radio_tab_stop.h"
 #include "time_text.h"
 #include "version.h"
-#include "window_frame.h"
 
 #include <QApplication>
 #include <QDir>
