@@ -79,8 +79,9 @@ template <typename Form, typename Window> std::unique_ptr<Form> setUpForm(Window
 // QMainWindow, the classic one is a QDialog, with a dialog's keys), the
 // message field, the minutes label, Cancel and About.
 //
-// The handlers keep the names the forms give them. Instantiated for
-// QMainWindow and QDialog only.
+// A template over the window class for that reason; instantiated for
+// QMainWindow and QDialog only. The handlers keep the names the forms give
+// them.
 template <typename Window> class Composer : public Window
 {
 public:
@@ -90,8 +91,10 @@ protected:
     // `versionText` follows the window's title, as "Tarvolet v1.00".
     Composer(const Services &services, QLatin1StringView versionText, QWidget *parent);
 
-    // Wires the shared controls to their handlers; the edition calls it once
-    // its form is set up, its window sized and its own glyphs set.
+    // Centres the window, puts the kinds' images and the shared glyphs on,
+    // fits the captions and connects the shared controls to their handlers.
+    // The edition calls it once its form is set up, its window sized and its
+    // own glyphs set, so that the captions fit with every glyph in place.
     void setUpComposer(const controls::ComposerControls &form);
 
     void showEvent(QShowEvent *event) override;
