@@ -15,6 +15,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace classic {
+
 TfrmAbout::TfrmAbout(UrlOpener &urls, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmAbout>()), m_urls(urls)
 {
@@ -114,3 +116,5 @@ void TfrmAbout::setHandPointer(bool hand)
     else
         QGuiApplication::restoreOverrideCursor();
 }
+
+} // namespace classic

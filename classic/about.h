@@ -8,10 +8,13 @@
 
 #include <memory>
 
+class UrlOpener;
+
+namespace classic {
+
 namespace Ui {
 class TfrmAbout;
 }
-class UrlOpener;
 
 // The classic about window: product and version, the author's credit, a
 // mail and a home-page link, and the distribution terms. Made afresh for
@@ -48,3 +51,5 @@ private:
     UrlOpener &m_urls;
     bool m_handPointer = false;
 };
+
+} // namespace classic

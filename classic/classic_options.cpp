@@ -1,18 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "classic_options.h"
 
-#include "console.h"
 #include "program_options.h"
 #include "version.h"
 
 namespace classic {
-
-namespace {
-
-// As the lite edition: a command line that is not understood.
-constexpr int kIllegalCommandLine = 2;
-
-} // namespace
 
 QString usage()
 {
@@ -26,22 +18,9 @@ QString usage()
 
 std::optional<int> answerOnConsole(const QString &firstParameter)
 {
-    const QLatin1String program(version::kClassicProgram);
-    switch (platform::classify(firstParameter)) {
-    case platform::FirstParameter::NotAnOption:
-        return std::nullopt;
-    case platform::FirstParameter::Help:
-        platform::printOut(usage());
-        return 0;
-    case platform::FirstParameter::Version:
-        platform::printOut(program + u' ' + QLatin1String(version::kClassicText) + u'\n');
-        return 0;
-    case platform::FirstParameter::OtherOption:
-        platform::printError(program, platform::unknownOption(firstParameter));
-        platform::printErrorText(usage());
-        return kIllegalCommandLine;
-    }
-    return std::nullopt;
+    return platform::answerOnConsole({QLatin1StringView(version::kClassicProgram),
+                                      QLatin1StringView(version::kClassicText), usage()},
+                                     firstParameter);
 }
 
 } // namespace classic

@@ -3,27 +3,14 @@
 // for the options answered on the console.
 #include "main.h"
 
-#include "app_font.h"
-#include "app_identity.h"
 #include "classic_options.h"
-#include "console.h"
-#include "display_setup.h"
-#include "focus_return.h"
 #include "program_options.h"
+#include "program_start.h"
 #include "standard_streams.h"
 #include "system_services.h"
-#include "taskbar.h"
 #include "version.h"
-#include "window_rules.h"
 
 #include <QApplication>
-
-namespace {
-
-// The status of the lite edition too, so that scripts read both alike.
-constexpr int kNoDisplay = 6;
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -34,27 +21,12 @@ int main(int argc, char *argv[])
             classic::answerOnConsole(platform::fromArgv(argc, argv).value(1)))
         return *status;
 
-    const platform::DisplayChoice display = platform::prepareDisplay();
-    if (!display.problem.isEmpty()) {
-        platform::printError(QLatin1String(version::kClassicProgram), display.problem);
-        return kNoDisplay;
-    }
-    int qtArgc = 1;
-    char *qtArgv[] = {argv[0], nullptr};
-    platform::DisplayConnection connection(QLatin1String(version::kClassicProgram), kNoDisplay);
-    QApplication app(qtArgc, qtArgv);
-    connection.release();
-    platform::restoreEnvironment(display);
-    QApplication::setApplicationName(QStringLiteral("Message"));
-    installAppFont();
-    setAppIdentity(QString::fromLatin1(version::kClassicAppId));
-    installWindowRules(app);
-
-    SystemServices system;
-    TfrmMain frmMain(system.services());
-    returnFocusTo(frmMain);
-    // Off the taskbar, and still reached with Alt+Tab from another window.
-    keepInWindowSwitcher(&frmMain);
-    frmMain.show();
-    return QApplication::exec();
+    const platform::ProgramIdentity identity{QLatin1StringView(version::kClassicProgram),
+                                             QStringLiteral("Message"),
+                                             QString::fromLatin1(version::kClassicAppId)};
+    return platform::runWithDisplay(argv[0], identity, [](QApplication &) {
+        SystemServices system;
+        classic::TfrmMain frmMain(system.services());
+        return platform::runMainWindow(frmMain);
+    });
 }

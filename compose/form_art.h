@@ -18,10 +18,4 @@ void setGlyph(QAbstractButton *button, Glyph glyph);
 
 void showTypeImages(QLabel *error, QLabel *warning, QLabel *information, QLabel *confirmation);
 
-// The images under the names both forms give them.
-template <typename Form> void showTypeImagesOf(const Form &ui)
-{
-    showTypeImages(ui.Image1, ui.Image4, ui.Image2, ui.Image3);
-}
-
 } // namespace controls

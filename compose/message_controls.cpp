@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "message_controls.h"
 
+#include "date_time_picker.h"
 #include "delayed_display.h"
 #include "field_colour.h"
 
 #include <QCheckBox>
-#include <QDateTimeEdit>
 #include <QRadioButton>
 #include <QSlider>
 
@@ -74,7 +74,7 @@ std::function<QDateTime()> delayTarget(const DelayControls &delay,
                                        const std::function<QDateTime()> &minutesTarget)
 {
     if (delay.time->isChecked()) {
-        QDateTimeEdit *picker = delay.picker;
+        DateTimePicker *picker = delay.picker;
         return [picker] { return core::clockTimeOn(picker->date(), picker->time()); };
     }
     if (delay.minutes->isChecked()) {

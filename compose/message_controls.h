@@ -9,8 +9,8 @@
 #include <array>
 #include <functional>
 
+class DateTimePicker;
 class QCheckBox;
-class QDateTimeEdit;
 class QRadioButton;
 class QSlider;
 
@@ -46,7 +46,8 @@ struct DelayControls
     QRadioButton *minutes;
     QRadioButton *time;
     QSlider *trackBar;
-    QDateTimeEdit *picker;
+    // Not a bare QDateTimeEdit: its setDate keeps the time of day.
+    DateTimePicker *picker;
 };
 
 // The controls under the names both editions' forms give them.

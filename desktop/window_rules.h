@@ -13,8 +13,8 @@ class QCoreApplication;
 //   window without a taskbar button would then be lost, its program left
 //   waiting for good. A minimised window is restored at once.
 // - An access key presses its button at once. Qt shows the press for
-//   100 ms first, and a key typed meanwhile overtook it: Alt+K and then
-//   Enter ran OK before the check box was ticked.
+//   100 ms first, and a key typed meanwhile would overtake it: Alt+K and
+//   then Enter would run OK before the check box is ticked.
 // Filters installed later, such as a box's guard against early keys, see
 // the keys first.
 void installWindowRules(QCoreApplication &application);

@@ -14,6 +14,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace lite {
+
 namespace {
 
 QUrl mailTo(QStringView address, QStringView subject = {})
@@ -93,3 +95,5 @@ void TfrmAbout::btnDisclaimerClick()
 {
     m_frmCopyright.exec();
 }
+
+} // namespace lite

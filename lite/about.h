@@ -8,11 +8,14 @@
 
 #include <memory>
 
+class TfrmCopyright;
+class UrlOpener;
+
+namespace lite {
+
 namespace Ui {
 class TfrmAbout;
 }
-class TfrmCopyright;
-class UrlOpener;
 
 // The about window: product and version, the maker with its mail and web
 // links, and the way to the disclaimer. Made afresh for each opening.
@@ -39,3 +42,5 @@ private:
     UrlOpener &m_urls;
     TfrmCopyright &m_frmCopyright;
 };
+
+} // namespace lite

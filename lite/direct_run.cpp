@@ -7,6 +7,7 @@
 #include "direct_form.h"
 #include "exit_codes.h"
 #include "text_file.h"
+#include "program_options.h"
 #include "version.h"
 
 namespace lite {
@@ -26,23 +27,19 @@ void loadTextFile(StartRequest &request)
 
 std::optional<int> answerOnConsole(const StartRequest &request)
 {
-    const QLatin1String program(version::kLiteProgram);
+    const platform::ProgramText text{QLatin1StringView(version::kLiteProgram),
+                                     QLatin1StringView(version::kLiteText), usage()};
     switch (request.action) {
     case StartRequest::Action::Window:
     case StartRequest::Action::Direct:
     case StartRequest::Action::Check:
         return std::nullopt;
     case StartRequest::Action::Help:
-        platform::printOut(usage());
-        return 0;
+        return platform::printUsage(text);
     case StartRequest::Action::Version:
-        platform::printOut(program + u' ' + QLatin1String(version::kLiteText) + u'\n');
-        return 0;
+        return platform::printVersion(text);
     case StartRequest::Action::Refused:
-        platform::printError(program, request.error);
-        if (request.withUsage)
-            platform::printErrorText(usage());
-        return lite::kIllegalCommandLine;
+        return platform::refuseCommandLine(text, request.error, request.withUsage);
     }
     return std::nullopt;
 }

@@ -5,20 +5,12 @@
 #include "about.h"
 #include "caret_codec.h"
 #include "cfg_file.h"
-#include "clock.h"
-#include "control_events.h"
-#include "delayed_display.h"
 #include "error_box.h"
 #include "exit_codes.h"
-#include "field_colour.h"
-#include "fit_captions.h"
 #include "form_art.h"
 #include "integer_text.h"
-#include "message_display.h"
-#include "radio_tab_stop.h"
 #include "time_text.h"
 #include "version.h"
-#include "window_frame.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,14 +21,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
+namespace lite {
 
-std::unique_ptr<Ui::TfrmMain> setUpForm(QMainWindow *form)
-{
-    auto ui = std::make_unique<Ui::TfrmMain>();
-    ui->setupUi(form);
-    return ui;
-}
+namespace {
 
 // Releases a window made for one opening once the current event has been
 // handled, also when the opening fails part way.
@@ -58,10 +45,8 @@ void showModally(QDialog &window)
 
 TfrmMain::TfrmMain(const Services &services, FileDialogs &fileDialogs, QStringList parameters,
                    QWidget *parent)
-    : QMainWindow(parent), ui(setUpForm(this)), m_typeControls(controls::typeControlsOf(*ui)),
-      m_buttonControls(controls::buttonControlsOf(*ui)),
-      m_delayControls(controls::delayControlsOf(*ui)), m_services(services),
-      m_fileDialogs(fileDialogs),
+    : Composer(services, QLatin1StringView(version::kLiteText), parent),
+      ui(controls::setUpForm<Ui::TfrmMain>(this)), m_fileDialogs(fileDialogs),
       m_parameters(std::move(parameters)), OpenDialog1{u"Load Tarvolet Config File"_s,
                                                        u"Config Files (*.cfg)"_s, u"cfg"_s,
                                                        u"msg.cfg"_s},
@@ -71,54 +56,24 @@ TfrmMain::TfrmMain(const Services &services, FileDialogs &fileDialogs, QStringLi
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(585, 379 + ui->MainMenu1->sizeHint().height());
-    // In the middle of the screen, also where no window manager places it.
-    centreOnScreen(this);
-
-    controls::showTypeImagesOf(*ui);
     using controls::Glyph;
-    controls::setGlyph(ui->btnOK, Glyph::OK);
-    controls::setGlyph(ui->btnCancel, Glyph::Cancel);
     controls::setGlyph(ui->btnAbout, Glyph::About);
     controls::setGlyph(ui->btnCFGHelp, Glyph::Help);
-    controls::setGlyph(ui->btnPreview, Glyph::Preview);
     controls::setGlyph(ui->btnLoad, Glyph::Load);
     controls::setGlyph(ui->btnSave, Glyph::Save);
     ui->btnOK->setDefault(true);
-    fitCaptions(this);
-    keepTabStopOnSelected(this);
+    setUpComposer(controls::composerControlsOf(*ui, ui->Memo1));
 
-    setFieldEnabled(ui->txtTime, false);
-    controls::describeDelay(m_delayControls);
     ui->txtMinutes->installEventFilter(this);
     ui->Memo1->installEventFilter(this);
     // The unattended launch runs from the loop once the load is done. The
-    // window is never mapped, so there is no show to let settle first: the
-    // timer fires on the next turn of the loop rather than 10 ms later,
-    // which were most of the box's lag behind a bare Qt message box.
+    // window is never mapped, so there is no show to let settle first, and
+    // the timer fires on the next turn of the loop: any wait would only
+    // delay the box.
     Timer2.setSingleShot(true);
     Timer2.setInterval(0);
 
-    controls::onStateChange(ui->chkMessage, this, &TfrmMain::chkMessageClick);
-    controls::onSelected(ui->rbtnNoButtons, this, &TfrmMain::rbtnDisplayButtonsClick);
-    controls::onSelected(ui->rbtnDisplayButtons, this, &TfrmMain::rbtnDisplayButtonsClick);
-    controls::onSelected(ui->rbtnShowAll, this, &TfrmMain::rbtnShowAllClick);
-    controls::onStateChange(ui->chkYes, this, &TfrmMain::chkYesClick);
-    controls::onStateChange(ui->chkNo, this, &TfrmMain::chkNoClick);
-    controls::onStateChange(ui->chkOK, this, &TfrmMain::chkOKClick);
-    controls::onStateChange(ui->chkCancel, this, &TfrmMain::chkCancelClick);
-    controls::onStateChange(ui->chkHelp, this, &TfrmMain::chkHelpClick);
-    controls::onStateChange(ui->chkAll, this, &TfrmMain::chkAllClick);
-    controls::onStateChange(ui->chkRetry, this, &TfrmMain::chkRetryClick);
-    controls::onStateChange(ui->chkAbort, this, &TfrmMain::chkAbortClick);
-    controls::onStateChange(ui->chkIgnore, this, &TfrmMain::chkIgnoreClick);
-    controls::onSelected(ui->rbtnMinutes, this, &TfrmMain::rbtnTimeClick);
-    controls::onSelected(ui->rbtnTime, this, &TfrmMain::rbtnTimeClick);
-    connect(ui->TrackBar1, &TrackBar::userMoved, this, &TfrmMain::TrackBar1Change);
     connect(ui->txtMinutes, &QLineEdit::textChanged, this, &TfrmMain::txtMinutesChange);
-    connect(ui->btnOK, &QPushButton::clicked, this, &TfrmMain::btnOKClick);
-    connect(ui->btnCancel, &QPushButton::clicked, this, &TfrmMain::btnCancelClick);
-    connect(ui->btnPreview, &QPushButton::clicked, this, &TfrmMain::btnPreviewClick);
-    connect(ui->btnAbout, &QPushButton::clicked, this, &TfrmMain::btnAboutClick);
     connect(ui->btnCFGHelp, &QPushButton::clicked, this, &TfrmMain::btnCFGHelpClick);
     connect(ui->btnLoad, &QPushButton::clicked, this, &TfrmMain::btnLoadClick);
     connect(ui->btnSave, &QPushButton::clicked, this, &TfrmMain::btnSaveClick);
@@ -131,15 +86,6 @@ TfrmMain::TfrmMain(const Services &services, FileDialogs &fileDialogs, QStringLi
 }
 
 TfrmMain::~TfrmMain() = default;
-
-void TfrmMain::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    if (!event->spontaneous() && !m_shown) {
-        m_shown = true;
-        FormShow();
-    }
-}
 
 // The main window is the program: closing it ends the program, also when
 // it was hidden for the wait before the box.
@@ -195,127 +141,10 @@ void TfrmMain::FormShow()
             this, [this, parameter] { RunCommandLine(parameter); }, Qt::QueuedConnection);
         return;
     }
-    SetPickerToNow();
-    setWindowTitle(windowTitle() + u" v"_s + QLatin1String(version::kLiteText));
+    Composer::FormShow();
     // What the user types first is the message: the keys go into the memo,
     // not to the check box before it in the Tab order.
     ui->Memo1->setFocus(Qt::OtherFocusReason);
-    // Some window managers do not focus a new window that has no taskbar
-    // button; ask once it is mapped, so the keys work without a click.
-    QTimer::singleShot(0, this, [this] { activateWindow(); });
-}
-
-// The picker holds the day of start-up from now on; a clock time read or
-// typed later changes only its time of day.
-void TfrmMain::SetPickerToNow()
-{
-    const QDateTime now = m_services.clock.now();
-    ui->txtTime->setTime(now.time());
-    ui->txtTime->setDate(now.date());
-}
-
-void TfrmMain::rbtnDisplayButtonsClick()
-{
-    if (ui->rbtnDisplayButtons->isChecked())
-        EnableButtonChecks();
-    else
-        DisableButtonChecks();
-}
-
-void TfrmMain::rbtnShowAllClick()
-{
-    controls::tickAllButtons(m_buttonControls);
-}
-
-void TfrmMain::chkYesClick()
-{
-    controls::leaveShowAllWhenUnticked(m_buttonControls, ui->chkYes);
-}
-
-void TfrmMain::chkNoClick()
-{
-    controls::leaveShowAllWhenUnticked(m_buttonControls, ui->chkNo);
-}
-
-void TfrmMain::chkOKClick()
-{
-    controls::leaveShowAllWhenUnticked(m_buttonControls, ui->chkOK);
-}
-
-void TfrmMain::chkCancelClick()
-{
-    controls::leaveShowAllWhenUnticked(m_buttonControls, ui->chkCancel);
-}
-
-void TfrmMain::chkHelpClick()
-{
-    controls::leaveShowAllWhenUnticked(m_buttonControls, ui->chkHelp);
-}
-
-void TfrmMain::chkAllClick()
-{
-    controls::leaveShowAllWhenUnticked(m_buttonControls, ui->chkAll);
-}
-
-void TfrmMain::chkRetryClick()
-{
-    controls::leaveShowAllWhenUnticked(m_buttonControls, ui->chkRetry);
-}
-
-void TfrmMain::chkAbortClick()
-{
-    controls::leaveShowAllWhenUnticked(m_buttonControls, ui->chkAbort);
-}
-
-void TfrmMain::chkIgnoreClick()
-{
-    controls::leaveShowAllWhenUnticked(m_buttonControls, ui->chkIgnore);
-}
-
-void TfrmMain::EnableButtonChecks()
-{
-    controls::setButtonChecksEnabled(m_buttonControls, true);
-}
-
-void TfrmMain::DisableButtonChecks()
-{
-    controls::setButtonChecksEnabled(m_buttonControls, false);
-}
-
-void TfrmMain::chkMessageClick()
-{
-    if (ui->chkMessage->isChecked())
-        EnableMessageText();
-    else
-        DisableMessageText();
-}
-
-void TfrmMain::EnableMessageText()
-{
-    setFieldEnabled(ui->Memo1, true);
-}
-
-void TfrmMain::DisableMessageText()
-{
-    setFieldEnabled(ui->Memo1, false);
-}
-
-void TfrmMain::rbtnTimeClick()
-{
-    if (ui->rbtnTime->isChecked())
-        EnableTimeEntry();
-    else
-        DisableTimeEntry();
-}
-
-void TfrmMain::EnableTimeEntry()
-{
-    controls::setTimeEntry(m_delayControls, true);
-}
-
-void TfrmMain::DisableTimeEntry()
-{
-    controls::setTimeEntry(m_delayControls, false);
 }
 
 void TfrmMain::TrackBar1Change()
@@ -400,31 +229,24 @@ void TfrmMain::AboutTarvolet1Click()
     btnAboutClick();
 }
 
-void TfrmMain::CollectSettings()
+QString TfrmMain::MessageFieldText() const
 {
-    if (!ui->chkMessage->isChecked())
-        MessageText.clear();
-    else if (Unattended)
-        MessageText = core::toLineBreaks(memoText());
-    else
-        MessageText = memoText();
-    MessageType = controls::collectType(m_typeControls);
-    DelayWanted = controls::delayWanted(m_delayControls);
-    // An unattended run shows the buttons the file names, whatever the
-    // check boxes show; the loader has set them already.
-    if (!Unattended)
-        MessageButtons = controls::collectButtons(m_buttonControls);
+    return Unattended ? core::toLineBreaks(memoText()) : memoText();
+}
+
+// An unattended run shows the buttons the file names, whatever the check
+// boxes show; the loader has set them already.
+ButtonSet TfrmMain::ButtonsToShow() const
+{
+    return Unattended ? MessageButtons : Composer::ButtonsToShow();
 }
 
 Message TfrmMain::settings() const
 {
-    return Message{MessageText, MessageType, MessageButtons, MessageTitle, MessageTimeout};
-}
-
-void TfrmMain::btnPreviewClick()
-{
-    CollectSettings();
-    m_services.display.show(settings());
+    Message message = Composer::settings();
+    message.caption = MessageTitle;
+    message.timeout = MessageTimeout;
+    return message;
 }
 
 QString TfrmMain::memoText() const
@@ -436,25 +258,6 @@ void TfrmMain::setMemoText(const QString &text)
 {
     QString lines = text;
     ui->Memo1->setPlainText(lines.replace(core::kCrLf.toString(), u"\n"_s));
-}
-
-// The one road by which a message reaches the screen: the window goes at
-// once, the box comes at its moment, and closing it ends the program.
-void TfrmMain::btnOKClick()
-{
-    CollectSettings();
-    hide();
-    std::function<QDateTime()> target;
-    if (DelayWanted)
-        target = controls::delayTarget(m_delayControls, [this] { return MinutesTargetTime(); });
-    if (core::showWhenDue(m_services.clock, m_services.display, settings(), target).timedOut)
-        m_exitCode = lite::kTimedOut;
-    close();
-}
-
-QDateTime TfrmMain::MinutesTargetTime() const
-{
-    return core::minutesTarget(m_services.clock.now(), ui->TrackBar1->value());
 }
 
 void TfrmMain::Timer2Timer()
@@ -477,3 +280,5 @@ void TfrmMain::btnCFGHelpClick()
     const Opening<TfrmCFGFile> frmCFGFile(new TfrmCFGFile(this));
     showModally(*frmCFGFile);
 }
+
+} // namespace lite

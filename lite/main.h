@@ -5,13 +5,11 @@
 // txt edit field or time picker, lbl label.
 
 #include "button_set.h"
+#include "composer.h"
 #include "config_file.h"
 #include "copyright.h"
-#include "dialog_type.h"
+#include "exit_codes.h"
 #include "file_dialogs.h"
-#include "message.h"
-#include "message_controls.h"
-#include "services.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -20,6 +18,8 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+
+namespace lite {
 
 namespace Ui {
 class TfrmMain;
@@ -32,7 +32,7 @@ class ProfileSnapshot;
 // The lite edition's main window: composes one message and shows it now
 // (Preview) or at its moment (OK), saves and loads it as a .cfg file, and
 // runs a saved one unattended from the command line.
-class TfrmMain : public QMainWindow
+class TfrmMain : public Composer<QMainWindow>
 {
     Q_OBJECT
 
@@ -44,35 +44,19 @@ public:
     ~TfrmMain() override;
 
     // The process exit code once the window has closed: 0 after a message
-    // was shown or the user closed the window, else one of LaunchError.
-    int exitCode() const { return m_exitCode; }
+    // was shown or the user closed the window, else one of exit_codes.h.
+    int exitCode() const { return TimedOut ? lite::kTimedOut : m_exitCode; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private Q_SLOTS:
-    void FormShow();
-    void rbtnDisplayButtonsClick();
-    void rbtnShowAllClick();
-    void chkYesClick();
-    void chkNoClick();
-    void chkOKClick();
-    void chkCancelClick();
-    void chkHelpClick();
-    void chkAllClick();
-    void chkRetryClick();
-    void chkAbortClick();
-    void chkIgnoreClick();
-    void chkMessageClick();
-    void rbtnTimeClick();
-    void TrackBar1Change();
+    void FormShow() override;
+    void TrackBar1Change() override;
     void txtMinutesChange();
-    void btnOKClick();
-    void btnCancelClick();
-    void btnPreviewClick();
-    void btnAboutClick();
+    void btnCancelClick() override;
+    void btnAboutClick() override;
     void btnCFGHelpClick();
     void btnLoadClick();
     void btnSaveClick();
@@ -84,17 +68,10 @@ private Q_SLOTS:
     void Timer2Timer();
 
 private:
-    // Message settings, filled from the controls just before each display.
-    void CollectSettings();
-    QDateTime MinutesTargetTime() const;
-    void SetPickerToNow();
+    QString MessageFieldText() const override;
+    ButtonSet ButtonsToShow() const override;
+    Message settings() const override;
 
-    void EnableButtonChecks();
-    void DisableButtonChecks();
-    void EnableMessageText();
-    void DisableMessageText();
-    void EnableTimeEntry();
-    void DisableTimeEntry();
     static bool IsDigitKey(QChar key);
     bool txtMinutesKeyPress(QKeyEvent *event);
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -119,14 +96,7 @@ private:
     QString memoText() const;
     void setMemoText(const QString &text);
 
-    Message settings() const;
-
     std::unique_ptr<Ui::TfrmMain> ui;
-    // The composing controls as the shared rules take them, once the form is set up.
-    const controls::TypeControls m_typeControls;
-    const controls::ButtonControls m_buttonControls;
-    const controls::DelayControls m_delayControls;
-    Services m_services;
     FileDialogs &m_fileDialogs;
     const QStringList m_parameters;
     // The disclaimer window: made hidden when the about window first needs
@@ -138,16 +108,13 @@ private:
     QTimer Timer2;
     FileDialogSetup OpenDialog1;
     FileDialogSetup SaveDialog1;
-    bool m_shown = false;
     int m_exitCode = 0;
 
-    QString MessageText;
-    DialogType MessageType = DialogType::Warning;
-    ButtonSet MessageButtons = 0;
-    bool DelayWanted = false;
     QString ConfigFileName;
     bool Unattended = false;
     // A run from a file only: the box's caption and timeout.
     QString MessageTitle;
     std::chrono::seconds MessageTimeout{0};
 };
+
+} // namespace lite

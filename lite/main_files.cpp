@@ -19,6 +19,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace lite {
+
 void TfrmMain::btnSaveClick()
 {
     const std::optional<QString> path = m_fileDialogs.saveFile(SaveDialog1);
@@ -236,3 +238,5 @@ void TfrmMain::EndLaunch(const Message &error, int exitCode)
     m_exitCode = exitCode;
     close();
 }
+
+} // namespace lite

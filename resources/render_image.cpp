@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Build-time tool: renders the pictures the programs used to draw at run
-// time, exactly as they drew them, so that loading the results instead
-// changes no pixel. It writes raw pixels, in the layout builtInPixmap reads:
-// width, height and device pixel ratio as native 32-bit integers, then the
-// rows of premultiplied ARGB32 pixels. An SVG goes through QIcon and the Qt SVG icon engine; a
-// message kind (critical, warning, information, question) is Qt's own
-// picture for it, which the style draws when the icon theme has none, and
-// which reading the theme cost a fifth of the start-up to find.
+// Build-time tool: renders the pictures the programs show, so that they
+// load finished pixels at start-up rather than render an SVG or look up
+// the icon theme, and look the same as if they had. It writes raw pixels,
+// in the layout builtInPixmap reads: width, height and device pixel ratio
+// as native 32-bit integers, then the rows of premultiplied ARGB32 pixels.
+// An SVG goes through QIcon and the Qt SVG icon engine; a message kind
+// (critical, warning, information, question) is Qt's own picture for it,
+// which the style draws when the icon theme has none.
 // Usage: render_image <svg file or message kind> <logical size> <device pixel ratio> <output>
 #include <QApplication>
 #include <QCommonStyle>

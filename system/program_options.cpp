@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "program_options.h"
 
+#include "console.h"
+
 namespace platform {
 
 FirstParameter classify(const QString &parameter)
@@ -25,6 +27,41 @@ QStringList fromArgv(int argc, const char *const argv[])
 QString unknownOption(const QString &option)
 {
     return QStringLiteral("unknown option '%1'").arg(option);
+}
+
+int printUsage(const ProgramText &text)
+{
+    printOut(text.usage);
+    return 0;
+}
+
+int printVersion(const ProgramText &text)
+{
+    printOut(text.program + u' ' + text.version + u'\n');
+    return 0;
+}
+
+int refuseCommandLine(const ProgramText &text, const QString &error, bool withUsage)
+{
+    printError(text.program, error);
+    if (withUsage)
+        printErrorText(text.usage);
+    return kCommandLineRefused;
+}
+
+std::optional<int> answerOnConsole(const ProgramText &text, const QString &firstParameter)
+{
+    switch (classify(firstParameter)) {
+    case FirstParameter::NotAnOption:
+        return std::nullopt;
+    case FirstParameter::Help:
+        return printUsage(text);
+    case FirstParameter::Version:
+        return printVersion(text);
+    case FirstParameter::OtherOption:
+        return refuseCommandLine(text, unknownOption(firstParameter), /*withUsage=*/true);
+    }
+    return std::nullopt;
 }
 
 } // namespace platform

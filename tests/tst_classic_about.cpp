@@ -2,6 +2,7 @@
 #include "about.h"
 #include "author.h"
 #include "find_widget.h"
+#include "no_window_left.h"
 #include "recording_url_opener.h"
 
 #include "find_widget.h"
@@ -36,7 +37,7 @@ class TestClassicAbout : public QObject
 private Q_SLOTS:
     void init()
     {
-        about = std::make_unique<TfrmAbout>(urls);
+        about = std::make_unique<classic::TfrmAbout>(urls);
         about->show();
         QVERIFY(QTest::qWaitForWindowActive(about.get()));
     }
@@ -45,6 +46,7 @@ private Q_SLOTS:
         about.reset();
         urls.opened.clear();
         QVERIFY(!QGuiApplication::overrideCursor());
+        verifyNoWindowLeft();
     }
 
     void linksOpenAndWindowStays();
@@ -58,7 +60,7 @@ private:
     void moveOntoBareSurface();
 
     RecordingUrlOpener urls;
-    std::unique_ptr<TfrmAbout> about;
+    std::unique_ptr<classic::TfrmAbout> about;
 };
 
 void TestClassicAbout::linksOpenAndWindowStays()

@@ -2,6 +2,7 @@
 #include "exit_codes.h"
 #include "file_size_limit.h"
 #include "lite_fixture.h"
+#include "no_window_left.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -136,6 +137,7 @@ void TestConfigFile::cleanup()
 {
     f.reset();
     QLocale::setDefault(m_locale);
+    verifyNoWindowLeft();
 }
 
 void TestConfigFile::save(const QString &file)

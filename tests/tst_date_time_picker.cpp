@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "date_time_picker.h"
+#include "no_window_left.h"
 
 #include "delayed_display.h"
 #include "time_zone.h"
@@ -60,6 +61,7 @@ void TestDateTimePicker::init()
 void TestDateTimePicker::cleanup()
 {
     m_picker.reset();
+    verifyNoWindowLeft();
 }
 
 void TestDateTimePicker::holdsWholeSeconds_data()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "focus_return.h"
 #include "modal_window.h"
+#include "no_window_left.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -73,8 +74,7 @@ private Q_SLOTS:
 
 void TestFocusReturn::cleanup()
 {
-    for (QWidget *window : QApplication::topLevelWidgets())
-        QVERIFY2(!window->isVisible(), window->metaObject()->className());
+    verifyNoWindowLeft();
 }
 
 void TestFocusReturn::backToTheMainWindow_data()

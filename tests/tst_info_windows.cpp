@@ -8,6 +8,7 @@
 #include "lite_fixture.h"
 #include "maker.h"
 #include "modal_window.h"
+#include "no_window_left.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -84,8 +85,7 @@ void TestInfoWindows::init()
 void TestInfoWindows::cleanup()
 {
     f.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(QApplication::topLevelWidgets(), QWidgetList());
+    verifyNoWindowLeft();
 }
 
 void TestInfoWindows::run(const QString &command)
@@ -125,7 +125,7 @@ void TestInfoWindows::opensFromMainWindow()
         opened = window;
         QCOMPARE(window->windowTitle(), caption);
         QCOMPARE(window->parentWidget(), f->form.get());
-        if (auto *about = qobject_cast<TfrmAbout *>(window)) {
+        if (auto *about = qobject_cast<lite::TfrmAbout *>(window)) {
             QCOMPARE(findWidget<QLabel>(about, "lblVersion")->text(), u"1.05"_s);
         } else {
             QVERIFY(qobject_cast<TfrmCFGFile *>(window));
@@ -258,7 +258,7 @@ void TestInfoWindows::closing()
     TfrmCopyright disclaimer;
     std::unique_ptr<QDialog> form;
     if (window == u"about")
-        form = std::make_unique<TfrmAbout>(f->urls, disclaimer);
+        form = std::make_unique<lite::TfrmAbout>(f->urls, disclaimer);
     else if (window == u"help")
         form = std::make_unique<TfrmCFGFile>();
     QDialog *shown = form ? form.get() : &disclaimer;
@@ -303,7 +303,7 @@ void TestInfoWindows::links()
     QFETCH(QString, url);
 
     TfrmCopyright disclaimer;
-    TfrmAbout about(f->urls, disclaimer);
+    lite::TfrmAbout about(f->urls, disclaimer);
     about.show();
     auto *label = findWidget<QLabel>(&about, qPrintable(link));
     QTest::mouseClick(label, Qt::LeftButton);
@@ -338,7 +338,7 @@ void TestInfoWindows::tabReachesEveryLink()
 void TestInfoWindows::clickNeedsReleaseOnLink()
 {
     TfrmCopyright disclaimer;
-    TfrmAbout about(f->urls, disclaimer);
+    lite::TfrmAbout about(f->urls, disclaimer);
     about.show();
     auto *link = findWidget<QLabel>(&about, "Label4");
     QTest::mousePress(link, Qt::LeftButton);
@@ -355,7 +355,7 @@ void TestInfoWindows::failingOpenChangesNothing()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"does not support"_s));
     DesktopUrlOpener desktop;
     TfrmCopyright disclaimer;
-    TfrmAbout about(desktop, disclaimer, f->form.get());
+    lite::TfrmAbout about(desktop, disclaimer, f->form.get());
     about.setVersionText(u"1.05"_s);
 
     whenModal([&](QDialog *top) {
@@ -385,7 +385,7 @@ void TestInfoWindows::desktopOpenerHandsUrlToDesktop()
 
     DesktopUrlOpener desktop;
     TfrmCopyright disclaimer;
-    TfrmAbout about(desktop, disclaimer);
+    lite::TfrmAbout about(desktop, disclaimer);
     about.show();
     for (const char *link : {"Label3", "Image2", "Label6"})
         QTest::mouseClick(findWidget<QLabel>(&about, link), Qt::LeftButton);

@@ -4,12 +4,13 @@
 #include "message_controls.h"
 #include "screen_centre.h"
 
+#include "no_window_left.h"
 #include <QAccessible>
 #include <QCheckBox>
 #include <QDateTimeEdit>
+
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,47 +18,33 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-const char *const kButtonChecks[] = {"chkYes",   "chkNo",    "chkOK",     "chkCancel", "chkHelp",
-                                     "chkAbort", "chkRetry", "chkIgnore", "chkAll"};
-
-} // namespace
-
 class TestLiteMain : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void init() { f = std::make_unique<LiteFixture>(); }
-    void cleanup() { f.reset(); }
+    void cleanup()
+    {
+        f.reset();
+        verifyNoWindowLeft();
+    }
 
-    void initialState();
-    void shownInTheMiddleOfTheScreen();
-    void showAllThenUntickLeavesShowAll();
-    void hideKeepsMarks();
-    void messageTextRule();
-    void delayModeRule();
+    void minutesBoxStartsAtZero();
+    void minutesBoxMovesDisabledThumb();
     void minutesKeyFilter_data();
     void minutesKeyFilter();
     void typedMinutes_data();
     void typedMinutes();
     void emptiedMinutesKeepThumb();
-    void trackBarMovesWriteMinutes_data();
-    void trackBarMovesWriteMinutes();
     void pastedTextThatIsNoNumber();
-    void collectSettings_data();
-    void collectSettings();
+    void memoLinesJoinedByCrLf();
     void unattendedKeepsButtonSet();
-    void previewShowsBoxAndStays();
     void caretTypedStaysCaret();
     void closeKeys_data();
     void closeKeys();
     void enterInMemoStartsNewLine();
     void typingAtLaunchGoesIntoMemo();
-    void pickerStartsOnAWholeSecond();
-    void tabThroughDisplayButtons_data();
-    void tabThroughDisplayButtons();
     void arrowsReachEveryRadioButton();
     void launchBoxesComeUnasked_data();
     void launchBoxesComeUnasked();
@@ -67,87 +54,19 @@ private:
     std::unique_ptr<LiteFixture> f;
 };
 
-// Also where no window manager places it.
-void TestLiteMain::shownInTheMiddleOfTheScreen()
+void TestLiteMain::minutesBoxStartsAtZero()
 {
-    QVERIFY(isCentredOnScreen(*f->form));
-}
-
-void TestLiteMain::initialState()
-{
-    QCOMPARE(f->form->windowTitle(), u"Tarvolet Lite v1.05"_s);
-    QVERIFY(f->find<QRadioButton>("rbtnError")->isChecked());
-    QVERIFY(f->find<QRadioButton>("rbtnDisplayButtons")->isChecked());
-    QVERIFY(f->find<QRadioButton>("rbtnMinutes")->isChecked());
-    for (const char *name : kButtonChecks) {
-        QVERIFY2(!f->find<QCheckBox>(name)->isChecked(), name);
-        QVERIFY2(f->find<QCheckBox>(name)->isEnabled(), name);
-    }
-    QVERIFY(f->find<QCheckBox>("chkMessage")->isChecked());
-    QVERIFY(f->find<QPlainTextEdit>("Memo1")->isEnabled());
     QCOMPARE(f->find<QLineEdit>("txtMinutes")->text(), u"0"_s);
-    QCOMPARE(f->find<QLabel>("lblminutes")->text(), u"minutes"_s);
-    QCOMPARE(f->find<QSlider>("TrackBar1")->value(), 0);
-    QCOMPARE(f->find<QSlider>("TrackBar1")->toolTip(), u"0 minutes"_s);
-    auto *picker = f->find<QDateTimeEdit>("txtTime");
-    QVERIFY(!picker->isEnabled());
-    QCOMPARE(QDateTime(picker->date(), picker->time()), f->clock.now());
 }
 
-void TestLiteMain::showAllThenUntickLeavesShowAll()
-{
-    QTest::mouseClick(f->find<QRadioButton>("rbtnShowAll"), Qt::LeftButton);
-    for (const char *name : kButtonChecks)
-        QVERIFY2(f->find<QCheckBox>(name)->isChecked(), name);
-
-    QTest::mouseClick(f->find<QCheckBox>("chkAbort"), Qt::LeftButton);
-    QVERIFY(f->find<QRadioButton>("rbtnDisplayButtons")->isChecked());
-    for (const char *name : kButtonChecks) {
-        QCOMPARE(f->find<QCheckBox>(name)->isChecked(), qstrcmp(name, "chkAbort") != 0);
-        QVERIFY(f->find<QCheckBox>(name)->isEnabled());
-    }
-}
-
-void TestLiteMain::hideKeepsMarks()
-{
-    f->find<QCheckBox>("chkYes")->click();
-    f->find<QCheckBox>("chkIgnore")->click();
-    f->find<QRadioButton>("rbtnNoButtons")->click();
-    for (const char *name : kButtonChecks)
-        QVERIFY2(!f->find<QCheckBox>(name)->isEnabled(), name);
-    QVERIFY(f->find<QCheckBox>("chkYes")->isChecked());
-
-    f->find<QRadioButton>("rbtnDisplayButtons")->click();
-    for (const char *name : kButtonChecks)
-        QVERIFY2(f->find<QCheckBox>(name)->isEnabled(), name);
-    QVERIFY(f->find<QCheckBox>("chkYes")->isChecked());
-    QVERIFY(f->find<QCheckBox>("chkIgnore")->isChecked());
-    QVERIFY(!f->find<QCheckBox>("chkNo")->isChecked());
-}
-
-void TestLiteMain::messageTextRule()
-{
-    auto *memo = f->find<QPlainTextEdit>("Memo1");
-    memo->setPlainText(u"kept"_s);
-    f->find<QCheckBox>("chkMessage")->click();
-    QVERIFY(!memo->isEnabled());
-    QCOMPARE(memo->toPlainText(), u"kept"_s);
-    f->find<QCheckBox>("chkMessage")->click();
-    QVERIFY(memo->isEnabled());
-}
-
-void TestLiteMain::delayModeRule()
+// In the time mode the minutes box stays usable and still moves the
+// disabled thumb.
+void TestLiteMain::minutesBoxMovesDisabledThumb()
 {
     f->find<QRadioButton>("rbtnTime")->click();
-    QVERIFY(f->find<QDateTimeEdit>("txtTime")->isEnabled());
     QVERIFY(!f->find<QSlider>("TrackBar1")->isEnabled());
-    // The minutes box stays usable and still moves the disabled thumb.
     typeMinutes(u"\b5"_s);
     QCOMPARE(f->find<QSlider>("TrackBar1")->value(), 5);
-
-    f->find<QRadioButton>("rbtnMinutes")->click();
-    QVERIFY(!f->find<QDateTimeEdit>("txtTime")->isEnabled());
-    QVERIFY(f->find<QSlider>("TrackBar1")->isEnabled());
 }
 
 void TestLiteMain::typeMinutes(const QString &keys)
@@ -217,37 +136,6 @@ void TestLiteMain::emptiedMinutesKeepThumb()
     QCOMPARE(f->find<QSlider>("TrackBar1")->value(), 1);
 }
 
-void TestLiteMain::trackBarMovesWriteMinutes_data()
-{
-    QTest::addColumn<int>("rightPresses");
-    QTest::addColumn<int>("leftPresses");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("hint");
-    QTest::newRow("1") << 1 << 0 << u"1"_s << u"minute"_s << u"1 minute"_s;
-    QTest::newRow("25") << 25 << 0 << u"25"_s << u"minutes"_s << u"25 minutes"_s;
-    QTest::newRow("back to 0") << 1 << 1 << u"0"_s << u"minutes"_s
-                               << u"Display message right away"_s;
-    QTest::newRow("held at 60") << 70 << 0 << u"60"_s << u"minutes"_s << u"60 minutes"_s;
-    // A move that does not change the position still runs the rule.
-    QTest::newRow("left at 0") << 0 << 1 << u"0"_s << u"minutes"_s
-                               << u"Display message right away"_s;
-}
-
-void TestLiteMain::trackBarMovesWriteMinutes()
-{
-    QFETCH(int, rightPresses);
-    QFETCH(int, leftPresses);
-    auto *bar = f->find<QSlider>("TrackBar1");
-    for (int i = 0; i < rightPresses; ++i)
-        QTest::keyClick(bar, Qt::Key_Right);
-    for (int i = 0; i < leftPresses; ++i)
-        QTest::keyClick(bar, Qt::Key_Left);
-    QTEST(f->find<QLineEdit>("txtMinutes")->text(), "text");
-    QTEST(f->find<QLabel>("lblminutes")->text(), "label");
-    QTEST(bar->toolTip(), "hint");
-}
-
 void TestLiteMain::pastedTextThatIsNoNumber()
 {
     f->find<QSlider>("TrackBar1")->setValue(4);
@@ -266,41 +154,13 @@ void TestLiteMain::pastedTextThatIsNoNumber()
     QCOMPARE(f->find<QLineEdit>("txtMinutes")->text(), u"-5"_s);
 }
 
-void TestLiteMain::collectSettings_data()
+// The memo's lines reach the box separated by CR LF.
+void TestLiteMain::memoLinesJoinedByCrLf()
 {
-    QTest::addColumn<QStringList>("clicks");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("type");
-    QTest::addColumn<int>("buttons");
-
-    const auto bit = [](MessageButton b) { return int(buttonBit(b)); };
-    QTest::newRow("defaults") << QStringList{} << u"Line 1\r\nLine 2"_s << int(DialogType::Error)
-                              << 0;
-    QTest::newRow("no text") << QStringList{u"chkMessage"_s} << QString() << 1 << 0;
-    QTest::newRow("warning yes no")
-        << QStringList{u"rbtnWarning"_s, u"chkYes"_s, u"chkNo"_s} << u"Line 1\r\nLine 2"_s
-        << int(DialogType::Warning) << (bit(MessageButton::Yes) | bit(MessageButton::No));
-    QTest::newRow("information all")
-        << QStringList{u"rbtnInformational"_s, u"rbtnShowAll"_s} << u"Line 1\r\nLine 2"_s
-        << int(DialogType::Information) << int(kShowAllButtons);
-    QTest::newRow("confirmation hidden")
-        << QStringList{u"rbtnConfirmation"_s, u"chkHelp"_s, u"rbtnNoButtons"_s}
-        << u"Line 1\r\nLine 2"_s << int(DialogType::Confirmation) << 0;
-}
-
-void TestLiteMain::collectSettings()
-{
-    QFETCH(QStringList, clicks);
     f->find<QPlainTextEdit>("Memo1")->setPlainText(u"Line 1\nLine 2"_s);
-    for (const QString &name : clicks)
-        f->form->findChild<QAbstractButton *>(name)->click();
     f->find<QPushButton>("btnPreview")->click();
     QCOMPARE(f->display.shown.size(), 1);
-    const Message &box = f->display.shown.constFirst();
-    QTEST(box.text, "text");
-    QTEST(int(box.type), "type");
-    QTEST(int(box.buttons), "buttons");
-    QVERIFY(box.caption.isEmpty());
+    QCOMPARE(f->display.shown.constFirst().text, u"Line 1\r\nLine 2"_s);
 }
 
 void TestLiteMain::unattendedKeepsButtonSet()
@@ -319,15 +179,6 @@ void TestLiteMain::unattendedKeepsButtonSet()
     QCOMPARE(box.text, u"a\r\nb"_s);
     QCOMPARE(box.type, DialogType::Information);
     QCOMPARE(box.buttons, buttonBit(MessageButton::Retry));
-}
-
-void TestLiteMain::previewShowsBoxAndStays()
-{
-    f->find<QPushButton>("btnPreview")->click();
-    f->find<QPushButton>("btnPreview")->click();
-    QCOMPARE(f->display.shown.size(), 2);
-    QVERIFY(f->display.unasked.isEmpty());
-    QVERIFY(f->form->isVisible());
 }
 
 void TestLiteMain::caretTypedStaysCaret()
@@ -383,49 +234,6 @@ void TestLiteMain::typingAtLaunchGoesIntoMemo()
     QCOMPARE(f->find<QPlainTextEdit>("Memo1")->toPlainText(), u"a b c\n"_s);
     QVERIFY(f->find<QCheckBox>("chkMessage")->isChecked());
     QVERIFY(f->display.shown.isEmpty());
-}
-
-// The box of a clock time comes at the second the picker shows, not up to a
-// second later for milliseconds it kept from the start.
-void TestLiteMain::pickerStartsOnAWholeSecond()
-{
-    const QDateTime start(QDate(2026, 12, 15), QTime(10, 50, 30, 250));
-    const LiteFixture started({u"message"_s}, start);
-    const auto *picker = started.find<QDateTimeEdit>("txtTime");
-    QCOMPARE(QDateTime(picker->date(), picker->time()), QDateTime(start.date(), QTime(10, 50, 30)));
-}
-
-void TestLiteMain::tabThroughDisplayButtons_data()
-{
-    QTest::addColumn<QString>("selected");
-    QTest::addColumn<QStringList>("visited"); // Tab from the type group on
-
-    const QStringList checks{u"chkYes"_s, u"chkCancel"_s, u"chkRetry"_s,
-                             u"chkNo"_s,  u"chkHelp"_s,   u"chkAbort"_s,
-                             u"chkOK"_s,  u"chkAll"_s,    u"chkIgnore"_s};
-    QTest::newRow("Hide Buttons") << u"rbtnNoButtons"_s
-                                  << QStringList{u"rbtnNoButtons"_s, u"rbtnMinutes"_s};
-    QTest::newRow("Display Buttons:")
-        << u"rbtnDisplayButtons"_s
-        << QStringList{u"rbtnDisplayButtons"_s} + checks + QStringList{u"rbtnMinutes"_s};
-    QTest::newRow("Show ALL Buttons")
-        << u"rbtnShowAll"_s << checks + QStringList{u"rbtnShowAll"_s, u"rbtnMinutes"_s};
-}
-
-// Tab into the group lands on the selected radio button and passes the
-// others; Shift+Tab walks back the same way.
-void TestLiteMain::tabThroughDisplayButtons()
-{
-    QFETCH(QString, selected);
-    QFETCH(QStringList, visited);
-
-    QVERIFY(QTest::qWaitForWindowActive(f->form.get()));
-    f->find<QRadioButton>(qPrintable(selected))->setChecked(true);
-    f->find<QRadioButton>("rbtnError")->setFocus();
-    QCOMPARE(focusWalk(Qt::Key_Tab, visited.size()), visited);
-    QStringList back(visited.rbegin() + 1, visited.rend());
-    back << u"rbtnError"_s;
-    QCOMPARE(focusWalk(Qt::Key_Backtab, back.size()), back);
 }
 
 // From the selected radio button the arrow keys select the others.

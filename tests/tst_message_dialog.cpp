@@ -5,6 +5,7 @@
 #include "message.h"
 #include "message_dialog.h"
 #include "modal_window.h"
+#include "no_window_left.h"
 #include "screen_centre.h"
 #include "window_rules.h"
 
@@ -135,6 +136,7 @@ void TestMessageDialog::initTestCase()
 void TestMessageDialog::cleanup()
 {
     QVERIFY(liveDialogs().isEmpty());
+    verifyNoWindowLeft();
 }
 
 void TestMessageDialog::lineBreaks_data()

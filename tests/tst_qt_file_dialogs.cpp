@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "modal_window.h"
+#include "no_window_left.h"
 #include "qt_file_dialogs.h"
 
 #include <QAbstractButton>
@@ -68,8 +69,7 @@ void TestQtFileDialogs::initTestCase()
 // No dialog or box is left open behind a test.
 void TestQtFileDialogs::cleanup()
 {
-    for (const QWidget *window : QApplication::topLevelWidgets())
-        QVERIFY2(!window->isVisible(), qPrintable(window->windowTitle()));
+    verifyNoWindowLeft();
 }
 
 void TestQtFileDialogs::setUpFromSetup()

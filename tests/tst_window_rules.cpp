@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "no_window_left.h"
 #include "window_rules.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ class TestWindowRules : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanup() { verifyNoWindowLeft(); }
     void closeKeyClosesTheWindowWithTheKeyboard_data();
     void closeKeyClosesTheWindowWithTheKeyboard();
     void minimisedWindowIsRestored_data();
