@@ -25,10 +25,6 @@ namespace Ui {
 class TfrmMain;
 }
 
-namespace platform {
-class ProfileSnapshot;
-}
-
 // The lite edition's main window: composes one message and shows it now
 // (Preview) or at its moment (OK), saves and loads it as a .cfg file, and
 // runs a saved one unattended from the command line.

@@ -326,7 +326,7 @@ void TestInfoWindows::links()
 void TestInfoWindows::tabReachesEveryLink()
 {
     TfrmCopyright disclaimer;
-    TfrmAbout about(f->urls, disclaimer);
+    lite::TfrmAbout about(f->urls, disclaimer);
     about.show();
     QVERIFY(QTest::qWaitForWindowActive(&about));
     findWidget<QPushButton>(&about, "btnOK")->setFocus();

@@ -88,7 +88,7 @@ void TestMonitors::windowsOfTheMainWindowOnItsMonitor()
 
     TfrmCopyright copyright;
     QVERIFY(centredOn(copyright, 1));
-    TfrmAbout about(f.urls, copyright, f.form.get());
+    lite::TfrmAbout about(f.urls, copyright, f.form.get());
     QVERIFY(centredOn(about, 1));
     TfrmCFGFile help(f.form.get());
     QVERIFY(centredOn(help, 1));
