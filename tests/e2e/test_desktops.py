@@ -30,6 +30,8 @@ def cover(x):
                      f"{SCREEN[0]}x{SCREEN[1]}+0+0", "Another program"])
     window = x.wait_window("Other")
     x.activate(window)
+    # Alt+Tab pressed before the switch has settled would switch back to it.
+    x.wait_focus(window, f"{x.wm}: the other program")
     return other, window
 
 
@@ -45,6 +47,7 @@ def alt_tab_brings_back(x, program, title, about_key, about_title):
         about = x.wait_window(about_title)
         x.wait_focus(about, about_title)
         x.activate(other_window)
+        x.wait_focus(other_window, f"{x.wm}: the other program again")
         x.press("alt+Tab")
         x.wait_focus(about, f"{x.wm}: {about_title} after Alt+Tab")
         x.press("Return")
