@@ -80,7 +80,8 @@ needed=(fonts-liberation)
 for file in libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6 \
     qt6/plugins/imageformats/libqsvg.so qt6/plugins/iconengines/libqsvgicon.so \
     qt6/plugins/platforms/libqxcb.so; do
-    needed+=("$(owner "/usr/lib/$multiarch/$file")")
+    package=$(owner "/usr/lib/$multiarch/$file") || exit 1
+    needed+=("$package")
 done
 depends=$(relation Depends)
 for package in "${needed[@]}"; do
