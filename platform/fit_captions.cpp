@@ -17,7 +17,7 @@ namespace {
 // The least room between a caption and the control after it (less moves the
 // control, to leave kGap), and between a control and the right edge of the
 // widget holding it.
-constexpr int kLeastGap = 4;
+constexpr int kLeastGap = 2;
 constexpr int kGap = 6;
 constexpr int kEdge = 6;
 
