@@ -51,13 +51,12 @@ function(tarvolet_install_man_page page)
     install(FILES ${dir}/${page}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endfunction()
 
-# tarvolet_install_program(<target> APP_ID <reverse-DNS id> [METAINFO])
+# tarvolet_install_program(<target> APP_ID <reverse-DNS id>)
 # Installs the program and, on Unix desktops, packaging/desktop/<id>.desktop,
 # packaging/icons/<id>.svg with its PNG sizes, the manual page
-# packaging/man/<target>.1.in and, with METAINFO,
-# packaging/metainfo/<id>.metainfo.xml.in.
+# packaging/man/<target>.1.in and packaging/metainfo/<id>.metainfo.xml.in.
 function(tarvolet_install_program target)
-    cmake_parse_arguments(ARG "METAINFO" "APP_ID" "" ${ARGN})
+    cmake_parse_arguments(ARG "" "APP_ID" "" ${ARGN})
     install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     if(NOT UNIX)
         return()
@@ -66,9 +65,7 @@ function(tarvolet_install_program target)
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     tarvolet_install_icons(${ARG_APP_ID})
     tarvolet_install_man_page(${target})
-    if(ARG_METAINFO)
-        set(metainfo ${TARVOLET_PACKAGING_BINARY_DIR}/metainfo/${ARG_APP_ID}.metainfo.xml)
-        configure_file(${TARVOLET_PACKAGING_DIR}/metainfo/${ARG_APP_ID}.metainfo.xml.in ${metainfo} @ONLY)
-        install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-    endif()
+    set(metainfo ${TARVOLET_PACKAGING_BINARY_DIR}/metainfo/${ARG_APP_ID}.metainfo.xml)
+    configure_file(${TARVOLET_PACKAGING_DIR}/metainfo/${ARG_APP_ID}.metainfo.xml.in ${metainfo} @ONLY)
+    install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endfunction()

@@ -2,6 +2,10 @@
 # packaging/windows/version.rc.in on every platform so that its text can be
 # checked anywhere; only Windows builds compile it into the program.
 
+# The product version that both programs' Windows version information carries
+# (Windows installers compare it); it names the product line, not a release.
+set(TARVOLET_WINDOWS_PRODUCT_VERSION 1.0.0)
+
 # Pads a version a.b.c to the four parts Windows uses: 1.0.5 gives 1.0.5.0.
 function(tarvolet_four_part_version version out_var)
     string(REPLACE "." ";" parts "${version}")
@@ -16,14 +20,14 @@ endfunction()
 
 # tarvolet_version_resource(<target> NAME <product name> VERSION <file version>
 #                           [VALUES <key> <text> ...])
-# Writes <build>/packaging/<target>.rc: <file version> as the file version, the
-# project version as the product version, NAME as product name and file
+# Writes <build>/packaging/<target>.rc: <file version> as the file version,
+# TARVOLET_WINDOWS_PRODUCT_VERSION as the product version, NAME as product name and file
 # description, and VALUES as further string entries.
 function(tarvolet_version_resource target)
     cmake_parse_arguments(ARG "" "NAME;VERSION" "VALUES" ${ARGN})
     set(RC_NAME "${ARG_NAME}")
     tarvolet_four_part_version(${ARG_VERSION} RC_FILE_VERSION)
-    tarvolet_four_part_version(${PROJECT_VERSION} RC_PRODUCT_VERSION)
+    tarvolet_four_part_version(${TARVOLET_WINDOWS_PRODUCT_VERSION} RC_PRODUCT_VERSION)
     string(REPLACE "." "," RC_FILE_VERSION_COMMAS ${RC_FILE_VERSION})
     string(REPLACE "." "," RC_PRODUCT_VERSION_COMMAS ${RC_PRODUCT_VERSION})
 

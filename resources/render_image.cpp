@@ -29,8 +29,10 @@ QIcon source(const QString &name)
         {QStringLiteral("information"), QStyle::SP_MessageBoxInformation},
         {QStringLiteral("question"), QStyle::SP_MessageBoxQuestion},
     };
+    // The icon, not the pixmap: since Qt 6.7 the pixmap is the small size
+    // of the picture, the icon holds each size.
     if (const auto kind = kinds.find(name); kind != kinds.end())
-        return QIcon(QCommonStyle().standardPixmap(kind->second));
+        return QCommonStyle().standardIcon(kind->second);
     return QIcon(name);
 }
 

@@ -336,7 +336,9 @@ bool hasClockTimeShape(QStringView text, const TimeFormat &format)
     static const QRegularExpression dotted(
         QStringLiteral("^\\D*\\d{1,2}\\s*\\.\\s*\\d\\d(\\s*\\.\\s*\\d\\d)?\\D*$"),
         QRegularExpression::UseUnicodePropertiesOption);
-    return dotted.match(text).hasMatch();
+    // A copy, since Qt 6.4 matches a view only through the overload that
+    // later releases deprecate.
+    return dotted.match(text.toString()).hasMatch();
 }
 
 QString notATime(const QString &text)

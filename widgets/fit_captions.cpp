@@ -1,30 +1,181 @@
 // SPDX-License-Identifier: MIT
 #include "fit_captions.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QRadioButton>
+#include <QRect>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
 
 namespace {
 
-void widen(QWidget *widget)
+// The least room between a caption and the control after it (less moves the
+// control, to leave kGap), and between a control and the right edge of the
+// widget holding it.
+constexpr int kLeastGap = 2;
+constexpr int kGap = 6;
+constexpr int kEdge = 6;
+
+bool isCaption(const QWidget *widget)
 {
-    const int wanted = widget->sizeHint().width();
-    if (wanted > widget->width())
-        widget->resize(wanted, widget->height());
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return !label->wordWrap() && (!label->text().isEmpty() || !label->pixmap().isNull());
+    return qobject_cast<const QCheckBox *>(widget) || qobject_cast<const QRadioButton *>(widget);
+}
+
+// The caption's text, picture, and box or button, from the widget's left.
+QSize captionSize(const QWidget *widget)
+{
+    const QFontMetrics metrics = widget->fontMetrics();
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        if (!label->pixmap().isNull())
+            return label->pixmap().deviceIndependentSize().toSize();
+        const QSize text = metrics.size(Qt::TextShowMnemonic, label->text());
+        const QRect contents = label->contentsRect();
+        return {contents.left() + text.width() + (label->width() - 1 - contents.right()),
+                text.height()};
+    }
+    const auto *button = qobject_cast<const QAbstractButton *>(widget);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const bool check = qobject_cast<const QCheckBox *>(widget) != nullptr;
+    const QRect contents = widget->style()->subElementRect(
+        check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, widget);
+    const int box = widget->style()->pixelMetric(
+        check ? QStyle::PM_IndicatorHeight : QStyle::PM_ExclusiveIndicatorHeight, &option, widget);
+    return {contents.left() + metrics.size(Qt::TextShowMnemonic, button->text()).width(),
+            std::max(box, metrics.height())};
+}
+
+QList<QWidget *> shownChildren(QWidget *parent)
+{
+    QList<QWidget *> children;
+    for (QWidget *child : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isHidden() && !child->isWindow())
+            children.append(child);
+    }
+    return children;
+}
+
+void widenWindow(QWidget *window, int by)
+{
+    if (window->minimumWidth() == window->maximumWidth())
+        window->setFixedWidth(window->width() + by);
+    else
+        window->resize(window->width() + by, window->height());
+}
+
+void widen(QWidget *parent, int by, QWidget *window);
+
+// Moves the children of `parent` that start at or right of `cut` right by
+// `by`; then makes room for whatever no longer fits.
+void shiftFrom(QWidget *parent, int cut, int by, QWidget *window)
+{
+    const QList<QWidget *> children = shownChildren(parent);
+    for (QWidget *child : children) {
+        if (child->x() >= cut)
+            child->move(child->x() + by, child->y());
+    }
+    const int limit = parent->width() - kEdge;
+    int excess = 0;
+    for (QWidget *child : children) {
+        if (child->x() < cut || child->geometry().right() < limit)
+            continue;
+        const int drawnEnd = drawnRect(child).right() + 1;
+        if (isCaption(child) && drawnEnd <= limit)
+            child->resize(limit - child->x(), child->height());
+        else
+            excess = std::max(excess, drawnEnd - limit);
+    }
+    if (excess > 0)
+        widen(parent, excess, window);
+}
+
+// Widens `widget` by `by` and makes room for it beside its neighbours: those
+// right of it move, and those whose right edge lined up with its own widen
+// with it.
+void widen(QWidget *widget, int by, QWidget *window)
+{
+    QWidget *parent = widget->parentWidget();
+    const bool central = qobject_cast<QMainWindow *>(parent) &&
+                         static_cast<QMainWindow *>(parent)->centralWidget() == widget;
+    if (widget == window || central) {
+        widenWindow(window, by);
+        widget->resize(widget->width() + by, widget->height());
+        return;
+    }
+    const int oldEnd = widget->x() + widget->width();
+    for (QWidget *sibling : shownChildren(parent)) {
+        if (sibling->x() + sibling->width() == oldEnd)
+            sibling->resize(sibling->width() + by, sibling->height());
+    }
+    shiftFrom(parent, oldEnd, by, window);
+}
+
+// Moves what a caption runs into out of its way; tells whether it moved any.
+bool clearOneCollision(QWidget *parent, QWidget *window)
+{
+    const QList<QWidget *> children = shownChildren(parent);
+    for (QWidget *caption : children) {
+        if (!isCaption(caption))
+            continue;
+        const QRect drawn = drawnRect(caption);
+        for (QWidget *other : children) {
+            if (other == caption || other->x() <= caption->x())
+                continue;
+            const QRect otherDrawn = drawnRect(other);
+            if (!drawn.adjusted(0, 0, kLeastGap, 0).intersects(otherDrawn))
+                continue;
+            const int by = drawn.right() + 1 + kGap - otherDrawn.left();
+            // A text field gives up the room from its own width while it
+            // keeps most of it; anything else moves, with its column.
+            if (qobject_cast<QLineEdit *>(other) && by < other->width() / 4)
+                other->setGeometry(other->geometry().adjusted(by, 0, 0, 0));
+            else
+                shiftFrom(parent, other->x(), by, window);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
 
+QRect drawnRect(const QWidget *widget)
+{
+    if (!isCaption(widget))
+        return widget->geometry();
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        alignment = label->alignment();
+    const QRect local = QStyle::alignedRect(widget->layoutDirection(), alignment,
+                                            captionSize(widget), widget->rect());
+    return local.translated(widget->pos());
+}
+
 void fitCaptions(QWidget *window)
 {
-    for (QLabel *label : window->findChildren<QLabel *>()) {
-        if (!label->text().isEmpty() && !label->wordWrap())
-            widen(label);
+    QList<QWidget *> parents{window};
+    parents.append(window->findChildren<QWidget *>());
+    for (QWidget *widget : std::as_const(parents)) {
+        if (!isCaption(widget))
+            continue;
+        const QSize wanted(widget->sizeHint().width(), captionSize(widget).height());
+        widget->resize(widget->size().expandedTo(wanted));
     }
-    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
-        if (qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button))
-            widen(button);
+    // Each move clears one collision for good, so the loop ends; the bound
+    // only guards against a layout that cannot be cleared at all.
+    for (int round = 0; round < 100; ++round) {
+        const bool moved = std::any_of(parents.cbegin(), parents.cend(), [window](QWidget *p) {
+            return clearOneCollision(p, window);
+        });
+        if (!moved)
+            break;
     }
 }

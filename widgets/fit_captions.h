@@ -1,9 +1,20 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+class QRect;
 class QWidget;
 
-// Widens the labels, check boxes and radio buttons of a window whose
-// caption does not fit the place it was given in the window's font, so no
-// caption is clipped; places that fit are left as they are.
+// Makes a window's captions fit the font it is drawn in. A label, check box
+// or radio button whose caption does not fit the place it was given is
+// widened, and a label whose text line is taller than its place is made
+// taller. Where a caption then runs into a control beside it, that control
+// and every other one at or right of its left edge move right, so that
+// columns stay lined up; where they no longer fit the widget that holds
+// them, it widens in turn, up to the window. Places that fit are left as
+// they are.
 void fitCaptions(QWidget *window);
+
+// The part of a widget that shows, in its parent's coordinates: for a label,
+// check box or radio button the caption's text or picture (and the box or
+// button before it) as the widget places it; for any other widget all of it.
+QRect drawnRect(const QWidget *widget);

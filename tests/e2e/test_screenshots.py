@@ -4,6 +4,10 @@ each message kind, at the scale factors of the README's pictures and of a
 high-DPI screen, compared with the images in tests/data/screens. A change
 in how the type images, glyphs or boxes are drawn shows up here.
 
+A release whose Qt and fonts draw differently (Debian 13: Qt 6.8, Liberation
+2) has its own images in a folder named after it; the others compare with
+those of Debian 12 in the folder itself.
+
 Run with --update to take the images anew (then look at them)."""
 
 import os
@@ -16,7 +20,20 @@ from xsession import XSession, check, wait_exit
 
 MESSAGE = os.environ["MESSAGE_BIN"]
 CLASSIC = os.environ["CLASSIC_BIN"]
-IMAGES = os.path.join(os.path.dirname(__file__), "..", "data", "screens")
+
+
+def release():
+    with open("/etc/os-release") as lines:
+        for line in lines:
+            key, _, value = line.strip().partition("=")
+            if key == "VERSION_CODENAME":
+                return value.strip('"')
+    return ""
+
+
+SCREENS = os.path.join(os.path.dirname(__file__), "..", "data", "screens")
+IMAGES = (os.path.join(SCREENS, release())
+          if release() and os.path.isdir(os.path.join(SCREENS, release())) else SCREENS)
 SCALES = ("1", "2")
 KINDS = {0: "Error", 1: "Warning", 2: "Information", 3: "Confirm"}
 

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the Debian package of a build tree with CPack, checks its relations
-# and runs lintian on it, installs it with apt on this machine, starts each
-# installed program under Xvfb, checks that its main window appears and
-# closes it, and removes the package again.
+# Builds the Debian package from debian/ with dpkg-buildpackage, as a
+# distribution would, in a copy of the source tree; checks its version, its
+# relations on this release and its debug symbols; runs lintian on it;
+# installs it with apt on this machine, runs the package's autopkgtest
+# (debian/tests) against it, and removes it again.
 #
-# usage: check_deb.sh <build dir>
-# The captions to expect come from TARVOLET_LITE_VERSION_TEXT and
-# TARVOLET_CLASSIC_VERSION_TEXT. Installing needs root, since apt installs
-# system-wide; without it the check stops after lintian. Runs that share the
-# machine take turns through a lock, since they install the same package.
+# usage: check_deb.sh <source dir> <build dir>
+# The version to expect comes from TARVOLET_VERSION. The unit tests are left
+# out of the package build (nocheck): the suite that runs this check runs
+# them itself. Installing needs root, since apt installs system-wide; without
+# it the check stops after lintian. Runs that share the machine take turns
+# through a lock, since they install the same package.
 set -euo pipefail
 
 fail() {
@@ -17,59 +19,8 @@ fail() {
     exit 1
 }
 
-# Starts a program as installed, waits for its main window, closes it with
-# Alt+F4 and checks that the program ends with status 0.
-start_and_close() {
-    local program=$1 title=$2
-    "/usr/bin/$program" &
-    local pid=$!
-    local window
-    if ! window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1); then
-        kill "$pid"
-        fail "no window \"$title\" from $program"
-    fi
-    # A window manager that has just started may not take the activation or
-    # the key yet, so try a few times.
-    local attempt
-    for attempt in 1 2 3 4 5 6; do
-        timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null || true
-        xdotool key alt+F4
-        timeout 5 tail --pid="$pid" -f /dev/null && break
-        if ((attempt == 6)); then
-            kill "$pid"
-            fail "$program still runs after Alt+F4"
-        fi
-    done
-    local status=0
-    wait "$pid" || status=$?
-    ((status == 0)) || fail "$program ended with status $status"
-    echo "$program: window \"$title\" shown and closed"
-}
-
-# Inside the X session of xvfb-run: a window manager to take Alt+F4, then each
-# program of the package in turn.
-x_session() {
-    openbox >/dev/null 2>&1 &
-    window_manager=$!
-    trap 'kill $window_manager' EXIT
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.1
-    done
-    start_and_close message "Tarvolet Lite v$TARVOLET_LITE_VERSION_TEXT"
-    if [[ " $* " == *" message-classic "* ]]; then
-        start_and_close message-classic "Tarvolet v$TARVOLET_CLASSIC_VERSION_TEXT"
-    fi
-}
-
-# xvfb-run runs a plain command, so the script calls itself for the session.
-if [[ ${1:-} == --x-session ]]; then
-    shift
-    x_session "$@"
-    exit
-fi
-
-build=$1
+source_dir=$(realpath "$1")
+build_dir=$(realpath "$2")
 
 scratch=$(mktemp -d)
 # apt reads a local package as its sandbox user, which must reach the file.
@@ -84,36 +35,81 @@ cleanup() {
 }
 trap cleanup EXIT
 
-if ! cpack -G DEB -B "$scratch" --config "$build/CPackConfig.cmake" >"$scratch/cpack.log" 2>&1; then
-    cat "$scratch/cpack.log" >&2
-    fail "cpack -G DEB"
+# The tree as a checkout holds it, without this build tree or any other.
+tree=$scratch/tarvolet
+mkdir "$tree"
+excludes=(--exclude-vcs --exclude='./build' --exclude='./build-*' --exclude='./obj-*')
+if [[ $build_dir == "$source_dir"/* ]]; then
+    excludes+=(--exclude="./${build_dir#"$source_dir"/}")
 fi
-debs=("$scratch"/tarvolet_*.deb)
-deb=${debs[0]}
-[[ -f $deb ]] || fail "cpack made no tarvolet_*.deb"
+tar -C "$source_dir" "${excludes[@]}" -cf - . | tar -C "$tree" -xf -
 
-# The Qt libraries, libqt6gui6 with the X11 platform plugin among them, come
-# from dpkg-shlibdeps; the SVG plugins are loaded at run time and declared by
-# hand. The Wayland plugin and the font are recommended: the programs run
-# without them, through XWayland and in another font.
+if ! (cd "$tree" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" \
+    dpkg-buildpackage -us -uc -b) >"$scratch/build.log" 2>&1; then
+    tail -n 60 "$scratch/build.log" >&2
+    fail "dpkg-buildpackage -us -uc -b"
+fi
+
+version=$(cd "$tree" && dpkg-parsechangelog -S Version)
+[[ $version == "$TARVOLET_VERSION" ]] ||
+    fail "debian/changelog is at $version, the project at $TARVOLET_VERSION"
+arch=$(dpkg --print-architecture)
+deb=$scratch/tarvolet_${version}_$arch.deb
+dbgsym=$scratch/tarvolet-dbgsym_${version}_$arch.deb
+changes=$scratch/tarvolet_${version}_$arch.changes
+for made in "$deb" "$dbgsym" "$changes"; do
+    [[ -f $made ]] || fail "dpkg-buildpackage made no $(basename "$made")"
+done
+[[ "$(dpkg-deb -f "$deb" Version)" == "$version" ]] || fail "the package is not at $version"
+
+# The relations name this release's packages: those that hold the Qt
+# libraries the programs link (from dpkg-shlibdeps), those that hold the
+# plugins Qt loads at run time (the SVG plugins draw the windows' pictures;
+# the X11 platform plugin), and the font the windows are laid out for. The
+# programs run without the Wayland plugin, through XWayland.
+owner() {
+    local owner
+    owner=$(dpkg-query -S "$1") || fail "no package holds $1"
+    echo "${owner%%:*}"
+}
 relation() {
     echo ", $(dpkg-deb -f "$deb" "$1"),"
 }
+multiarch=$(dpkg-architecture -q DEB_HOST_MULTIARCH)
+needed=(fonts-liberation)
+for file in libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6 \
+    qt6/plugins/imageformats/libqsvg.so qt6/plugins/iconengines/libqsvgicon.so \
+    qt6/plugins/platforms/libqxcb.so; do
+    package=$(owner "/usr/lib/$multiarch/$file") || exit 1
+    needed+=("$package")
+done
 depends=$(relation Depends)
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
-    [[ $depends =~ ,\ ${needed}[\ ,] ]] || fail "Depends lacks $needed:$depends"
+for package in "${needed[@]}"; do
+    [[ $depends =~ ,\ ${package}[\ ,] ]] || fail "Depends lacks $package:$depends"
 done
-for needless in qt6-qpa-plugins fonts-liberation qt6-wayland; do
-    [[ ! $depends =~ ,\ ${needless}[\ ,] ]] || fail "Depends holds $needless:$depends"
-done
-recommends=$(relation Recommends)
-for recommended in fonts-liberation qt6-wayland; do
-    [[ $recommends =~ ,\ ${recommended}[\ ,] ]] || fail "Recommends lacks $recommended:$recommends"
-done
+[[ ! $depends =~ ,\ qt6-wayland[\ ,] ]] || fail "Depends holds qt6-wayland:$depends"
+[[ "$(relation Recommends)" =~ ,\ qt6-wayland[\ ,] ]] || fail "Recommends lacks qt6-wayland"
 
-# lintian as a Debian maintainer runs it: no error, no warning, and none of
-# its notes on missing hardening (fortified calls, relro, bindnow, PIE).
-if ! report=$(lintian --fail-on error,warning --display-info "$deb" 2>&1); then
+# The debug symbols of each program are in the -dbgsym package, found by the
+# program's build id as debuggers look them up.
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+debug_contents=$(dpkg-deb -c "$dbgsym" | awk '{print $6}')
+programs=()
+for program in message message-classic; do
+    grep -qx "\./usr/bin/$program" <<<"$contents" || continue
+    programs+=("$program")
+    dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/bin/$program" >"$scratch/$program"
+    build_id=$(readelf -n "$scratch/$program" | awk '/Build ID:/ {print $3}')
+    [[ -n $build_id ]] || fail "$program has no build id"
+    grep -qx "\./usr/lib/debug/\.build-id/${build_id:0:2}/${build_id:2}\.debug" <<<"$debug_contents" ||
+        fail "the -dbgsym package lacks the debug symbols of $program"
+done
+[[ " ${programs[*]} " == *" message "* ]] || fail "the package holds no usr/bin/message"
+
+# lintian as a Debian maintainer runs it on what the build made: no error, no
+# warning, and none of its notes on missing hardening (fortified calls,
+# relro, bindnow, PIE).
+if ! report=$(lintian --fail-on error,warning --display-info "$changes" 2>&1); then
     echo "$report" >&2
     fail "lintian reports errors or warnings"
 fi
@@ -122,23 +118,10 @@ if grep '^I: .* hardening-' <<<"$report" >&2; then
 fi
 echo "lintian: no errors, warnings or hardening notes"
 
-# The newest entry of the changelog is the package's own version.
-version=$(dpkg-deb -f "$deb" Version)
-newest=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/tarvolet/changelog.Debian.gz |
-    zcat | head -n 1)
-[[ $newest == "tarvolet ($version) "* ]] || fail "changelog starts with \"$newest\", not $version"
-
 if ((EUID != 0)); then
     echo "not root: cannot install a package here"
     exit 77
 fi
-
-programs=()
-contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for program in message message-classic; do
-    grep -qx "\./usr/bin/$program" <<<"$contents" && programs+=("$program")
-done
-[[ " ${programs[*]} " == *" message "* ]] || fail "the package holds no usr/bin/message"
 
 exec 9>/var/lock/tarvolet-package-test.lock
 flock 9
@@ -151,14 +134,13 @@ installed=yes
 [[ "$(dpkg-query -W -f='${Status}' tarvolet)" == "install ok installed" ]] ||
     fail "apt-get did not install tarvolet"
 
-# xvfb-run -a takes the first free display from its start number on; a
-# random start keeps it clear of other sessions that start at the same time.
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-    xvfb-run -a -n $((100 + RANDOM % 400)) -s "-screen 0 1280x1024x24" \
-    "$0" --x-session "${programs[@]}" || fail "the programs did not start and close under Xvfb"
+# The package's own autopkgtest, run from the source tree as autopkgtest
+# runs it.
+(cd "$tree" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM debian/tests/smoke) ||
+    fail "debian/tests/smoke against the installed package"
 
 apt-get remove -y -o DPkg::Lock::Timeout=300 tarvolet >"$scratch/apt.log" 2>&1 ||
     fail "apt-get remove tarvolet: $(cat "$scratch/apt.log")"
 installed=no
 [[ ! -e /usr/bin/message ]] || fail "/usr/bin/message is still there after removal"
-echo "$(basename "$deb"): installed, started, removed"
+echo "$(basename "$deb"): built, installed, tested, removed"

@@ -9,7 +9,7 @@
 # usage: check_install.sh <build dir> <program>...
 # The programs are those the build tree holds (message, message-classic);
 # the versions to expect come from TARVOLET_LITE_VERSION,
-# TARVOLET_CLASSIC_VERSION and TARVOLET_PRODUCT_VERSION.
+# TARVOLET_CLASSIC_VERSION; the Windows product version is 1.0.0.0 in both.
 set -uo pipefail
 
 build=$1
@@ -53,12 +53,13 @@ expected_files() {
         echo "share/icons/hicolor/$size/apps/$id.png"
     done
     echo "share/man/man1/$program.1.gz"
+    echo "share/metainfo/$id.metainfo.xml"
 }
 
 app_id() {
     case $1 in
-    message) echo org.example.Tarvolet.Lite ;;
-    message-classic) echo org.example.Tarvolet ;;
+    message) echo org.example.tarvolet.lite ;;
+    message-classic) echo org.example.tarvolet ;;
     *) return 1 ;;
     esac
 }
@@ -79,14 +80,8 @@ product_name() {
 
 expected=$(
     {
-        echo "share/doc/tarvolet/changelog.Debian.gz"
-        echo "share/doc/tarvolet/copyright"
-        echo "share/lintian/overrides/tarvolet"
         for program in "${programs[@]}"; do
             expected_files "$program" "$(app_id "$program")"
-            if [[ $program == message ]]; then
-                echo "share/metainfo/org.example.Tarvolet.Lite.metainfo.xml"
-            fi
         done
     } | sort
 )
@@ -117,26 +112,36 @@ for program in "${programs[@]}"; do
     done
 
     page=$root/share/man/man1/$program.1.gz
+    # Every warning groff knows (-ww), through man as a reader meets the page
+    # and through groff alone; and no control character, which some groff
+    # releases pass over in silence.
     warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
-        man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+        man --warnings=w -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
     [[ -z $warnings ]] || fail "man $program: $warnings"
+    warnings=$(zcat "$page" | LC_ALL=C.UTF-8 groff -man -ww -z -Tutf8 2>&1)
+    [[ -z $warnings ]] || fail "groff -man -ww $program.1: $warnings"
+    controls=$(zcat "$page" | LC_ALL=C grep -n $'[\x01-\x08\x0b-\x1f\x7f]')
+    [[ -z $controls ]] || fail "$program.1 holds a control character: $controls"
     zcat "$page" | grep -q "^\.TH .*$(file_version "$program")" ||
         fail "man page of $program does not carry version $(file_version "$program")"
+
+    # AppStream metadata without an error, a warning or a pedantic remark.
+    metainfo=$root/share/metainfo/$id.metainfo.xml
+    if ! report=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) ||
+        grep -q '^[EWP]:' <<<"$report"; then
+        fail "appstreamcli validate --pedantic $id.metainfo.xml: $report"
+    fi
+    grep -q "<release version=\"$(file_version "$program")\"" "$metainfo" ||
+        fail "metainfo of $program does not list release $(file_version "$program")"
 done
 
-if [[ " ${programs[*]} " == *" message "* ]]; then
-    metainfo=$root/share/metainfo/org.example.Tarvolet.Lite.metainfo.xml
-    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
-    # Checks the metainfo against the desktop entry and icons installed beside it.
-    appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
-    grep -q "<release version=\"$TARVOLET_LITE_VERSION\"" "$metainfo" ||
-        fail "metainfo does not list release $TARVOLET_LITE_VERSION"
-fi
+# Checks the metainfo against the desktop entries and icons installed beside it.
+appstreamcli validate-tree --pedantic --no-net "$root" || fail "appstreamcli validate-tree"
 
 # The version resources: the exact lines each program's .rc must hold.
 rc_lines() {
     local program=$1
-    local file product=$TARVOLET_PRODUCT_VERSION.0 name
+    local file product=1.0.0.0 name
     file=$(file_version "$program").0
     name=$(product_name "$program")
     echo "FILEVERSION ${file//./,}"
