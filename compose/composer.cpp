@@ -41,8 +41,6 @@ void Composer<Window>::setUpComposer(const controls::ComposerControls &form)
     m_chkMessage = form.chkMessage;
     m_messageText = form.messageText;
 
-    // In the middle of the screen, also where no window manager places it.
-    centreOnScreen(this);
     controls::showTypeImages(form.errorImage, form.warningImage, form.informationImage,
                              form.confirmationImage);
     using controls::Glyph;
@@ -50,6 +48,9 @@ void Composer<Window>::setUpComposer(const controls::ComposerControls &form)
     controls::setGlyph(form.btnCancel, Glyph::Cancel);
     controls::setGlyph(form.btnPreview, Glyph::Preview);
     fitCaptions(this);
+    // In the middle of the screen, also where no window manager places it;
+    // once the captions have fitted, which may widen the window.
+    centreOnScreen(this);
     keepTabStopOnSelected(this);
     setFieldEnabled(form.delay.picker, false);
     controls::describeDelay(m_delayControls);
