@@ -6,6 +6,7 @@ box of many lines stays on the screen with its buttons; the keyboard alone
 opens every link of the About window."""
 
 import os
+import sys
 import tempfile
 
 from xsession import XSession, check, wait_exit
@@ -134,14 +135,19 @@ def links_by_keys(x, folder):
 
 
 def main():
+    # "alt-tab": only the Alt+Tab flows, which run as a test of their own.
+    alt_tab = sys.argv[1:] == ["alt-tab"]
     flows = 0
     with tempfile.TemporaryDirectory() as folder:
         for wm in ("openbox", "xfwm4", "icewm", False):
+            if alt_tab and not wm:
+                continue
             with XSession(*SCREEN, wm=wm) as x:
-                if wm:
+                if alt_tab:
                     alt_tab_brings_back(x, LITE, LITE_TITLE, "F10", "About Tarvolet Lite")
                     alt_tab_brings_back(x, CLASSIC, CLASSIC_TITLE, "alt+a", "About Tarvolet")
                     flows += 2
+                    continue
                 typing_at_once_fills_memo(x, folder)
                 tall_box_fits(x)
                 links_by_keys(x, folder)
