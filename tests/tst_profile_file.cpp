@@ -2,6 +2,7 @@
 // The files under a profile: what is read and what is refused, and how a
 // save keeps what other users rely on, down to a full disk.
 #include "child_process.h"
+#include "file_bytes.h"
 #include "file_read.h"
 #include "file_size_limit.h"
 #include "posix_file.h"
@@ -52,18 +53,6 @@ QByteArray oldFile()
 QByteArray saved(const QByteArray &old)
 {
     return platform::Content(old).withValues(u"Message1", kMessage);
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 struct stat statusOf(const QString &path)

@@ -3,6 +3,7 @@
 // between two writes, leaves a file that reads as the old message or as the
 // new one, whichever way the save goes. The save runs under strace, which
 // kills it before the n-th call of each system call that changes a file.
+#include "file_bytes.h"
 #include "profile_text.h"
 
 #include <QDir>
@@ -25,12 +26,6 @@ const QStringList kSteps = {u"write"_s,     u"pwrite64"_s,  u"fallocate"_s,   u"
                             u"fsync"_s,     u"fdatasync"_s, u"fchown"_s,      u"fchmod"_s,
                             u"fsetxattr"_s, u"linkat"_s,    u"rename"_s,      u"renameat2"_s,
                             u"unlink"_s,    u"openat"_s,    u"fremovexattr"_s};
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Writes into the file itself, so that its links stay.
 bool rewrite(const QString &path, const QByteArray &bytes)

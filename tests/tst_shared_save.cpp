@@ -3,6 +3,7 @@
 // under a user id of its own (setpriv), as on a multi-user machine: the
 // shared group folder where both save the same file, and the world-writable
 // sticky folder where one may plant links for the other.
+#include "file_bytes.h"
 #include "profile_text.h"
 
 #include <QDir>
@@ -40,18 +41,6 @@ const QByteArray kSharedFile = "; shared notices\r\n[Other]\r\nName=keep\r\n\r\n
                                "Text=The server goes down at noon today.\r\nType=1\r\n"
                                "Delay=TRUE\r\nTime=15\r\nButtons=OKCANCEL\r\n\r\n[Tail]\r\n"
                                "Key=value\r\n";
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 bool own(const QString &path, uid_t user, gid_t group, mode_t mode)
 {
