@@ -18,9 +18,9 @@ QString usage()
 
 std::optional<int> answerOnConsole(const QString &firstParameter)
 {
-    return platform::answerOnConsole({QLatin1StringView(version::kClassicProgram),
-                                      QLatin1StringView(version::kClassicText), usage()},
-                                     firstParameter);
+    return program::answerOnConsole({QLatin1StringView(version::kClassicProgram),
+                                     QLatin1StringView(version::kClassicText), usage()},
+                                    firstParameter);
 }
 
 } // namespace classic

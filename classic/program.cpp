@@ -14,19 +14,19 @@
 
 int main(int argc, char *argv[])
 {
-    platform::openMissingStandardStreams();
+    text::openMissingStandardStreams();
     // Decided before there is a display; Qt sees only the program name, so
     // that none of Qt's options (-stylesheet, -reverse...) is taken.
     if (const std::optional<int> status =
-            classic::answerOnConsole(platform::fromArgv(argc, argv).value(1)))
+            classic::answerOnConsole(program::fromArgv(argc, argv).value(1)))
         return *status;
 
-    const platform::ProgramIdentity identity{QLatin1StringView(version::kClassicProgram),
-                                             QStringLiteral("Message"),
-                                             QString::fromLatin1(version::kClassicAppId)};
-    return platform::runWithDisplay(argv[0], identity, [](QApplication &) {
+    const program::ProgramIdentity identity{QLatin1StringView(version::kClassicProgram),
+                                            QStringLiteral("Message"),
+                                            QString::fromLatin1(version::kClassicAppId)};
+    return program::runWithDisplay(argv[0], identity, [](QApplication &) {
         SystemServices system;
         classic::TfrmMain frmMain(system.services());
-        return platform::runMainWindow(frmMain);
+        return program::runMainWindow(frmMain);
     });
 }

@@ -13,19 +13,19 @@ QIcon glyphIcon(Glyph glyph)
 {
     switch (glyph) {
     case Glyph::OK:
-        return platform::builtInIcon(QStringLiteral(":/glyphs/ok"));
+        return widgets::builtInIcon(QStringLiteral(":/glyphs/ok"));
     case Glyph::Cancel:
-        return platform::builtInIcon(QStringLiteral(":/glyphs/cancel"));
+        return widgets::builtInIcon(QStringLiteral(":/glyphs/cancel"));
     case Glyph::About:
-        return platform::builtInIcon(QStringLiteral(":/glyphs/about"));
+        return widgets::builtInIcon(QStringLiteral(":/glyphs/about"));
     case Glyph::Help:
-        return platform::builtInIcon(QStringLiteral(":/glyphs/help"));
+        return widgets::builtInIcon(QStringLiteral(":/glyphs/help"));
     case Glyph::Preview:
-        return platform::builtInIcon(QStringLiteral(":/glyphs/preview"));
+        return widgets::builtInIcon(QStringLiteral(":/glyphs/preview"));
     case Glyph::Load:
-        return platform::builtInIcon(QStringLiteral(":/glyphs/load"));
+        return widgets::builtInIcon(QStringLiteral(":/glyphs/load"));
     case Glyph::Save:
-        return platform::builtInIcon(QStringLiteral(":/glyphs/save"));
+        return widgets::builtInIcon(QStringLiteral(":/glyphs/save"));
     }
     return {};
 }
@@ -46,7 +46,7 @@ void showTypeImages(QLabel *error, QLabel *warning, QLabel *information, QLabel 
                   {information, DialogType::Information},
                   {confirmation, DialogType::Confirmation}};
     for (const auto &[image, type] : images)
-        image->setPixmap(platform::typeImage(type).pixmap(32, 32));
+        image->setPixmap(widgets::typeImage(type).pixmap(32, 32));
 }
 
 } // namespace controls

@@ -8,7 +8,7 @@ class QLabel;
 // The pictures both editions' forms wear: the four kinds' images beside the
 // type choices and the push buttons' glyphs. Each is loaded here and only
 // here, from the pictures rendered at build time (built_in_image.h), but for
-// the kinds' images, which the message box wears too (platform::typeImage).
+// the kinds' images, which the message box wears too (widgets::typeImage).
 namespace controls {
 
 enum class Glyph { OK, Cancel, About, Help, Preview, Load, Save };

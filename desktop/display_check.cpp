@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-namespace platform {
+namespace desktop {
 
 namespace {
 
@@ -116,4 +116,4 @@ DisplayChoice chooseDisplay(const DisplayEnvironment &environment, const Display
     return {{}, QStringLiteral("no display (DISPLAY and WAYLAND_DISPLAY are not set)")};
 }
 
-} // namespace platform
+} // namespace desktop

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace platform {
+namespace desktop {
 
 // The variables that say where windows go, as the user left them.
 struct DisplayEnvironment
@@ -49,4 +49,4 @@ DisplayChoice chooseDisplay(const DisplayEnvironment &environment, const Display
 // connect to its display.
 QString connectionProblem(const DisplayEnvironment &environment);
 
-} // namespace platform
+} // namespace desktop

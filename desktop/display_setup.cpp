@@ -22,7 +22,7 @@
 #include <cstring>
 #endif
 
-namespace platform {
+namespace desktop {
 
 namespace {
 
@@ -91,7 +91,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
     // and would then abort.
     if (type == QtFatalMsg) {
         g_held->standardError.release(/*passOn=*/false);
-        printError(g_held->program, g_held->problem);
+        text::printError(g_held->program, g_held->problem);
         ::_exit(g_held->status);
     }
     g_held->previous(type, context, text);
@@ -225,4 +225,4 @@ void restoreEnvironment(const DisplayChoice &choice)
         qunsetenv("QT_QPA_PLATFORM");
 }
 
-} // namespace platform
+} // namespace desktop

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace platform {
+namespace desktop {
 
 struct HeldMessages;
 
@@ -48,4 +48,4 @@ void restoreEnvironment(const DisplayChoice &choice);
 // The probes prepareDisplay() uses, which ask this machine.
 DisplayProbes systemProbes();
 
-} // namespace platform
+} // namespace desktop

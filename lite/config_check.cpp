@@ -58,22 +58,22 @@ QString describeCheck(const config::FileMessage &message)
 }
 
 int checkConfigFile(const QString &file, const QString &programFolder, const QString &currentFolder,
-                    const platform::TimeFormat &format)
+                    const text::TimeFormat &format)
 {
     const QLatin1String program(version::kLiteProgram);
     const QStringList candidates =
         config::configPathCandidates(u"/c"_s + file, programFolder, currentFolder);
     const config::LaunchRead launch = config::readLaunchFile(candidates, format);
     if (launch.fileName.isEmpty()) {
-        platform::printError(program, u"File "_s + candidates.first() + u" does not exist."_s);
+        text::printError(program, u"File "_s + candidates.first() + u" does not exist."_s);
         return kMissingFile;
     }
     const config::FileRead &read = launch.read;
     if (read.error) {
-        platform::printError(program, sentence(read.error->message));
+        text::printError(program, sentence(read.error->message));
         return exitCodeOf(read.error->fault);
     }
-    platform::printOut(describeCheck(read.message) + u'\n');
+    text::printOut(describeCheck(read.message) + u'\n');
     return 0;
 }
 

@@ -6,7 +6,7 @@
 namespace config {
 struct FileMessage;
 }
-namespace platform {
+namespace text {
 struct TimeFormat;
 }
 
@@ -23,6 +23,6 @@ QString describeCheck(const config::FileMessage &message);
 // goes to standard error as one line, the description of a good file to
 // standard output.
 int checkConfigFile(const QString &file, const QString &programFolder, const QString &currentFolder,
-                    const platform::TimeFormat &format);
+                    const text::TimeFormat &format);
 
 } // namespace lite

@@ -36,8 +36,8 @@ FileError failure(Fault fault, const QString &message, Key key)
 
 // The Delay and Time keys: a Time of a clock time's shape must be a valid
 // one, any other must be a number.
-std::optional<FileError> readMoment(const platform::ProfileSnapshot &ini,
-                                    const platform::TimeFormat &format, Moment &moment)
+std::optional<FileError> readMoment(const text::ProfileSnapshot &ini,
+                                    const text::TimeFormat &format, Moment &moment)
 {
     if (!delayFromText(ini.readString(kSection, kDelay, kMissingDelay.toString())))
         return std::nullopt;
@@ -45,18 +45,18 @@ std::optional<FileError> readMoment(const platform::ProfileSnapshot &ini,
     if (isClockTime(time, format)) {
         moment.clockTime = clockTimeFromText(time, format).value_or(QTime());
         if (!moment.clockTime->isValid())
-            return failure(Fault::RejectedTime, platform::notATime(time), Key::Time);
+            return failure(Fault::RejectedTime, text::notATime(time), Key::Time);
         return std::nullopt;
     }
     const std::optional<int> minutes = minutesFromText(time);
     if (!minutes)
-        return failure(Fault::RejectedTime, platform::notAnInteger(time), Key::Time);
+        return failure(Fault::RejectedTime, text::notAnInteger(time), Key::Time);
     moment.minutes = std::clamp(*minutes, 0, kMaxMinutes);
     return std::nullopt;
 }
 
-std::optional<FileError> readKeys(const platform::ProfileSnapshot &ini,
-                                  const platform::TimeFormat &format, FileMessage &message)
+std::optional<FileError> readKeys(const text::ProfileSnapshot &ini, const text::TimeFormat &format,
+                                  FileMessage &message)
 {
     message.text = core::toLineBreaks(ini.readString(kSection, kText, {}));
 
@@ -91,31 +91,30 @@ std::optional<FileError> readKeys(const platform::ProfileSnapshot &ini,
     return std::nullopt;
 }
 
-QString timeValue(const Moment &moment, const platform::TimeFormat &format)
+QString timeValue(const Moment &moment, const text::TimeFormat &format)
 {
     if (moment.clockTime)
         return clockTimeToText(*moment.clockTime, format);
     return minutesToText(moment.minutes);
 }
 
-FileError readFailure(const platform::ReadError &error)
+FileError readFailure(const text::ReadError &error)
 {
-    return failure(error.reason() == platform::ReadError::Reason::Unreadable
-                       ? Fault::Unreadable
-                       : Fault::NotAMessageFile,
+    return failure(error.reason() == text::ReadError::Reason::Unreadable ? Fault::Unreadable
+                                                                         : Fault::NotAMessageFile,
                    error.message(), Key::Text);
 }
 
 } // namespace
 
-FileRead readFile(const QString &fileName, const platform::TimeFormat &format)
+FileRead readFile(const QString &fileName, const text::TimeFormat &format)
 {
     FileRead read;
-    std::optional<platform::ProfileSnapshot> ini;
+    std::optional<text::ProfileSnapshot> ini;
     // The file layer raises its errors; they end here, as the read's own.
     try {
-        ini = platform::PrivateProfile(fileName).read();
-    } catch (const platform::ReadError &error) {
+        ini = text::PrivateProfile(fileName).read();
+    } catch (const text::ReadError &error) {
         read.error = readFailure(error);
         return read;
     }
@@ -123,15 +122,15 @@ FileRead readFile(const QString &fileName, const platform::TimeFormat &format)
     return read;
 }
 
-LaunchRead readLaunchFile(const QStringList &candidates, const platform::TimeFormat &format)
+LaunchRead readLaunchFile(const QStringList &candidates, const text::TimeFormat &format)
 {
     LaunchRead launch;
     for (const QString &candidate : candidates) {
         std::optional<QByteArray> bytes;
         // The file layer raises its errors; they end here, as the read's own.
         try {
-            bytes = platform::readRegularFile(candidate);
-        } catch (const platform::ReadError &error) {
+            bytes = text::readRegularFile(candidate);
+        } catch (const text::ReadError &error) {
             if (QFileInfo(candidate).isDir())
                 continue;
             launch.fileName = candidate;
@@ -140,22 +139,22 @@ LaunchRead readLaunchFile(const QStringList &candidates, const platform::TimeFor
         }
         if (bytes) {
             launch.fileName = candidate;
-            launch.read.error = readKeys(platform::ProfileSnapshot(platform::Content(*bytes)),
-                                         format, launch.read.message);
+            launch.read.error =
+                readKeys(text::ProfileSnapshot(text::Content(*bytes)), format, launch.read.message);
             return launch;
         }
     }
     // No file: one without keys, whose Type fails.
-    launch.read.error = readKeys(platform::ProfileSnapshot(platform::Content(QByteArray())), format,
-                                 launch.read.message);
+    launch.read.error =
+        readKeys(text::ProfileSnapshot(text::Content(QByteArray())), format, launch.read.message);
     return launch;
 }
 
 std::optional<FileError> writeFile(const QString &fileName, const FileMessage &message,
-                                   const platform::TimeFormat &format)
+                                   const text::TimeFormat &format)
 {
     const ButtonsValue buttons = message.buttons.value_or(ButtonsValue{});
-    QList<platform::Entry> entries{
+    QList<text::Entry> entries{
         {kText.toString(), core::fromLineBreaks(message.text)},
         {kType.toString(), QString::number(typeToCode(message.type.value_or(kStartType)))},
         {kDelay.toString(), delayToText(message.moment.clockTime || message.moment.minutes > 0)},
@@ -167,8 +166,8 @@ std::optional<FileError> writeFile(const QString &fileName, const FileMessage &m
     if (message.timeout)
         entries.append({kTimeout.toString(), QString::number(*message.timeout)});
     try {
-        platform::PrivateProfile(fileName).writeValues(kSection, entries);
-    } catch (const platform::Error &error) {
+        text::PrivateProfile(fileName).writeValues(kSection, entries);
+    } catch (const text::Error &error) {
         return failure(Fault::Unwritable, error.message(), Key::Text);
     }
     return std::nullopt;
@@ -202,9 +201,9 @@ bool delayFromText(QStringView value)
     return value == kTrue;
 }
 
-QString clockTimeToText(QTime time, const platform::TimeFormat &format)
+QString clockTimeToText(QTime time, const text::TimeFormat &format)
 {
-    return platform::timeToText(time, format);
+    return text::timeToText(time, format);
 }
 
 QString minutesToText(int minutes)
@@ -212,32 +211,32 @@ QString minutesToText(int minutes)
     return QString::number(minutes);
 }
 
-bool isClockTime(QStringView value, const platform::TimeFormat &format)
+bool isClockTime(QStringView value, const text::TimeFormat &format)
 {
-    return platform::hasClockTimeShape(value, format);
+    return text::hasClockTimeShape(value, format);
 }
 
-std::optional<QTime> clockTimeFromText(const QString &value, const platform::TimeFormat &format)
+std::optional<QTime> clockTimeFromText(const QString &value, const text::TimeFormat &format)
 {
-    return platform::parseTime(value, format);
+    return text::parseTime(value, format);
 }
 
 std::optional<int> minutesFromText(const QString &value)
 {
-    return platform::parseInteger(value);
+    return text::parseInteger(value);
 }
 
 std::optional<int> timeoutFromText(const QString &value)
 {
-    const std::optional<qint32> seconds = platform::parseInteger(value);
+    const std::optional<qint32> seconds = text::parseInteger(value);
     if (!seconds || *seconds < 0 || *seconds > kMaxTimeoutSeconds)
         return std::nullopt;
     return seconds;
 }
 
-platform::TimeFormat timeFormat()
+text::TimeFormat timeFormat()
 {
-    return platform::TimeFormat::fromLocale(QLocale());
+    return text::TimeFormat::fromLocale(QLocale());
 }
 
 } // namespace config

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace platform {
+namespace text {
 struct TimeFormat;
 }
 
@@ -107,7 +107,7 @@ struct FileRead
 
 // Reads the file once and its keys in order, stopping at the first one
 // that fails. A missing file reads as one without keys (whose Type fails).
-[[nodiscard]] FileRead readFile(const QString &fileName, const platform::TimeFormat &format);
+[[nodiscard]] FileRead readFile(const QString &fileName, const text::TimeFormat &format);
 
 // The file a run from the command line shows: the first of the candidate
 // names under which a file stands (a folder of the name is skipped), read
@@ -121,13 +121,13 @@ struct LaunchRead
     FileRead read;
 };
 [[nodiscard]] LaunchRead readLaunchFile(const QStringList &candidates,
-                                        const platform::TimeFormat &format);
+                                        const text::TimeFormat &format);
 
 // Writes Text, Type, Delay, Time and Buttons, and Title and Timeout where
 // the message has them, in one replacement of the file: a failing write
 // leaves the file as it was. The message's type must be set.
 [[nodiscard]] std::optional<FileError>
-writeFile(const QString &fileName, const FileMessage &message, const platform::TimeFormat &format);
+writeFile(const QString &fileName, const FileMessage &message, const text::TimeFormat &format);
 
 // The file numbers the kinds its own way: error 0, warning 1, information
 // 2, confirmation 3.
@@ -150,18 +150,18 @@ inline constexpr QStringView kMissingDelay = u"TRUE";
 
 // The Time value: a clock time (the picker's time of day) or the minutes
 // on the bar, also 0 when nothing waits.
-QString clockTimeToText(QTime time, const platform::TimeFormat &format);
+QString clockTimeToText(QTime time, const text::TimeFormat &format);
 QString minutesToText(int minutes);
 
-// A value of a clock time's shape (see platform::hasClockTimeShape) is
+// A value of a clock time's shape (see text::hasClockTimeShape) is
 // one, written under whatever locale; any other value is minutes. So a
 // clock time saved on a desktop of another locale loads on this one, and a
 // value of that shape that is no valid time fails as a time.
-bool isClockTime(QStringView value, const platform::TimeFormat &format);
+bool isClockTime(QStringView value, const text::TimeFormat &format);
 
 // The Time value read as a clock time or as minutes; nothing when it is
 // no such value.
-std::optional<QTime> clockTimeFromText(const QString &value, const platform::TimeFormat &format);
+std::optional<QTime> clockTimeFromText(const QString &value, const text::TimeFormat &format);
 std::optional<int> minutesFromText(const QString &value);
 
 // The Timeout value: seconds from 0 to kMaxTimeoutSeconds, as the Type
@@ -169,6 +169,6 @@ std::optional<int> minutesFromText(const QString &value);
 std::optional<int> timeoutFromText(const QString &value);
 
 // Clock times are written and read in the user's long time format.
-platform::TimeFormat timeFormat();
+text::TimeFormat timeFormat();
 
 } // namespace config

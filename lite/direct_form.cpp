@@ -41,21 +41,21 @@ QString invalid(const QString &value, QLatin1StringView option, QLatin1StringVie
 }
 
 std::optional<QString> takeText(StartRequest &request, const QString &value,
-                                const platform::TimeFormat &)
+                                const text::TimeFormat &)
 {
     request.direct.text = value;
     return std::nullopt;
 }
 
 std::optional<QString> takeTextFile(StartRequest &request, const QString &value,
-                                    const platform::TimeFormat &)
+                                    const text::TimeFormat &)
 {
     request.direct.textFile = value;
     return std::nullopt;
 }
 
 std::optional<QString> takeType(StartRequest &request, const QString &value,
-                                const platform::TimeFormat &)
+                                const text::TimeFormat &)
 {
     const std::optional<DialogType> type = typeFromWord(value);
     if (!type)
@@ -65,7 +65,7 @@ std::optional<QString> takeType(StartRequest &request, const QString &value,
 }
 
 std::optional<QString> takeButtons(StartRequest &request, const QString &value,
-                                   const platform::TimeFormat &)
+                                   const text::TimeFormat &)
 {
     const std::optional<ButtonSet> buttons = buttonsFromWords(value);
     if (!buttons)
@@ -76,7 +76,7 @@ std::optional<QString> takeButtons(StartRequest &request, const QString &value,
 }
 
 std::optional<QString> takeMinutes(StartRequest &request, const QString &value,
-                                   const platform::TimeFormat &)
+                                   const text::TimeFormat &)
 {
     request.direct.minutes = minutesFromText(value);
     if (!request.direct.minutes)
@@ -85,7 +85,7 @@ std::optional<QString> takeMinutes(StartRequest &request, const QString &value,
 }
 
 std::optional<QString> takeClockTime(StartRequest &request, const QString &value,
-                                     const platform::TimeFormat &format)
+                                     const text::TimeFormat &format)
 {
     request.direct.at = clockTimeFromText(value, format);
     if (!request.direct.at)
@@ -94,14 +94,14 @@ std::optional<QString> takeClockTime(StartRequest &request, const QString &value
 }
 
 std::optional<QString> takeTitle(StartRequest &request, const QString &value,
-                                 const platform::TimeFormat &)
+                                 const text::TimeFormat &)
 {
     request.direct.title = value;
     return std::nullopt;
 }
 
 std::optional<QString> takeTimeout(StartRequest &request, const QString &value,
-                                   const platform::TimeFormat &)
+                                   const text::TimeFormat &)
 {
     const std::optional<std::chrono::seconds> timeout = timeoutFromText(value);
     if (!timeout)
@@ -111,14 +111,14 @@ std::optional<QString> takeTimeout(StartRequest &request, const QString &value,
 }
 
 std::optional<QString> takeQuestion(StartRequest &request, const QString &,
-                                    const platform::TimeFormat &)
+                                    const text::TimeFormat &)
 {
     request.direct.question = true;
     return std::nullopt;
 }
 
 std::optional<QString> takeCheck(StartRequest &request, const QString &value,
-                                 const platform::TimeFormat &)
+                                 const text::TimeFormat &)
 {
     request.checkFile = value;
     return std::nullopt;
@@ -223,26 +223,26 @@ StartRequest combined(StartRequest request, const QStringList &given)
 // before bad values wherever they stand, and takes "-" and "--" for
 // arguments and "-abc" for three options, which would change the refusals
 // scripts already see.
-StartRequest parseOptions(const QStringList &parameters, const platform::TimeFormat &format)
+StartRequest parseOptions(const QStringList &parameters, const text::TimeFormat &format)
 {
     StartRequest request{StartRequest::Action::Direct, {}, {}, {}, false};
     QStringList given;
     for (qsizetype i = 0; i < parameters.size(); ++i) {
         const QString &parameter = parameters.at(i);
-        switch (platform::classify(parameter)) {
-        case platform::FirstParameter::Help:
+        switch (program::classify(parameter)) {
+        case program::FirstParameter::Help:
             return {StartRequest::Action::Help, {}, {}, {}, false};
-        case platform::FirstParameter::Version:
+        case program::FirstParameter::Version:
             return {StartRequest::Action::Version, {}, {}, {}, false};
-        case platform::FirstParameter::NotAnOption:
+        case program::FirstParameter::NotAnOption:
             return refused(u"unexpected argument '%1'"_s.arg(parameter));
-        case platform::FirstParameter::OtherOption:
+        case program::FirstParameter::OtherOption:
             break;
         }
         const QString name = optionName(parameter);
         const Option *option = findOption(name);
         if (!option)
-            return refused(platform::unknownOption(name), /*withUsage=*/true);
+            return refused(program::unknownOption(name), /*withUsage=*/true);
         QString value;
         if (option->value.isEmpty()) {
             if (name.size() < parameter.size())
@@ -274,21 +274,21 @@ Message DirectMessage::message() const
     return Message{textFile ? text : core::toLineBreaks(text), type, buttons, title, timeout};
 }
 
-StartRequest startRequest(const QStringList &arguments, const platform::TimeFormat &format)
+StartRequest startRequest(const QStringList &arguments, const text::TimeFormat &format)
 {
     const QString first = arguments.value(1);
-    switch (platform::classify(first)) {
-    case platform::FirstParameter::NotAnOption:
+    switch (program::classify(first)) {
+    case program::FirstParameter::NotAnOption:
         return {};
-    case platform::FirstParameter::Help:
+    case program::FirstParameter::Help:
         return {StartRequest::Action::Help, {}, {}, {}, false};
-    case platform::FirstParameter::Version:
+    case program::FirstParameter::Version:
         return {StartRequest::Action::Version, {}, {}, {}, false};
-    case platform::FirstParameter::OtherOption:
+    case program::FirstParameter::OtherOption:
         break;
     }
     if (!findOption(optionName(first)))
-        return refused(platform::unknownOption(first), /*withUsage=*/true);
+        return refused(program::unknownOption(first), /*withUsage=*/true);
     return parseOptions(arguments.mid(1), format);
 }
 
@@ -347,7 +347,7 @@ std::optional<int> minutesFromText(const QString &text)
     return decimal(text, kMaxMinutes);
 }
 
-std::optional<QTime> clockTimeFromText(const QString &text, const platform::TimeFormat &format)
+std::optional<QTime> clockTimeFromText(const QString &text, const text::TimeFormat &format)
 {
     // What the .cfg reader takes as a clock time; anything else would be
     // minutes there.

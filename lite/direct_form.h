@@ -13,7 +13,7 @@
 #include <optional>
 #include <span>
 
-namespace platform {
+namespace text {
 struct TimeFormat;
 }
 
@@ -88,7 +88,7 @@ struct Option
     // Takes the value into the request; the error when the value is bad.
     // None for --help and --version, which are answered wherever they stand.
     std::optional<QString> (*apply)(StartRequest &request, const QString &value,
-                                    const platform::TimeFormat &format);
+                                    const text::TimeFormat &format);
 };
 
 // Every option of the program, in the order --help lists them.
@@ -97,7 +97,7 @@ std::span<const Option> options();
 // The decision for a whole command line, program name first. Only the
 // first parameter is an option or not: one that starts with "-" is, and
 // anything else is left to the window (today's "/c" rules).
-StartRequest startRequest(const QStringList &arguments, const platform::TimeFormat &format);
+StartRequest startRequest(const QStringList &arguments, const text::TimeFormat &format);
 
 // --type's words: error, warning, information, confirmation; any case.
 std::optional<DialogType> typeFromWord(const QString &word);
@@ -112,7 +112,7 @@ std::optional<ButtonSet> buttonsFromWords(const QString &words);
 std::optional<int> minutesFromText(const QString &text);
 
 // --at: a clock time as a .cfg file's Time key gives one.
-std::optional<QTime> clockTimeFromText(const QString &text, const platform::TimeFormat &format);
+std::optional<QTime> clockTimeFromText(const QString &text, const text::TimeFormat &format);
 
 // --timeout: whole seconds, 1 to 86400, in decimal digits.
 std::optional<std::chrono::seconds> timeoutFromText(const QString &text);

@@ -6,8 +6,8 @@
 #include "delayed_display.h"
 #include "direct_form.h"
 #include "exit_codes.h"
-#include "text_file.h"
 #include "program_options.h"
+#include "text_file.h"
 #include "version.h"
 
 namespace lite {
@@ -27,19 +27,19 @@ void loadTextFile(StartRequest &request)
 
 std::optional<int> answerOnConsole(const StartRequest &request)
 {
-    const platform::ProgramText text{QLatin1StringView(version::kLiteProgram),
-                                     QLatin1StringView(version::kLiteText), usage()};
+    const program::ProgramText text{QLatin1StringView(version::kLiteProgram),
+                                    QLatin1StringView(version::kLiteText), usage()};
     switch (request.action) {
     case StartRequest::Action::Window:
     case StartRequest::Action::Direct:
     case StartRequest::Action::Check:
         return std::nullopt;
     case StartRequest::Action::Help:
-        return platform::printUsage(text);
+        return program::printUsage(text);
     case StartRequest::Action::Version:
-        return platform::printVersion(text);
+        return program::printVersion(text);
     case StartRequest::Action::Refused:
-        return platform::refuseCommandLine(text, request.error, request.withUsage);
+        return program::refuseCommandLine(text, request.error, request.withUsage);
     }
     return std::nullopt;
 }
@@ -86,7 +86,7 @@ int reportAnswer(const Answer &answer, bool question)
         return lite::kTimedOut;
     if (!answer.button)
         return lite::kClosedWithoutButton;
-    platform::printOut(answerWord(*answer.button) + u'\n');
+    text::printOut(answerWord(*answer.button) + u'\n');
     if (question && !saysYes(*answer.button))
         return lite::kAnsweredNo;
     return 0;

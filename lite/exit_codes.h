@@ -6,7 +6,7 @@
 // Exit codes of the lite edition, for login scripts. 0: the message was
 // shown and closed, or the user closed the window; in the direct form, the
 // box was closed by a button. 6, no window can be shown, is every
-// program's (platform::kNoDisplay).
+// program's (program::kNoDisplay).
 namespace lite {
 inline constexpr int kClosedWithoutButton = 1;
 // Direct form with --question: a button that says no.

@@ -186,9 +186,9 @@ void TfrmMain::txtMinutesChange()
     const QString text = ui->txtMinutes->text();
     if (text.isEmpty())
         return;
-    const std::optional<qint32> value = platform::parseInteger(text);
+    const std::optional<qint32> value = text::parseInteger(text);
     if (!value) {
-        platform::showErrorBox(m_services.display, platform::notAnInteger(text));
+        widgets::showErrorBox(m_services.display, text::notAnInteger(text));
         return;
     }
     if (*value <= 60) {

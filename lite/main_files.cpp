@@ -29,7 +29,7 @@ void TfrmMain::btnSaveClick()
     SaveDialog1.fileName = *path;
     ConfigFileName = *path;
     if (const std::optional<config::FileError> error = SaveConfigFile())
-        platform::showErrorBox(m_services.display, error->message);
+        widgets::showErrorBox(m_services.display, error->message);
 }
 
 // The keys the window shows, in one replacement of the file: a failing save
@@ -122,7 +122,7 @@ void TfrmMain::RefuseLoad(const config::FileError &error)
     case config::Fault::RejectedTime:
         // Nothing is left to wait for, so the program must not linger unseen.
         if (Unattended) {
-            EndLaunch(platform::errorBox(error.message), lite::exitCodeOf(error.fault));
+            EndLaunch(widgets::errorBox(error.message), lite::exitCodeOf(error.fault));
             return;
         }
         break;
@@ -136,7 +136,7 @@ void TfrmMain::RefuseLoad(const config::FileError &error)
     case config::Fault::Unwritable:
         break;
     }
-    platform::showErrorBox(m_services.display, error.message);
+    widgets::showErrorBox(m_services.display, error.message);
 }
 
 void TfrmMain::SelectType(DialogType type)
@@ -230,7 +230,7 @@ void TfrmMain::Reject(const QString &message, int exitCode)
 // unasked; a Load's answers the user's own step.
 void TfrmMain::EndLaunch(const Message &error, int exitCode)
 {
-    platform::printError(QLatin1String(version::kLiteProgram), error.text);
+    text::printError(QLatin1String(version::kLiteProgram), error.text);
     if (m_parameters.value(1).isEmpty())
         m_services.display.show(error);
     else

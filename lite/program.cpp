@@ -21,11 +21,11 @@
 
 int main(int argc, char *argv[])
 {
-    platform::openMissingStandardStreams();
+    text::openMissingStandardStreams();
     // The command line is the program's own: it is decided before there is
     // a display, and Qt sees only the program name, so that none of Qt's
     // options (-reverse, -stylesheet, -platform...) is taken from it.
-    const QStringList arguments = platform::fromArgv(argc, argv);
+    const QStringList arguments = program::fromArgv(argc, argv);
     lite::StartRequest request = lite::startRequest(arguments, config::timeFormat());
     lite::loadTextFile(request);
     if (const std::optional<int> status = lite::answerOnConsole(request))
@@ -39,10 +39,10 @@ int main(int argc, char *argv[])
                                      QDir::currentPath(), config::timeFormat());
     }
 
-    const platform::ProgramIdentity identity{QLatin1StringView(version::kLiteProgram),
-                                             QStringLiteral("Tarvolet Lite"),
-                                             QString::fromLatin1(version::kLiteAppId)};
-    return platform::runWithDisplay(argv[0], identity, [&](QApplication &app) {
+    const program::ProgramIdentity identity{QLatin1StringView(version::kLiteProgram),
+                                            QStringLiteral("Tarvolet Lite"),
+                                            QString::fromLatin1(version::kLiteAppId)};
+    return program::runWithDisplay(argv[0], identity, [&](QApplication &app) {
         // The lite program never has a taskbar button: not while composing,
         // not while waiting unseen, not for its boxes.
         installTaskbarHider(app);
@@ -56,7 +56,7 @@ int main(int argc, char *argv[])
         }
         QtFileDialogs fileDialogs;
         lite::TfrmMain frmMain(system.services(), fileDialogs, arguments);
-        platform::runMainWindow(frmMain);
+        program::runMainWindow(frmMain);
         return frmMain.exitCode();
     });
 }

@@ -40,7 +40,7 @@ QString tooLong(const QString &name)
 
 qsizetype maxTextFileLength()
 {
-    return platform::kMaxValueLength;
+    return text::kMaxValueLength;
 }
 
 TextFileRead readTextFile(QIODevice &device, const QString &name)

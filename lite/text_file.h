@@ -10,7 +10,7 @@ class QIODevice;
 namespace lite {
 
 // The most characters of a --text-file text: those a .cfg file's Text
-// value holds (platform::kMaxValueLength).
+// value holds (text::kMaxValueLength).
 qsizetype maxTextFileLength();
 
 struct TextFileRead

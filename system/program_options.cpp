@@ -3,7 +3,7 @@
 
 #include "console.h"
 
-namespace platform {
+namespace program {
 
 FirstParameter classify(const QString &parameter)
 {
@@ -31,21 +31,21 @@ QString unknownOption(const QString &option)
 
 int printUsage(const ProgramText &text)
 {
-    printOut(text.usage);
+    text::printOut(text.usage);
     return 0;
 }
 
 int printVersion(const ProgramText &text)
 {
-    printOut(text.program + u' ' + text.version + u'\n');
+    text::printOut(text.program + u' ' + text.version + u'\n');
     return 0;
 }
 
 int refuseCommandLine(const ProgramText &text, const QString &error, bool withUsage)
 {
-    printError(text.program, error);
+    text::printError(text.program, error);
     if (withUsage)
-        printErrorText(text.usage);
+        text::printErrorText(text.usage);
     return kCommandLineRefused;
 }
 
@@ -64,4 +64,4 @@ std::optional<int> answerOnConsole(const ProgramText &text, const QString &first
     return std::nullopt;
 }
 
-} // namespace platform
+} // namespace program

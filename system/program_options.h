@@ -9,7 +9,7 @@
 
 // The options every edition answers on the console, without a window: the
 // conventions of zenity, kdialog and the GNU tools.
-namespace platform {
+namespace program {
 
 enum class FirstParameter {
     // Not an option: the edition's own rules apply to it.
@@ -60,4 +60,4 @@ int refuseCommandLine(const ProgramText &text, const QString &error, bool withUs
 // none for a parameter that is no option.
 std::optional<int> answerOnConsole(const ProgramText &text, const QString &firstParameter);
 
-} // namespace platform
+} // namespace program

@@ -12,22 +12,22 @@
 #include <QApplication>
 #include <QWidget>
 
-namespace platform {
+namespace program {
 
 int runWithDisplay(char *argv0, const ProgramIdentity &identity,
                    const std::function<int(QApplication &)> &run)
 {
-    const DisplayChoice display = prepareDisplay();
+    const desktop::DisplayChoice display = desktop::prepareDisplay();
     if (!display.problem.isEmpty()) {
-        printError(identity.program, display.problem);
+        text::printError(identity.program, display.problem);
         return kNoDisplay;
     }
     int qtArgc = 1;
     char *qtArgv[] = {argv0, nullptr};
-    DisplayConnection connection(identity.program, kNoDisplay);
+    desktop::DisplayConnection connection(identity.program, kNoDisplay);
     QApplication app(qtArgc, qtArgv);
     connection.release();
-    restoreEnvironment(display);
+    desktop::restoreEnvironment(display);
     QApplication::setApplicationName(identity.applicationName);
     installAppFont();
     setAppIdentity(identity.appId);
@@ -44,4 +44,4 @@ int runMainWindow(QWidget &window)
     return QApplication::exec();
 }
 
-} // namespace platform
+} // namespace program

@@ -9,7 +9,7 @@
 class QApplication;
 class QWidget;
 
-namespace platform {
+namespace program {
 
 // What the start of one program needs to know of it.
 struct ProgramIdentity
@@ -39,4 +39,4 @@ int runWithDisplay(char *argv0, const ProgramIdentity &identity,
 // of the program closes, and runs the event loop until the program ends.
 int runMainWindow(QWidget &window);
 
-} // namespace platform
+} // namespace program

@@ -12,7 +12,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-using platform::TimeFormat;
+using text::TimeFormat;
 
 Q_DECLARE_METATYPE(std::optional<qint32>)
 Q_DECLARE_METATYPE(std::optional<DialogType>)

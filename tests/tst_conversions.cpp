@@ -7,7 +7,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-using platform::TimeFormat;
+using text::TimeFormat;
 
 Q_DECLARE_METATYPE(TimeFormat)
 
@@ -75,7 +75,7 @@ void TestConversions::parseInteger()
     QFETCH(QString, text);
     QFETCH(bool, valid);
     QFETCH(int, value);
-    const std::optional<qint32> parsed = platform::parseInteger(text);
+    const std::optional<qint32> parsed = text::parseInteger(text);
     QCOMPARE(parsed.has_value(), valid);
     if (valid)
         QCOMPARE(*parsed, value);
@@ -83,7 +83,7 @@ void TestConversions::parseInteger()
 
 void TestConversions::integerErrorText()
 {
-    QCOMPARE(platform::notAnInteger(u"ab"_s), u"'ab' is not a valid integer value"_s);
+    QCOMPARE(text::notAnInteger(u"ab"_s), u"'ab' is not a valid integer value"_s);
 }
 
 void TestConversions::formatFromLocale_data()
@@ -142,7 +142,7 @@ void TestConversions::timeToText()
 {
     QFETCH(QString, locale);
     QFETCH(QTime, time);
-    QTEST(platform::timeToText(time, TimeFormat::fromLocale(QLocale(locale))), "text");
+    QTEST(text::timeToText(time, TimeFormat::fromLocale(QLocale(locale))), "text");
 }
 
 void TestConversions::parseTime_data()
@@ -201,7 +201,7 @@ void TestConversions::parseTime()
     QFETCH(QString, text);
     QFETCH(QTime, time);
     const std::optional<QTime> parsed =
-        platform::parseTime(text, TimeFormat::fromLocale(QLocale(locale)));
+        text::parseTime(text, TimeFormat::fromLocale(QLocale(locale)));
     QCOMPARE(parsed.has_value(), time.isValid());
     if (parsed)
         QCOMPARE(*parsed, time);
@@ -209,7 +209,7 @@ void TestConversions::parseTime()
 
 void TestConversions::timeErrorText()
 {
-    QCOMPARE(platform::notATime(u"25:00:00"_s), u"'25:00:00' is not a valid time"_s);
+    QCOMPARE(text::notATime(u"25:00:00"_s), u"'25:00:00' is not a valid time"_s);
 }
 
 // A clock time saved on a desktop of any locale loads back on it, and on
@@ -224,10 +224,10 @@ void TestConversions::everyLocaleReadsWhatItWrites()
         formats.append({locale.name(), TimeFormat::fromLocale(locale)});
     for (const auto &[writer, writerFormat] : std::as_const(formats)) {
         for (const QTime time : samples) {
-            const QString text = platform::timeToText(time, writerFormat);
+            const QString text = text::timeToText(time, writerFormat);
             for (const auto &[reader, readerFormat] : std::as_const(formats)) {
-                if (platform::parseTime(text, readerFormat) != time ||
-                    !platform::hasClockTimeShape(text, readerFormat))
+                if (text::parseTime(text, readerFormat) != time ||
+                    !text::hasClockTimeShape(text, readerFormat))
                     QFAIL(qPrintable(writer + u" wrote "_s + text + u", read on "_s + reader));
             }
         }
@@ -269,8 +269,8 @@ void TestConversions::clockTimesFromOtherLocales()
     QLocale::setDefault(QLocale(locale));
     const TimeFormat format = TimeFormat::fromLocale(QLocale());
     QLocale::setDefault(before);
-    QVERIFY(platform::hasClockTimeShape(text, format));
-    QTEST(platform::parseTime(text, format).value_or(QTime()), "time");
+    QVERIFY(text::hasClockTimeShape(text, format));
+    QTEST(text::parseTime(text, format).value_or(QTime()), "time");
 }
 
 void TestConversions::clockTimeShape_data()
@@ -297,7 +297,7 @@ void TestConversions::clockTimeShape()
 {
     QFETCH(QString, locale);
     QFETCH(QString, text);
-    QTEST(platform::hasClockTimeShape(text, TimeFormat::fromLocale(QLocale(locale))), "clockTime");
+    QTEST(text::hasClockTimeShape(text, TimeFormat::fromLocale(QLocale(locale))), "clockTime");
 }
 
 QTEST_GUILESS_MAIN(TestConversions)

@@ -174,7 +174,7 @@ void TestDirectForm::startRequest_data()
 void TestDirectForm::startRequest()
 {
     QFETCH(QStringList, arguments);
-    const StartRequest request = lite::startRequest(arguments, platform::TimeFormat{});
+    const StartRequest request = lite::startRequest(arguments, text::TimeFormat{});
     QTEST(request.action, "action");
     QTEST(request.error, "error");
     QTEST(request.withUsage, "withUsage");
@@ -211,7 +211,7 @@ void TestDirectForm::directMessage_data()
 void TestDirectForm::directMessage()
 {
     QFETCH(QStringList, arguments);
-    const StartRequest request = lite::startRequest(arguments, platform::TimeFormat{});
+    const StartRequest request = lite::startRequest(arguments, text::TimeFormat{});
     QCOMPARE(request.action, Action::Direct);
     QTEST(request.direct.text, "text");
     QTEST(request.direct.type, "type");
@@ -298,7 +298,7 @@ void TestDirectForm::clockTimeFromText_data()
 void TestDirectForm::clockTimeFromText()
 {
     QFETCH(QString, text);
-    QTEST(lite::clockTimeFromText(text, platform::TimeFormat{}), "time");
+    QTEST(lite::clockTimeFromText(text, text::TimeFormat{}), "time");
 }
 
 void TestDirectForm::typeFromWord_data()
@@ -426,7 +426,7 @@ void TestDirectForm::scriptOptions_data()
 void TestDirectForm::scriptOptions()
 {
     QFETCH(QStringList, arguments);
-    const StartRequest request = lite::startRequest(arguments, platform::TimeFormat{});
+    const StartRequest request = lite::startRequest(arguments, text::TimeFormat{});
     QCOMPARE(request.action, Action::Direct);
     QTEST(request.direct, "direct");
     QTEST(request.direct.message(), "box");
@@ -503,7 +503,7 @@ void TestDirectForm::textFile()
 void TestDirectForm::textFileRequest()
 {
     StartRequest request =
-        lite::startRequest(line({"--text-file", "/nonexistent/notes.txt"}), platform::TimeFormat{});
+        lite::startRequest(line({"--text-file", "/nonexistent/notes.txt"}), text::TimeFormat{});
     lite::loadTextFile(request);
     QCOMPARE(request.action, Action::Refused);
     QVERIFY2(request.error.startsWith(u"cannot read /nonexistent/notes.txt: "_s),
@@ -511,7 +511,7 @@ void TestDirectForm::textFileRequest()
 
     request = lite::startRequest(
         line({"--text-file", QFINDTESTDATA("data/windows_1252.cfg").toUtf8().constData()}),
-        platform::TimeFormat{});
+        text::TimeFormat{});
     lite::loadTextFile(request);
     QCOMPARE(request.action, Action::Refused);
     QVERIFY(request.error.endsWith(u"windows_1252.cfg is not UTF-8 text"_s));

@@ -14,9 +14,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-using platform::chooseDisplay;
-using platform::DisplayEnvironment;
-using platform::DisplayProbes;
+using desktop::chooseDisplay;
+using desktop::DisplayEnvironment;
+using desktop::DisplayProbes;
 
 namespace {
 
@@ -196,7 +196,7 @@ void TestDisplayCheck::connectionProblem_data()
 void TestDisplayCheck::connectionProblem()
 {
     QFETCH(QByteArray, platform);
-    QTEST(platform::connectionProblem({platform, ":0", "wayland-1", "/run/user/1000"}), "problem");
+    QTEST(desktop::connectionProblem({platform, ":0", "wayland-1", "/run/user/1000"}), "problem");
 }
 
 void TestDisplayCheck::pluginsFound_data()
@@ -219,7 +219,7 @@ void TestDisplayCheck::pluginsFound()
 {
     QFETCH(QString, name);
     QFETCH(bool, found);
-    QCOMPARE(platform::systemProbes().pluginInstalled(name), found);
+    QCOMPARE(desktop::systemProbes().pluginInstalled(name), found);
 }
 
 void TestDisplayCheck::pluginFolderOfTheUserAddsToQts()
@@ -229,14 +229,14 @@ void TestDisplayCheck::pluginFolderOfTheUserAddsToQts()
     QTemporaryDir empty;
     QVERIFY(empty.isValid());
     qputenv("QT_QPA_PLATFORM_PLUGIN_PATH", QFile::encodeName(empty.path()));
-    const bool found = platform::systemProbes().pluginInstalled(QStringLiteral("offscreen"));
+    const bool found = desktop::systemProbes().pluginInstalled(QStringLiteral("offscreen"));
     qunsetenv("QT_QPA_PLATFORM_PLUGIN_PATH");
     QVERIFY(found);
 }
 
 void TestDisplayCheck::compositorSocket()
 {
-    const auto answers = platform::systemProbes().compositorAnswers;
+    const auto answers = desktop::systemProbes().compositorAnswers;
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString socket = folder.filePath(QStringLiteral("wayland-test"));
@@ -257,7 +257,7 @@ void TestDisplayCheck::compositorSocket()
 void TestDisplayCheck::xServer()
 {
     // Display numbers this high are never in use.
-    QVERIFY(!platform::systemProbes().xServerAnswers(":65000"));
+    QVERIFY(!desktop::systemProbes().xServerAnswers(":65000"));
 }
 
 QTEST_GUILESS_MAIN(TestDisplayCheck)

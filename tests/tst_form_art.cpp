@@ -43,7 +43,7 @@ void TestFormArt::picturesAtBothDensities_data()
         QTest::addRow("glyph %d", int(glyph)) << controls::glyphIcon(glyph) << 16 << 32;
     for (const DialogType type : {DialogType::Warning, DialogType::Error, DialogType::Information,
                                   DialogType::Confirmation})
-        QTest::addRow("type %d", int(type)) << platform::typeImage(type) << 32 << 32;
+        QTest::addRow("type %d", int(type)) << widgets::typeImage(type) << 32 << 32;
 }
 
 void TestFormArt::picturesAtBothDensities()

@@ -13,13 +13,13 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-using platform::PrivateProfile;
+using text::PrivateProfile;
 
 namespace {
 
 std::optional<QString> valueOf(const QByteArray &content, QStringView section, QStringView key)
 {
-    return platform::Content(content).value(section, key);
+    return text::Content(content).value(section, key);
 }
 
 QByteArray utf16(const QString &text, QStringConverter::Encoding encoding)
@@ -175,7 +175,7 @@ void TestPrivateProfile::valueCutAt1023()
 
 void TestPrivateProfile::windows1252File()
 {
-    const platform::ProfileSnapshot profile =
+    const text::ProfileSnapshot profile =
         PrivateProfile(QFINDTESTDATA("data/windows_1252.cfg")).read();
     QCOMPARE(profile.readString(u"Message1", u"Text", {}), u"Café crème € 5"_s);
     QCOMPARE(profile.readInteger(u"Message1", u"Type", 99), 2);
@@ -198,7 +198,7 @@ void TestPrivateProfile::utf16File()
     };
     const QByteArray before = inFile(u"[Other]\r\nText=x\r\n[Message1]\r\nText=Grüße €\r\n"
                                      u"Type=2\r\nDelay=TRUE"_s);
-    const platform::Content content(before);
+    const text::Content content(before);
     QCOMPARE(content.value(u"Message1", u"Text"), u"Grüße €"_s);
     QCOMPARE(content.value(u"Message1", u"Delay"), u"TRUE"_s);
     QCOMPARE(content.value(u"Other", u"Text"), u"x"_s);
@@ -210,15 +210,15 @@ void TestPrivateProfile::utf16File()
 
     // An odd byte at the end is no part of the text, and stays.
     const QByteArray odd = before + '\n';
-    QCOMPARE(platform::Content(odd).value(u"Message1", u"Delay"), u"TRUE"_s);
-    QVERIFY(platform::Content(odd).withValues(u"New", {{u"k"_s, u"v"_s}}).endsWith('\n'));
+    QCOMPARE(text::Content(odd).value(u"Message1", u"Delay"), u"TRUE"_s);
+    QVERIFY(text::Content(odd).withValues(u"New", {{u"k"_s, u"v"_s}}).endsWith('\n'));
 }
 
 void TestPrivateProfile::readFromFile()
 {
     const QString path = m_dir.filePath(u"read.cfg"_s);
     writeBytes(path, kMixedFile);
-    const platform::ProfileSnapshot profile = PrivateProfile(path).read();
+    const text::ProfileSnapshot profile = PrivateProfile(path).read();
     QCOMPARE(profile.readString(u"Message1", u"Text", u"d"_s), u"old"_s);
     QCOMPARE(profile.readString(u"Other", u"Text", u"d"_s), u"keep me"_s);
     QCOMPARE(profile.readString(u"Message1", u"Delay", u"TRUE"_s), u"TRUE"_s);
@@ -226,7 +226,7 @@ void TestPrivateProfile::readFromFile()
 
     // A missing file, or one in a missing folder, holds no key.
     for (const QString &name : {u"missing.cfg"_s, u"nowhere/missing.cfg"_s}) {
-        const platform::ProfileSnapshot missing = PrivateProfile(m_dir.filePath(name)).read();
+        const text::ProfileSnapshot missing = PrivateProfile(m_dir.filePath(name)).read();
         QCOMPARE(missing.readString(u"Message1", u"Text", u"d"_s), u"d"_s);
         QCOMPARE(missing.readInteger(u"Message1", u"Type", 99), 99);
     }
@@ -311,7 +311,7 @@ void TestPrivateProfile::withValue()
     QFETCH(QByteArray, before);
     QFETCH(QString, key);
     QFETCH(QString, value);
-    QTEST(platform::Content(before).withValues(u"Message1", {{key, value}}), "after");
+    QTEST(text::Content(before).withValues(u"Message1", {{key, value}}), "after");
 }
 
 // Several keys at once come out as if each were set in turn.
@@ -344,13 +344,13 @@ void TestPrivateProfile::withValues_data()
 void TestPrivateProfile::withValues()
 {
     QFETCH(QByteArray, before);
-    const QList<platform::Entry> entries = {
+    const QList<text::Entry> entries = {
         {u"Text"_s, u"a"_s}, {u"Type"_s, u"2"_s}, {u"Delay"_s, u"FALSE"_s}, {u"Buttons"_s, u""_s}};
-    const QByteArray after = platform::Content(before).withValues(u"Message1", entries);
+    const QByteArray after = text::Content(before).withValues(u"Message1", entries);
     QTEST(after, "after");
     QByteArray oneByOne = before;
-    for (const platform::Entry &entry : entries)
-        oneByOne = platform::Content(oneByOne).withValues(u"Message1", {entry});
+    for (const text::Entry &entry : entries)
+        oneByOne = text::Content(oneByOne).withValues(u"Message1", {entry});
     QCOMPARE(after, oneByOne);
 }
 
@@ -433,7 +433,7 @@ void TestPrivateProfile::unwritable()
     try {
         profile.writeValues(u"Message1", {{u"Text"_s, u"x"_s}});
         QFAIL("the write succeeded");
-    } catch (const platform::Error &error) {
+    } catch (const text::Error &error) {
         QCOMPARE(error.message(), u"Unable to write to "_s + path);
     }
     QCOMPARE(QFileInfo::exists(path), existed);

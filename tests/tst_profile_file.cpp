@@ -27,18 +27,18 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-using platform::PrivateProfile;
-using platform::ReadError;
+using text::PrivateProfile;
+using text::ReadError;
 
 Q_DECLARE_METATYPE(ReadError::Reason)
 
 namespace {
 
-const QList<platform::Entry> kMessage = {{u"Text"_s, u"The server goes down at noon."_s},
-                                         {u"Type"_s, u"2"_s},
-                                         {u"Delay"_s, u"FALSE"_s},
-                                         {u"Time"_s, u"0"_s},
-                                         {u"Buttons"_s, u"OK"_s}};
+const QList<text::Entry> kMessage = {{u"Text"_s, u"The server goes down at noon."_s},
+                                     {u"Type"_s, u"2"_s},
+                                     {u"Delay"_s, u"FALSE"_s},
+                                     {u"Time"_s, u"0"_s},
+                                     {u"Buttons"_s, u"OK"_s}};
 
 // Other sections, comments and the message's old keys, in 4080 bytes: a
 // save makes the file cross a 4 KiB page, so it needs a block more.
@@ -52,7 +52,7 @@ QByteArray oldFile()
 
 QByteArray saved(const QByteArray &old)
 {
-    return platform::Content(old).withValues(u"Message1", kMessage);
+    return text::Content(old).withValues(u"Message1", kMessage);
 }
 
 struct stat statusOf(const QString &path)
@@ -73,7 +73,7 @@ bool save(const QString &path)
     try {
         PrivateProfile(path).writeValues(u"Message1", kMessage);
         return true;
-    } catch (const platform::Error &) {
+    } catch (const text::Error &) {
         return false;
     }
 }
@@ -224,7 +224,7 @@ void TestProfileFile::readUpTo1MiB()
 {
     const QString file = path(u"limit.cfg"_s);
     QByteArray bytes = "[Message1]\r\nType=2\r\n";
-    bytes += QByteArray(platform::kMaxProfileSize - bytes.size(), '\n');
+    bytes += QByteArray(text::kMaxProfileSize - bytes.size(), '\n');
     QVERIFY(writeBytes(file, bytes));
     QCOMPARE(PrivateProfile(file).read().readInteger(u"Message1", u"Type", 99), 2);
     QVERIFY(writeBytes(file, bytes + '\n'));
@@ -364,7 +364,7 @@ void TestProfileFile::saveRefused()
     try {
         PrivateProfile(file).writeValues(u"Message1", kMessage);
         QFAIL("the save succeeded");
-    } catch (const platform::Error &error) {
+    } catch (const text::Error &error) {
         QCOMPARE(error.message(), u"Unable to write to "_s + file);
     }
     if (QFileInfo(file).isFile())
@@ -387,10 +387,10 @@ void TestProfileFile::saveTooLarge()
     if (exists)
         QVERIFY(writeBytes(file, oldFile()));
     try {
-        PrivateProfile(file).writeValues(
-            u"Message1", {{u"Text"_s, QString(int(platform::kMaxProfileSize), u'x')}});
+        PrivateProfile(file).writeValues(u"Message1",
+                                         {{u"Text"_s, QString(int(text::kMaxProfileSize), u'x')}});
         QFAIL("the save succeeded");
-    } catch (const platform::Error &error) {
+    } catch (const text::Error &error) {
         QCOMPARE(error.message(), u"Unable to write to "_s + file +
                                       u": a message config file may not be larger than 1 MiB"_s);
     }

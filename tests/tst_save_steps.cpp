@@ -37,7 +37,7 @@ bool rewrite(const QString &path, const QByteArray &bytes)
 
 QStringList message(const QByteArray &bytes)
 {
-    const platform::Content content(bytes);
+    const text::Content content(bytes);
     QStringList values;
     for (const QString &key : kKeys)
         values.append(content.value(u"Message1", key).value_or(u"(missing)"_s));
@@ -97,12 +97,11 @@ void TestSaveSteps::everyStepReadsWhole()
     if (inPlace)
         QVERIFY(::link(QFile::encodeName(file).constData(),
                        QFile::encodeName(folder + u"/link.cfg"_s).constData()) == 0);
-    const QByteArray saved =
-        platform::Content(old).withValues(u"Message1", {{u"Text"_s, text},
-                                                        {u"Type"_s, u"2"_s},
-                                                        {u"Delay"_s, u"TRUE"_s},
-                                                        {u"Time"_s, u"23:59"_s},
-                                                        {u"Buttons"_s, u"OK"_s}});
+    const QByteArray saved = text::Content(old).withValues(u"Message1", {{u"Text"_s, text},
+                                                                         {u"Type"_s, u"2"_s},
+                                                                         {u"Delay"_s, u"TRUE"_s},
+                                                                         {u"Time"_s, u"23:59"_s},
+                                                                         {u"Buttons"_s, u"OK"_s}});
     const QStringList before = message(old);
     const QStringList after = message(saved);
 

@@ -28,7 +28,7 @@ constexpr gid_t kShared = 61000;
 
 constexpr int kPairs = 100;
 
-QList<platform::Entry> message(const QString &text)
+QList<text::Entry> message(const QString &text)
 {
     return {{u"Text"_s, text},
             {u"Type"_s, u"2"_s},
@@ -133,9 +133,9 @@ void TestSharedSave::simultaneousSavesLeaveOneVersion()
     const QString longText = u"First: "_s + QString(400, u'f');
     const QString shortText = u"Second"_s;
     const QByteArray byFirst =
-        platform::Content(kSharedFile).withValues(u"Message1", message(longText));
+        text::Content(kSharedFile).withValues(u"Message1", message(longText));
     const QByteArray bySecond =
-        platform::Content(kSharedFile).withValues(u"Message1", message(shortText));
+        text::Content(kSharedFile).withValues(u"Message1", message(shortText));
 
     int firstWhole = 0, secondWhole = 0, mixed = 0, withNul = 0, withoutType = 0, failed = 0;
     for (int pair = 0; pair < kPairs; ++pair) {
@@ -158,7 +158,7 @@ void TestSharedSave::simultaneousSavesLeaveOneVersion()
             ++mixed;
         if (result.contains('\0'))
             ++withNul;
-        if (!platform::Content(result).value(u"Message1", u"Type"))
+        if (!text::Content(result).value(u"Message1", u"Type"))
             ++withoutType;
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{u"msg.cfg"_s});
@@ -230,7 +230,7 @@ void TestSharedSave::linkInStickyFolder()
         QCOMPARE(QFileInfo(link).symLinkTarget(), linkToFolder ? home : target);
     } else {
         QCOMPARE(status, 0);
-        QCOMPARE(fileBytes(target), platform::Content(targetExists ? profile : QByteArray())
+        QCOMPARE(fileBytes(target), text::Content(targetExists ? profile : QByteArray())
                                         .withValues(u"Message1", message(u"Planted"_s)));
         QVERIFY(QFileInfo(link).isSymLink());
     }

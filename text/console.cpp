@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-namespace platform {
+namespace text {
 
 namespace {
 
@@ -37,4 +37,4 @@ void printErrorText(const QString &text)
     write(stderr, text);
 }
 
-} // namespace platform
+} // namespace text

@@ -5,7 +5,7 @@
 
 // Text for the terminal, the journal or the script that started the
 // program, in the user's locale encoding.
-namespace platform {
+namespace text {
 
 // Writes the text to standard output as it is.
 void printOut(const QString &text);
@@ -18,4 +18,4 @@ void printError(QLatin1String program, const QString &line);
 // Writes the text to standard error as it is.
 void printErrorText(const QString &text);
 
-} // namespace platform
+} // namespace text

@@ -5,7 +5,7 @@
 
 #include <exception>
 
-namespace platform {
+namespace text {
 
 // A failure of a file operation (a file that cannot be read or written).
 // The callers turn it into their own result where it is raised.
@@ -15,10 +15,10 @@ public:
     explicit Error(QString message) : m_message(std::move(message)) {}
 
     const QString &message() const noexcept { return m_message; }
-    const char *what() const noexcept override { return "platform::Error"; }
+    const char *what() const noexcept override { return "text::Error"; }
 
 private:
     QString m_message;
 };
 
-} // namespace platform
+} // namespace text

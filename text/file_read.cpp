@@ -10,7 +10,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-namespace platform {
+namespace text {
 
 namespace {
 
@@ -76,4 +76,4 @@ std::optional<QByteArray> readRegularFile(const QString &fileName)
     return bytes;
 }
 
-} // namespace platform
+} // namespace text

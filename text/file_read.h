@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace platform {
+namespace text {
 
 // A file that exists but cannot be read as a profile.
 class ReadError : public Error
@@ -37,4 +37,4 @@ private:
 // ReadError.
 std::optional<QByteArray> readRegularFile(const QString &fileName);
 
-} // namespace platform
+} // namespace text

@@ -17,7 +17,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-namespace platform {
+namespace text {
 
 namespace {
 
@@ -329,4 +329,4 @@ void saveRegularFile(const QString &fileName, const ContentChange &change)
         throw fail(failure);
 }
 
-} // namespace platform
+} // namespace text

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace platform {
+namespace text {
 
 // Makes a file's new content out of its present one (empty for a new file).
 using ContentChange = std::function<QByteArray(const QByteArray &)>;
@@ -38,4 +38,4 @@ using ContentChange = std::function<QByteArray(const QByteArray &)>;
 // them all. See writeInPlace() for how that file stays valid at every step.
 void saveRegularFile(const QString &fileName, const ContentChange &change);
 
-} // namespace platform
+} // namespace text

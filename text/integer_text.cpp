@@ -3,7 +3,7 @@
 
 #include <limits>
 
-namespace platform {
+namespace text {
 
 namespace {
 
@@ -58,4 +58,4 @@ QString notAnInteger(const QString &text)
     return QStringLiteral("'%1' is not a valid integer value").arg(text);
 }
 
-} // namespace platform
+} // namespace text

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace platform {
+namespace text {
 
 // The platform's text-to-integer conversion: optional leading blanks, then
 // an optional sign and decimal digits, or "$" and hexadecimal digits, with
@@ -16,4 +16,4 @@ std::optional<qint32> parseInteger(QStringView text);
 // value".
 QString notAnInteger(const QString &text);
 
-} // namespace platform
+} // namespace text

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <array>
 
-namespace platform {
+namespace text {
 
 namespace {
 
@@ -58,4 +58,4 @@ QByteArray encode(QStringView text)
     return local.encode(text);
 }
 
-} // namespace platform
+} // namespace text

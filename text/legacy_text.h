@@ -6,7 +6,7 @@
 #include <QString>
 
 // The 8-bit text of files shared with Windows machines.
-namespace platform {
+namespace text {
 
 // Whether every byte is ASCII, which all the encodings of these files
 // share.
@@ -19,4 +19,4 @@ QString decode(QByteArrayView bytes);
 // The text in the user's locale encoding (UTF-8 wherever Qt runs on Unix).
 QByteArray encode(QStringView text);
 
-} // namespace platform
+} // namespace text

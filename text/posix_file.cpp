@@ -5,7 +5,7 @@
 
 #include <unistd.h>
 
-namespace platform {
+namespace text {
 
 FileDescriptor::~FileDescriptor()
 {
@@ -49,4 +49,4 @@ std::optional<QByteArray> readToEnd(int fd, qint64 limit)
     }
 }
 
-} // namespace platform
+} // namespace text

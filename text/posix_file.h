@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-namespace platform {
+namespace text {
 
 // The largest file that is read or rewritten as a profile. A profile holds
 // a few short lines; a larger file is of another kind, and is refused
@@ -37,4 +37,4 @@ private:
 // files under /proc claim none.
 std::optional<QByteArray> readToEnd(int fd, qint64 limit);
 
-} // namespace platform
+} // namespace text

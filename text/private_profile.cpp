@@ -5,7 +5,7 @@
 #include "file_save.h"
 #include "integer_text.h"
 
-namespace platform {
+namespace text {
 
 QString ProfileSnapshot::readString(QStringView section, QStringView key,
                                     const QString &defaultValue) const
@@ -29,14 +29,14 @@ std::optional<qint32> ProfileSnapshot::readInteger(QStringView section, QStringV
 
 ProfileSnapshot PrivateProfile::read() const
 {
-    return ProfileSnapshot(platform::Content(readRegularFile(m_fileName).value_or(QByteArray())));
+    return ProfileSnapshot(text::Content(readRegularFile(m_fileName).value_or(QByteArray())));
 }
 
-void PrivateProfile::writeValues(QStringView section, const QList<platform::Entry> &entries)
+void PrivateProfile::writeValues(QStringView section, const QList<text::Entry> &entries)
 {
     saveRegularFile(m_fileName, [&](const QByteArray &old) {
-        return platform::Content(old).withValues(section, entries);
+        return text::Content(old).withValues(section, entries);
     });
 }
 
-} // namespace platform
+} // namespace text

@@ -7,13 +7,13 @@
 
 #include <optional>
 
-namespace platform {
+namespace text {
 
 // A profile file as it was read once: every key is answered from memory.
 class ProfileSnapshot
 {
 public:
-    explicit ProfileSnapshot(platform::Content content) : m_content(std::move(content)) {}
+    explicit ProfileSnapshot(text::Content content) : m_content(std::move(content)) {}
 
     // The key's value, or nothing when the file, the section or the key is
     // missing.
@@ -23,7 +23,7 @@ public:
     }
 
     // The key's value, or defaultValue when the file, the section or the key
-    // is missing. See platform::Content::value for the reading rules.
+    // is missing. See text::Content::value for the reading rules.
     QString readString(QStringView section, QStringView key, const QString &defaultValue) const;
 
     // The value as an integer: more than two characters beginning with "0x"
@@ -34,7 +34,7 @@ public:
     std::optional<qint32> readInteger(QStringView section, QStringView key) const;
 
 private:
-    platform::Content m_content;
+    text::Content m_content;
 };
 
 // An INI file reached the way Windows' private-profile functions reach it.
@@ -56,10 +56,10 @@ public:
     // they are missing, in one replacement of the file (see
     // saveRegularFile): a failure leaves every key as it was. Fails with
     // "Unable to write to <file name>".
-    void writeValues(QStringView section, const QList<platform::Entry> &entries);
+    void writeValues(QStringView section, const QList<text::Entry> &entries);
 
 private:
     QString m_fileName;
 };
 
-} // namespace platform
+} // namespace text

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace text {
 
 namespace {
 
@@ -128,7 +128,7 @@ std::optional<Content::Line> Content::nextLine(qsizetype from, qsizetype limit) 
 std::optional<QLatin1StringView> Content::asciiText(const Line &line) const
 {
     const QByteArrayView bytes = QByteArrayView(m_bytes).sliced(line.begin, line.end - line.begin);
-    if (m_encoding != Encoding::EightBit || !platform::isAscii(bytes))
+    if (m_encoding != Encoding::EightBit || !text::isAscii(bytes))
         return std::nullopt;
     return QLatin1StringView(bytes);
 }
@@ -169,7 +169,7 @@ QString Content::lineText(const Line &line) const
     case Encoding::EightBit:
         break;
     }
-    return platform::decode(bytes);
+    return text::decode(bytes);
 }
 
 QByteArray Content::encoded(QStringView text) const
@@ -182,7 +182,7 @@ QByteArray Content::encoded(QStringView text) const
     case Encoding::EightBit:
         break;
     }
-    return platform::encode(text);
+    return text::encode(text);
 }
 
 // Ends the last line of the bytes unless it is ended already; a lone CR at
@@ -275,4 +275,4 @@ QByteArray Content::withValues(QStringView section, const QList<Entry> &entries)
     return result;
 }
 
-} // namespace platform
+} // namespace text

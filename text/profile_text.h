@@ -13,7 +13,7 @@
 // file's bytes. "[Section]" lines open sections, "key=value" lines hold the
 // values, every other line is left alone. Section and key names match
 // without regard to case; the first matching section and key count.
-namespace platform {
+namespace text {
 
 // A value is read back at most this many characters long, as the Windows
 // functions do with their 1024-character buffer.
@@ -94,4 +94,4 @@ private:
     std::optional<Line> m_lastLine;
 };
 
-} // namespace platform
+} // namespace text

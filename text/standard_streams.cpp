@@ -6,7 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace platform {
+namespace text {
 
 void openMissingStandardStreams()
 {
@@ -20,4 +20,4 @@ void openMissingStandardStreams()
     }
 }
 
-} // namespace platform
+} // namespace text

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-namespace platform {
+namespace text {
 
 // Opens /dev/null on each of standard input, output and error that the
 // program was started without (2>&- in a cron line, an autostart launcher
@@ -10,4 +10,4 @@ namespace platform {
 // and an error line or a script's answer written there would go into it.
 void openMissingStandardStreams();
 
-} // namespace platform
+} // namespace text

@@ -11,7 +11,7 @@
 #include <array>
 #include <utility>
 
-namespace platform {
+namespace text {
 
 namespace {
 
@@ -346,4 +346,4 @@ QString notATime(const QString &text)
     return QStringLiteral("'%1' is not a valid time").arg(text);
 }
 
-} // namespace platform
+} // namespace text

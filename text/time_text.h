@@ -8,7 +8,7 @@
 
 class QLocale;
 
-namespace platform {
+namespace text {
 
 // The user's long time format reduced to what clock-time texts need.
 struct TimeFormat
@@ -48,4 +48,4 @@ bool hasClockTimeShape(QStringView text, const TimeFormat &format);
 // Why parseTime refused the text: "'<text>' is not a valid time".
 QString notATime(const QString &text);
 
-} // namespace platform
+} // namespace text

@@ -17,6 +17,6 @@ void setAppIdentity(const QString &appId)
     // X11 plugin would render an SVG icon in.
     QIcon icon;
     for (const int size : {16, 32, 64, 128})
-        icon.addPixmap(platform::builtInPixmap(u":/icons/%1-%2"_s.arg(appId).arg(size)));
+        icon.addPixmap(widgets::builtInPixmap(u":/icons/%1-%2"_s.arg(appId).arg(size)));
     QApplication::setWindowIcon(icon);
 }

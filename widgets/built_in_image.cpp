@@ -19,7 +19,7 @@ struct Header
 
 } // namespace
 
-namespace platform {
+namespace widgets {
 
 QPixmap builtInPixmap(const QString &name)
 {
@@ -62,4 +62,4 @@ QIcon typeImage(DialogType type)
     return builtInIcon(QStringLiteral(":/types/warning"));
 }
 
-} // namespace platform
+} // namespace widgets

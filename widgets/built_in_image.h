@@ -11,7 +11,7 @@
 // make Qt load every image format plugin it has (the SVG one among them) to
 // ask whether it reads the file.
 
-namespace platform {
+namespace widgets {
 
 // The picture `name` (":/glyphs/ok" for :/glyphs/ok.argb); null where
 // there is none.
@@ -28,4 +28,4 @@ QIcon builtInIcon(const QString &name);
 // first, which cost a fifth of the start-up.
 QIcon typeImage(DialogType type);
 
-} // namespace platform
+} // namespace widgets

@@ -6,7 +6,7 @@
 
 #include <QCoreApplication>
 
-namespace platform {
+namespace widgets {
 
 Message errorBox(const QString &message)
 {
@@ -22,4 +22,4 @@ void showErrorBox(MessageDisplay &display, const QString &message)
     display.show(errorBox(message));
 }
 
-} // namespace platform
+} // namespace widgets

@@ -8,7 +8,7 @@
 class MessageDisplay;
 struct Message;
 
-namespace platform {
+namespace widgets {
 
 // The application's error box for a platform error: the message with a
 // full stop added when it has none, under the application title, error
@@ -18,4 +18,4 @@ Message errorBox(const QString &message);
 // Shows a platform error in the application's error box.
 void showErrorBox(MessageDisplay &display, const QString &message);
 
-} // namespace platform
+} // namespace widgets

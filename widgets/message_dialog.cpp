@@ -245,7 +245,7 @@ QLabel *MessageDialog::createIcon(DialogType type)
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("icon"));
     icon->setAccessibleName(dialogCaption(type));
-    icon->setPixmap(platform::typeImage(type).pixmap(kIconSize, kIconSize));
+    icon->setPixmap(widgets::typeImage(type).pixmap(kIconSize, kIconSize));
     icon->setFixedSize(kIconSize, kIconSize);
     return icon;
 }

@@ -30,31 +30,31 @@ void check(bool condition)
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const platform::Content content(bytes);
-    const platform::TimeFormat twelveHour{
+    const text::Content content(bytes);
+    const text::TimeFormat twelveHour{
         QStringLiteral("."), true, false, true, QStringLiteral("a.m."), QStringLiteral("p.m.")};
 
     for (const QString &key : kKeys) {
         const std::optional<QString> value = content.value(kSection, key);
         if (!value)
             continue;
-        check(value->size() <= 2 * platform::kMaxValueLength);
-        platform::parseInteger(*value);
-        for (const platform::TimeFormat &format : {platform::TimeFormat{}, twelveHour}) {
-            const bool clockTime = platform::hasClockTimeShape(*value, format);
+        check(value->size() <= 2 * text::kMaxValueLength);
+        text::parseInteger(*value);
+        for (const text::TimeFormat &format : {text::TimeFormat{}, twelveHour}) {
+            const bool clockTime = text::hasClockTimeShape(*value, format);
             // What reads as a clock time with a "." between digits has its
             // shape, and is never minutes. A bare hour ("7", "2 p.m.") is
             // minutes, and fails as a number.
             static const QRegularExpression dotted(QStringLiteral("\\d\\s*\\.\\s*\\d"),
                                                    QRegularExpression::UseUnicodePropertiesOption);
-            check(!platform::parseTime(*value, format) || clockTime ||
+            check(!text::parseTime(*value, format) || clockTime ||
                   !dotted.match(*value).hasMatch());
         }
     }
 
     // A write changes its own key and no other, and reads back as written.
     for (const QString &value : {QStringLiteral("1"), QStringLiteral("caf\u00e9 ^ a=b")}) {
-        const platform::Content written(content.withValues(kSection, {{kKeys[1], value}}));
+        const text::Content written(content.withValues(kSection, {{kKeys[1], value}}));
         check(written.value(kSection, kKeys[1]) == value);
         for (const QString &key : kKeys) {
             if (key != kKeys[1])
@@ -65,11 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
     }
 
     // The whole message at once is the same as key by key.
-    QList<platform::Entry> message;
+    QList<text::Entry> message;
     QByteArray oneByOne = bytes;
     for (const QString &key : kKeys) {
         message.append({key, key + QStringLiteral("=x")});
-        oneByOne = platform::Content(oneByOne).withValues(kSection, {message.back()});
+        oneByOne = text::Content(oneByOne).withValues(kSection, {message.back()});
     }
     check(content.withValues(kSection, message) == oneByOne);
     return 0;

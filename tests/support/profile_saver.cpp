@@ -22,13 +22,13 @@ int main(int argc, char *argv[])
     const QString file = QString::fromLocal8Bit(argv[1]);
     const QString text = QString::fromLocal8Bit(argv[2]);
     try {
-        platform::PrivateProfile(file).writeValues(
-            u"Message1", {{QStringLiteral("Text"), text},
-                          {QStringLiteral("Type"), QStringLiteral("2")},
-                          {QStringLiteral("Delay"), QStringLiteral("TRUE")},
-                          {QStringLiteral("Time"), QStringLiteral("23:59")},
-                          {QStringLiteral("Buttons"), QStringLiteral("OK")}});
-    } catch (const platform::Error &error) {
+        text::PrivateProfile(file).writeValues(u"Message1",
+                                               {{QStringLiteral("Text"), text},
+                                                {QStringLiteral("Type"), QStringLiteral("2")},
+                                                {QStringLiteral("Delay"), QStringLiteral("TRUE")},
+                                                {QStringLiteral("Time"), QStringLiteral("23:59")},
+                                                {QStringLiteral("Buttons"), QStringLiteral("OK")}});
+    } catch (const text::Error &error) {
         std::fprintf(stderr, "%s\n", error.message().toLocal8Bit().constData());
         return 1;
     }
