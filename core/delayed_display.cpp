@@ -5,6 +5,8 @@
 #include "message.h"
 #include "message_display.h"
 
+#include <QTimeZone>
+
 #include <algorithm>
 
 namespace core {
@@ -28,7 +30,7 @@ QDateTime clockTimeOn(QDate day, QTime time)
     // The clock's reading taken as UTC; the moment lies one offset before
     // it. The offsets a day before and a day after are the ones it can be,
     // as no zone changes its offset twice in two days.
-    const QDateTime reading(day, time, Qt::UTC);
+    const QDateTime reading(day, time, QTimeZone::utc());
     const int before = reading.addDays(-1).toLocalTime().offsetFromUtc();
     const int after = reading.addDays(1).toLocalTime().offsetFromUtc();
     for (const int offset : {std::max(before, after), std::min(before, after)}) {
@@ -46,7 +48,7 @@ QDateTime clockTimeOn(QDate day, QTime time)
         const qint64 middle = shownBefore + (shownAfter - shownBefore) / 2;
         (localOffsetAt(middle) == after ? shownAfter : shownBefore) = middle;
     }
-    return QDateTime::fromSecsSinceEpoch(shownAfter, Qt::UTC);
+    return QDateTime::fromSecsSinceEpoch(shownAfter, QTimeZone::utc());
 }
 
 void waitUntil(Clock &clock, const std::function<QDateTime()> &target)

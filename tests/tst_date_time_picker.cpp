@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
+#include <QTimeZone>
 #include <QWheelEvent>
 
 #include <memory>
@@ -92,7 +93,7 @@ void TestDateTimePicker::holdsWholeSeconds()
         m_picker->setTime(QTime(11, 0, 5, 999));
         break;
     case Edit::SetDateTime:
-        m_picker->setDateTime(QDateTime(kDay, QTime(11, 0, 5, 1), Qt::UTC));
+        m_picker->setDateTime(QDateTime(kDay, QTime(11, 0, 5, 1), QTimeZone::utc()));
         break;
     case Edit::SetDate:
         m_picker->setTime(QTime(11, 0, 5, 500));
@@ -164,7 +165,7 @@ void TestDateTimePicker::holdsTimesDaylightSavingSkips()
     QCOMPARE(m_picker->date(), spring);
     QCOMPARE(m_picker->time(), QTime(2, 30));
     QCOMPARE(core::clockTimeOn(m_picker->date(), m_picker->time()),
-             QDateTime(spring, QTime(1, 0), Qt::UTC));
+             QDateTime(spring, QTime(1, 0), QTimeZone::utc()));
 }
 
 // Placed 89 pixels wide, as the windows place it, the picker still shows

@@ -7,6 +7,7 @@
 #include "time_zone.h"
 
 #include <QTest>
+#include <QTimeZone>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -185,7 +186,7 @@ void TestDelayedDisplay::clockTimeOn_data()
     QTest::addColumn<QDateTime>("due");
 
     const auto utc = [](int month, int day, int hour, int minute) {
-        return QDateTime(QDate(2026, month, day), QTime(hour, minute), Qt::UTC);
+        return QDateTime(QDate(2026, month, day), QTime(hour, minute), QTimeZone::utc());
     };
     const QDate spring(2026, 3, 29);
     const QDate autumn(2026, 10, 25);

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
+#include <QTimeZone>
 
 #include <algorithm>
 
@@ -25,7 +26,12 @@ QString pickerFormat()
 
 DateTimePicker::DateTimePicker(QWidget *parent) : QDateTimeEdit(parent)
 {
+    // Qt 6.7 replaced the time spec by a time zone.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+    setTimeZone(QTimeZone::utc());
+#else
     setTimeSpec(Qt::UTC);
+#endif
     setDisplayFormat(pickerFormat());
     // QDateTimeEdit pins a picker without a date to one day in local time,
     // which in UTC terms cuts the day short: pinned again in UTC.
@@ -60,8 +66,8 @@ int DateTimePicker::fullTimeWidth() const
 
 void DateTimePicker::setDate(QDate date)
 {
-    const QDateTime value(date, time(), Qt::UTC);
-    setDateTimeRange(date.startOfDay(Qt::UTC), date.endOfDay(Qt::UTC));
+    const QDateTime value(date, time(), QTimeZone::utc());
+    setDateTimeRange(date.startOfDay(QTimeZone::utc()), date.endOfDay(QTimeZone::utc()));
     setDateTime(value);
 }
 
