@@ -604,7 +604,13 @@ void TestMessageDialog::captionAndIcon()
     QCOMPARE(shown.deviceIndependentSize(), QSizeF(32, 32));
     const QPixmap standard =
         dialog.style()->standardIcon(QStyle::StandardPixmap(icon)).pixmap(32, 32);
-    QCOMPARE(shown.toImage(), standard.toImage());
+    // The same pixels; images also compare their colour spaces, which the
+    // style sets from Qt 6.7 on and the built-in pictures leave unset.
+    const auto pixels = [](const QPixmap &pixmap) {
+        const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+        return QByteArray(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
+    };
+    QCOMPARE(pixels(shown), pixels(standard));
 }
 
 void TestMessageDialog::windowIsFixedAndCentred()
