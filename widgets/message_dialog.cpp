@@ -218,8 +218,12 @@ void MessageDialog::showEvent(QShowEvent *event)
         // The show event comes before the window is mapped, so the box
         // appears in its place at once. The top-left corner stays on the
         // screen so that a box taller or wider than the screen still shows
-        // its caption bar.
-        const QRect area = boxScreen()->availableGeometry();
+        // its caption bar. The window is given its monitor first, which in
+        // Qt 6.8 gives it a default size: the layout's is set again.
+        QScreen *screen = boxScreen();
+        setScreen(screen);
+        adjustSize();
+        const QRect area = screen->availableGeometry();
         const QPoint centred = area.center() - QRect(QPoint(), frameSize()).center();
         move(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
         // Window managers take the activation request only for a mapped window.
