@@ -6,6 +6,7 @@
 #include "config_file.h"
 #include "program_options.h"
 
+#include <QCoreApplication>
 #include <QStringView>
 
 #include <algorithm>
@@ -117,6 +118,30 @@ std::optional<QString> takeQuestion(StartRequest &request, const QString &,
     return std::nullopt;
 }
 
+std::optional<QString> takeOnce(StartRequest &request, const QString &, const text::TimeFormat &)
+{
+    request.direct.once = true;
+    return std::nullopt;
+}
+
+std::optional<QString> takeUntil(StartRequest &request, const QString &value,
+                                 const text::TimeFormat &)
+{
+    request.direct.until = config::untilFromText(value);
+    if (!request.direct.until)
+        return invalid(value, "--until"_L1, "a local date and time such as 2027-01-31 18:00"_L1);
+    return std::nullopt;
+}
+
+std::optional<QString> takeMaxLate(StartRequest &request, const QString &value,
+                                   const text::TimeFormat &)
+{
+    request.direct.maxLate = decimal(value, config::kMaxLateMinutes);
+    if (!request.direct.maxLate)
+        return invalid(value, "--max-late"_L1, "whole minutes from 0 to 10080"_L1);
+    return std::nullopt;
+}
+
 std::optional<QString> takeCheck(StartRequest &request, const QString &value,
                                  const text::TimeFormat &)
 {
@@ -168,6 +193,27 @@ constexpr std::array kOptions = {
            "exit status 0 for YES, OK, RETRY and ALL, 1 for NO, CANCEL,\n"
            "ABORT, IGNORE and the close box"_L1,
            takeQuestion},
+    Option{{},
+           "--once"_L1,
+           {},
+           QLatin1StringView(QT_TRANSLATE_NOOP(
+               "lite::Options", "show the box at most once for this user: a run of the same\n"
+                                "message after it shows nothing, exit status 0")),
+           takeOnce},
+    Option{{},
+           "--until"_L1,
+           "DATE TIME"_L1,
+           QLatin1StringView(QT_TRANSLATE_NOOP(
+               "lite::Options", "show nothing after this local time, such as 2027-01-31 18:00")),
+           takeUntil},
+    Option{{},
+           "--max-late"_L1,
+           "MINS"_L1,
+           QLatin1StringView(QT_TRANSLATE_NOOP(
+               "lite::Options", "show nothing when the box would appear more than MINS\n"
+                                "minutes (0 to 10080) after its moment (the machine\n"
+                                "slept, the clock jumped)")),
+           takeMaxLate},
     Option{{},
            "--check"_L1,
            "FILE"_L1,
@@ -425,7 +471,10 @@ QString usage()
             "  message --text 'Tea is ready' --in 20 &\n"
             "  if message --question --text 'Reboot now?' --buttons 'YES NO'; then ...\n"
             "  df -h | message --text-file - --title 'Disk space' --timeout 300\n"
-            "  message --check /srv/shared/msg.cfg\n"_s;
+            "  message --check /srv/shared/msg.cfg\n"
+            "  message /c/srv/shared/welcome.cfg    (a login script; the file may hold\n"
+            "                                        Once=TRUE, Until=..., MaxLate=...)\n"
+            "  message --text 'Backup tonight' --once --until '2027-01-31 18:00' --max-late 30\n"_s;
     return text;
 }
 

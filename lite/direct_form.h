@@ -5,6 +5,7 @@
 #include "dialog_type.h"
 #include "message.h"
 
+#include <QDateTime>
 #include <QLatin1StringView>
 #include <QStringList>
 #include <QTime>
@@ -43,6 +44,10 @@ struct DirectMessage
     std::chrono::seconds timeout{0};
     // The exit status says yes (0) or no (1).
     bool question = false;
+    // --once, --until, --max-late: as a .cfg file's Once, Until, MaxLate.
+    bool once = false;
+    std::optional<QDateTime> until;
+    std::optional<int> maxLate;
 
     // The box, its --text decoded as a .cfg file's Text is.
     Message message() const;

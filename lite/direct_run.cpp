@@ -6,9 +6,12 @@
 #include "delayed_display.h"
 #include "direct_form.h"
 #include "exit_codes.h"
+#include "journal.h"
 #include "program_options.h"
 #include "text_file.h"
 #include "version.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace lite {
 
@@ -44,7 +47,7 @@ std::optional<int> answerOnConsole(const StartRequest &request)
     return std::nullopt;
 }
 
-Answer showMessage(Clock &clock, MessageDisplay &display, const DirectMessage &direct)
+RunReport showMessage(Clock &clock, MessageDisplay &display, const DirectMessage &direct)
 {
     // The moment is fixed at the start, as the OK path fixes it at OK; a
     // clock time already past today shows the box at once.
@@ -57,7 +60,16 @@ Answer showMessage(Clock &clock, MessageDisplay &display, const DirectMessage &d
         const QDateTime due = core::clockTimeOn(start.date(), *direct.at);
         target = [due] { return due; };
     }
-    return core::showWhenDue(clock, display, direct.message(), target);
+    const Message message = direct.message();
+    const OnceRecords records(OnceRecords::defaultFolder());
+    return showUnderRules(clock, display, message, target,
+                          RunRules{direct.once, direct.until, direct.maxLate},
+                          {records, onceKey({}, message)});
+}
+
+void recordRun(Journal &journal, const DirectMessage &direct, const RunReport &report)
+{
+    journal.record({{}, outcomeWord(report), direct.message().text, report.due, report.shown});
 }
 
 bool saysYes(MessageButton button)
@@ -78,6 +90,11 @@ bool saysYes(MessageButton button)
         break;
     }
     return false;
+}
+
+int reportRun(const RunReport &report, bool question)
+{
+    return report.stoodDown ? 0 : reportAnswer(report.answer, question);
 }
 
 int reportAnswer(const Answer &answer, bool question)

@@ -169,6 +169,21 @@ void TestDirectForm::startRequest_data()
     row("no --check value", line({"--check"}), Action::Refused, "option '--check' needs a value");
     row("--help=x is no --help", line({"--text", "Hi", "--help=x"}), Action::Refused,
         "unknown option '--help'", true);
+    row("login-script options",
+        line({"--text", "Hi", "--once", "--until", "2027-01-31 18:00", "--max-late=30"}),
+        Action::Direct);
+    row("--once with a value", line({"--text", "Hi", "--once=TRUE"}), Action::Refused,
+        "option '--once' takes no value");
+    row("--until without the time", line({"--text", "Hi", "--until", "2027-01-31"}),
+        Action::Refused,
+        "invalid value '2027-01-31' for --until (a local date and time such as 2027-01-31 18:00)");
+    row("--until on no day", line({"--text", "Hi", "--until", "2027-02-30 10:00"}), Action::Refused,
+        "invalid value '2027-02-30 10:00' for --until (a local date and time such as 2027-01-31 "
+        "18:00)");
+    row("--max-late over a week", line({"--text", "Hi", "--max-late", "10081"}), Action::Refused,
+        "invalid value '10081' for --max-late (whole minutes from 0 to 10080)");
+    row("--max-late negative", line({"--text", "Hi", "--max-late", "-1"}), Action::Refused,
+        "invalid value '-1' for --max-late (whole minutes from 0 to 10080)");
 }
 
 void TestDirectForm::startRequest()
@@ -381,7 +396,7 @@ void TestDirectForm::showMessage()
     direct.text = u"Tea^is ready"_s;
     direct.minutes = minutes;
     direct.at = at;
-    QCOMPARE(lite::showMessage(clock, display, direct), Answer{answer});
+    QCOMPARE(lite::showMessage(clock, display, direct).answer, Answer{answer});
     QCOMPARE(display.shown, QList<Message>{direct.message()});
     QCOMPARE(display.prepared, QList<Message>{direct.message()});
     QCOMPARE(shownTime, shownAt);
