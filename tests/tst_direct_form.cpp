@@ -565,6 +565,22 @@ void TestDirectForm::describeCheck_data()
         << clock
         << u"at 14:30:00: information \"Backup\", buttons YES NO OK CANCEL ABORT RETRY IGNORE "
            "ALL HELP, closes after 30 seconds"_s;
+
+    config::FileMessage login;
+    login.type = DialogType::Information;
+    login.once = true;
+    login.until = QDateTime(QDate(2027, 1, 31), QTime(18, 0));
+    login.maxLate = 30;
+    QTest::newRow("once, until, max-late")
+        << login
+        << u"at once: information \"Information\", no buttons, once, until 2027-01-31 18:00, "
+           "at most 30 minutes late"_s;
+    config::FileMessage notLate;
+    notLate.type = DialogType::Information;
+    notLate.maxLate = 1;
+    QTest::newRow("max-late 1") << notLate
+                                << u"at once: information \"Information\", no buttons, at most 1 "
+                                   "minute late"_s;
 }
 
 void TestDirectForm::describeCheck()
