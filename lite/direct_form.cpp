@@ -36,6 +36,14 @@ std::optional<int> decimal(const QString &text, int maximum)
     return value;
 }
 
+// A process id: decimal digits, no sign.
+bool decimalId(const QString &text)
+{
+    return !text.isEmpty() && text.size() <= 10 &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }) &&
+           text.toLongLong() > 0;
+}
+
 QString invalid(const QString &value, QLatin1StringView option, QLatin1StringView hint)
 {
     return u"invalid value '%1' for %2 (%3)"_s.arg(value, option, hint);
@@ -142,6 +150,20 @@ std::optional<QString> takeMaxLate(StartRequest &request, const QString &value,
     return std::nullopt;
 }
 
+std::optional<QString> takeList(StartRequest &, const QString &, const text::TimeFormat &)
+{
+    return std::nullopt;
+}
+
+std::optional<QString> takeCancel(StartRequest &request, const QString &value,
+                                  const text::TimeFormat &)
+{
+    if (value != u"all"_s && !decimalId(value))
+        return invalid(value, "--cancel"_L1, "a process id from --list, or all"_L1);
+    request.cancel = value;
+    return std::nullopt;
+}
+
 std::optional<QString> takeCheck(StartRequest &request, const QString &value,
                                  const text::TimeFormat &)
 {
@@ -220,6 +242,20 @@ constexpr std::array kOptions = {
            "read a .cfg file as /c would, show nothing, and print when\n"
            "its box would show; exit status as /c would end"_L1,
            takeCheck},
+    Option{{},
+           "--list"_L1,
+           {},
+           QLatin1StringView(QT_TRANSLATE_NOOP(
+               "lite::Options", "list your messages that wait or show: process id, when\n"
+                                "due, kind, and the file or the text's first line")),
+           takeList},
+    Option{{},
+           "--cancel"_L1,
+           "ID"_L1,
+           QLatin1StringView(QT_TRANSLATE_NOOP(
+               "lite::Options", "end the waiting message of process ID from --list, or all\n"
+                                "of them; a cancelled run ends with exit status 10")),
+           takeCancel},
     Option{"-h"_L1, "--help"_L1, {}, "show this help and exit"_L1, nullptr},
     Option{"-V"_L1, "--version"_L1, {}, "show the version and exit"_L1, nullptr},
 };
@@ -241,7 +277,7 @@ const Option *findOption(const QString &name)
 
 StartRequest refused(const QString &error, bool withUsage = false)
 {
-    return {StartRequest::Action::Refused, {}, {}, error, withUsage};
+    return {StartRequest::Action::Refused, {}, {}, {}, error, withUsage};
 }
 
 // The rules between options, once each has its value.
@@ -253,6 +289,15 @@ StartRequest combined(StartRequest request, const QStringList &given)
             return refused(u"--check cannot be used with other options"_s);
         request.action = StartRequest::Action::Check;
         return request;
+    }
+    for (const auto &[name, action] : {std::pair{"--list"_L1, StartRequest::Action::List},
+                                       std::pair{"--cancel"_L1, StartRequest::Action::Cancel}}) {
+        if (has(name)) {
+            if (given.size() > 1)
+                return refused(u"%1 cannot be used with other options"_s.arg(name));
+            request.action = action;
+            return request;
+        }
     }
     if (!has("--text"_L1) && !has("--text-file"_L1))
         return refused(u"option '--text' is missing"_s);
@@ -271,15 +316,15 @@ StartRequest combined(StartRequest request, const QStringList &given)
 // scripts already see.
 StartRequest parseOptions(const QStringList &parameters, const text::TimeFormat &format)
 {
-    StartRequest request{StartRequest::Action::Direct, {}, {}, {}, false};
+    StartRequest request{StartRequest::Action::Direct, {}, {}, {}, {}, false};
     QStringList given;
     for (qsizetype i = 0; i < parameters.size(); ++i) {
         const QString &parameter = parameters.at(i);
         switch (program::classify(parameter)) {
         case program::FirstParameter::Help:
-            return {StartRequest::Action::Help, {}, {}, {}, false};
+            return {StartRequest::Action::Help, {}, {}, {}, {}, false};
         case program::FirstParameter::Version:
-            return {StartRequest::Action::Version, {}, {}, {}, false};
+            return {StartRequest::Action::Version, {}, {}, {}, {}, false};
         case program::FirstParameter::NotAnOption:
             return refused(u"unexpected argument '%1'"_s.arg(parameter));
         case program::FirstParameter::OtherOption:
@@ -327,9 +372,9 @@ StartRequest startRequest(const QStringList &arguments, const text::TimeFormat &
     case program::FirstParameter::NotAnOption:
         return {};
     case program::FirstParameter::Help:
-        return {StartRequest::Action::Help, {}, {}, {}, false};
+        return {StartRequest::Action::Help, {}, {}, {}, {}, false};
     case program::FirstParameter::Version:
-        return {StartRequest::Action::Version, {}, {}, {}, false};
+        return {StartRequest::Action::Version, {}, {}, {}, {}, false};
     case program::FirstParameter::OtherOption:
         break;
     }
@@ -447,6 +492,7 @@ QString usage()
         "               [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]\n"
         "               [--question]\n"
         "       message --check FILE\n"
+        "       message --list | --cancel ID|all\n"
         "\n"
         "Without arguments, opens the window to compose a message.\n"
         "\n"
@@ -464,7 +510,8 @@ QString usage()
     text += u"\n"
             "With --text or --text-file, the word of the button that closes the box (YES, NO,\n"
             "OK, CANCEL, ABORT, RETRY, IGNORE, ALL) is printed and the exit status is 0; a\n"
-            "box closed without a button gives status 1, one closed by --timeout status 9.\n"
+            "box closed without a button gives status 1, one closed by --timeout status 9,\n"
+            "one ended by --cancel status 10.\n"
             "Status 2: the command line is not understood.\n"
             "\n"
             "Examples:\n"

@@ -66,6 +66,10 @@ struct StartRequest
         Direct,
         // --check: `checkFile` read as "/c" would read it.
         Check,
+        // --list: the user's waiting messages.
+        List,
+        // --cancel: ends the waiting message `cancel` names, or all of them.
+        Cancel,
         // Not understood; `error` says why.
         Refused,
     };
@@ -73,6 +77,8 @@ struct StartRequest
     Action action = Action::Window;
     DirectMessage direct;
     QString checkFile;
+    // --cancel's value: a process id, or "all".
+    QString cancel;
     QString error;
     // The usage follows the error: after an option the program does not
     // know, not after a bad value of one it knows.

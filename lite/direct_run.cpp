@@ -7,9 +7,15 @@
 #include "direct_form.h"
 #include "exit_codes.h"
 #include "journal.h"
+#include "listed_run.h"
 #include "program_options.h"
 #include "text_file.h"
 #include "version.h"
+#include "waiting_list.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -43,8 +49,49 @@ std::optional<int> answerOnConsole(const StartRequest &request)
         return program::printVersion(text);
     case StartRequest::Action::Refused:
         return program::refuseCommandLine(text, request.error, request.withUsage);
+    case StartRequest::Action::List:
+        return listWaiting();
+    case StartRequest::Action::Cancel:
+        return cancelWaiting(request.cancel);
     }
     return std::nullopt;
+}
+
+namespace {
+
+QString firstLine(const QString &text)
+{
+    const auto end =
+        std::find_if(text.begin(), text.end(), [](QChar c) { return c == u'\r' || c == u'\n'; });
+    return text.left(end - text.begin());
+}
+
+} // namespace
+
+int listWaiting()
+{
+    QString lines;
+    for (const WaitingMessage &message : waitingMessages(waitingFolder()))
+        lines += listLine(message) + u'\n';
+    text::printOut(lines);
+    return 0;
+}
+
+int cancelWaiting(const QString &target)
+{
+    const QString folder = waitingFolder();
+    if (target == u"all"_s) {
+        for (const WaitingMessage &message : waitingMessages(folder))
+            cancelWaiting(folder, message.pid);
+        return 0;
+    }
+    if (cancelWaiting(folder, target.toLongLong()))
+        return 0;
+    text::printError(
+        QLatin1StringView(version::kLiteProgram),
+        QCoreApplication::translate("lite::Options", "no waiting message of process %1")
+            .arg(target));
+    return kNotWaiting;
 }
 
 RunReport showMessage(Clock &clock, MessageDisplay &display, const DirectMessage &direct)
@@ -62,9 +109,9 @@ RunReport showMessage(Clock &clock, MessageDisplay &display, const DirectMessage
     }
     const Message message = direct.message();
     const OnceRecords records(OnceRecords::defaultFolder());
-    return showUnderRules(clock, display, message, target,
-                          RunRules{direct.once, direct.until, direct.maxLate},
-                          {records, onceKey({}, message)});
+    return showListed(clock, display, message, target,
+                      RunRules{direct.once, direct.until, direct.maxLate},
+                      {records, onceKey({}, message)}, firstLine(message.text));
 }
 
 void recordRun(Journal &journal, const DirectMessage &direct, const RunReport &report)
@@ -94,6 +141,8 @@ bool saysYes(MessageButton button)
 
 int reportRun(const RunReport &report, bool question)
 {
+    if (report.cancelled)
+        return kCancelled;
     return report.stoodDown ? 0 : reportAnswer(report.answer, question);
 }
 

@@ -9,7 +9,7 @@
 #include "exit_codes.h"
 #include "form_art.h"
 #include "integer_text.h"
-#include "scheduled_run.h"
+#include "listed_run.h"
 #include "time_text.h"
 #include "version.h"
 
@@ -270,9 +270,10 @@ void TfrmMain::Timer2Timer()
     const Message message = settings();
     const OnceRecords records(OnceRecords::defaultFolder());
     const RunReport report =
-        showUnderRules(m_services.clock, m_services.display, message, DelayTarget(), m_rules,
-                       {records, onceKey(LaunchFilePath(), message)});
+        showListed(m_services.clock, m_services.display, message, DelayTarget(), m_rules,
+                   {records, onceKey(LaunchFilePath(), message)}, LaunchFilePath());
     TimedOut = report.answer.timedOut;
+    Cancelled = report.cancelled;
     Record(outcomeWord(report), message.text, report.due, report.shown);
     btnCancelClick();
 }

@@ -44,7 +44,12 @@ public:
 
     // The process exit code once the window has closed: 0 after a message
     // was shown or the user closed the window, else one of exit_codes.h.
-    int exitCode() const { return TimedOut ? lite::kTimedOut : m_exitCode; }
+    int exitCode() const
+    {
+        if (Cancelled)
+            return lite::kCancelled;
+        return TimedOut ? lite::kTimedOut : m_exitCode;
+    }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -122,6 +127,8 @@ private:
     // a second run of the file from showing the box again meanwhile.
     RunRules m_rules;
     RunLock m_runLock;
+    // The run was ended by `message --cancel`.
+    bool Cancelled = false;
 };
 
 } // namespace lite

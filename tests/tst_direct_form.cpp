@@ -182,6 +182,17 @@ void TestDirectForm::startRequest_data()
         "18:00)");
     row("--max-late over a week", line({"--text", "Hi", "--max-late", "10081"}), Action::Refused,
         "invalid value '10081' for --max-late (whole minutes from 0 to 10080)");
+    row("--list", line({"--list"}), Action::List);
+    row("--list with more", line({"--list", "--text", "Hi"}), Action::Refused,
+        "--list cannot be used with other options");
+    row("--cancel all", line({"--cancel", "all"}), Action::Cancel);
+    row("--cancel a pid", line({"--cancel=1234"}), Action::Cancel);
+    row("--cancel a name", line({"--cancel", "tea"}), Action::Refused,
+        "invalid value 'tea' for --cancel (a process id from --list, or all)");
+    row("--cancel 0", line({"--cancel", "0"}), Action::Refused,
+        "invalid value '0' for --cancel (a process id from --list, or all)");
+    row("--cancel and --list", line({"--cancel", "all", "--list"}), Action::Refused,
+        "--list cannot be used with other options");
     row("--max-late negative", line({"--text", "Hi", "--max-late", "-1"}), Action::Refused,
         "invalid value '-1' for --max-late (whole minutes from 0 to 10080)");
 }

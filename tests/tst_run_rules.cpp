@@ -7,6 +7,7 @@
 #include "lite/run_lock.h"
 #include "lite/run_rules.h"
 #include "lite/scheduled_run.h"
+#include "lite/waiting_list.h"
 #include "time_text.h"
 
 #include <QTemporaryDir>
@@ -58,8 +59,13 @@ private Q_SLOTS:
     void showUnderRules();
     void outcomeWords_data();
     void outcomeWords();
+    void cancelledRun_data();
+    void cancelledRun();
     void journalFields();
     void runLock();
+    void registrationText_data();
+    void registrationText();
+    void waitingRegistrations();
 };
 
 void TestRunRules::untilFromText_data()
@@ -379,6 +385,94 @@ void TestRunRules::runLock()
     moved = lite::RunLock();
     QCOMPARE(third.take(dir.path(), u"/srv/a.cfg"_s), Result::Taken);
     QCOMPARE(lite::RunLock().take({}, u"/srv/a.cfg"_s), Result::Unavailable);
+}
+
+// A run ended from outside, while it waits or while its box shows.
+void TestRunRules::cancelledRun_data()
+{
+    QTest::addColumn<bool>("whileShown");
+    QTest::newRow("while waiting") << false;
+    QTest::newRow("while shown") << true;
+}
+
+void TestRunRules::cancelledRun()
+{
+    QFETCH(bool, whileShown);
+    FakeClock clock(at(10, 50));
+    RecordingDisplay display;
+    bool cancelled = false;
+    if (whileShown)
+        display.onShow = [&](const Message &) { cancelled = true; };
+    else
+        clock.duringSleep = [&](FakeClock &) { cancelled = true; };
+    QTemporaryDir dir;
+    const lite::OnceRecords records(dir.path());
+    const lite::RunReport report = lite::showUnderRules(
+        clock, display, Message{}, [] { return at(11, 0); }, RunRules{}, {records, {}},
+        [&cancelled] { return cancelled; });
+    QVERIFY(report.cancelled);
+    QCOMPARE(lite::outcomeWord(report), u"cancelled"_s);
+    QCOMPARE(display.shown.size(), whileShown ? 1 : 0);
+    // A cancelled wait sleeps no more: not on to the moment after the sleep
+    // to the box's building.
+    QCOMPARE(clock.sleeps.size(), whileShown ? 2 : 1);
+}
+
+void TestRunRules::registrationText_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("whole") << QByteArray("42\n2026-12-15T10:00:00Z\nwarning\n/srv/a.cfg\n") << true;
+    QTest::newRow("being written") << QByteArray("42\n2026-12-15T10:00:00Z\nwar") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("no pid") << QByteArray("x\n2026-12-15T10:00:00Z\nwarning\na\n") << false;
+    QTest::newRow("pid 0") << QByteArray("0\n2026-12-15T10:00:00Z\nwarning\na\n") << false;
+    QTest::newRow("no moment") << QByteArray("42\nsoon\nwarning\na\n") << false;
+    QTest::newRow("a line more") << QByteArray("42\n2026-12-15T10:00:00Z\nwarning\na\nb\n")
+                                 << false;
+}
+
+void TestRunRules::registrationText()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, valid);
+    const std::optional<lite::WaitingMessage> message = lite::registrationFromText(text);
+    QCOMPARE(message.has_value(), valid);
+    if (message)
+        QCOMPARE(lite::registrationText(*message), text);
+}
+
+// Listed while the registration lives; a file nobody holds is an ended
+// run's, not listed and removed.
+void TestRunRules::waitingRegistrations()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(u"waiting"_s);
+    const lite::WaitingMessage message{QCoreApplication::applicationPid(), at(11, 0), u"warning"_s,
+                                       u"Tea\nis ready"_s};
+    {
+        lite::WaitingRegistration registration;
+        QVERIFY(registration.create(folder, message));
+        const QList<lite::WaitingMessage> listed = lite::waitingMessages(folder);
+        QCOMPARE(listed.size(), 1);
+        QCOMPARE(listed.constFirst().pid, message.pid);
+        QCOMPARE(listed.constFirst().due, message.due);
+        QCOMPARE(listed.constFirst().what, u"Tea is ready"_s);
+        QCOMPARE(lite::listLine(listed.constFirst()),
+                 u"%1\t2026-12-15 11:00:00\twarning\tTea is ready"_s.arg(message.pid));
+    }
+    QVERIFY(lite::waitingMessages(folder).isEmpty());
+
+    const QString stale = folder + u"/99999999.run"_s;
+    QFile file(stale);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(lite::registrationText({99999999, at(11, 0), u"error"_s, u"gone"_s}));
+    file.close();
+    QVERIFY(lite::waitingMessages(folder).isEmpty());
+    QVERIFY(!QFile::exists(stale));
+    QVERIFY(!lite::cancelWaiting(folder, 99999999));
 }
 
 QTEST_GUILESS_MAIN(TestRunRules)
