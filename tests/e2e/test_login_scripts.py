@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 """A .cfg file run from login scripts: shown once for each user, not after
-its Until, one run of a file at a time, and one journal entry for each run,
-each with folders of the test's own for the records and the locks."""
+its Until, one run of a file at a time, the waiting runs listed and
+cancelled, and one journal entry for each run, with folders of the test's
+own for the records and the locks."""
 
 import fcntl
 import hashlib
@@ -118,6 +119,51 @@ def one_at_a_time(x, folder, env):
     check(not lock_held(env, path), "the lock outlived a killed run")
 
 
+def listed(x, env):
+    result = subprocess.run([MESSAGE, "--list"], env=x.env(**env), capture_output=True,
+                            text=True, timeout=15)
+    check((result.returncode, result.stderr) == (0, ""), f"--list: {result}")
+    return {int(line.split("\t")[0]): line.split("\t")[1:]
+            for line in result.stdout.splitlines()}
+
+
+def list_and_cancel(x, folder, env):
+    """--list names the runs that wait or show, and none that has ended;
+    --cancel ends one, or all, with status 10 and no box left."""
+    path = os.path.join(folder, "later.cfg")
+    write_cfg(path, delay="TRUE", time="60")
+    waiting = x.start([MESSAGE, "/c" + path], **env)
+    direct = x.start([MESSAGE, "--text", "Tea^is ready", "--type", "warning", "--in", "30"],
+                     **env)
+    x.wait_for(lambda: {waiting.pid, direct.pid} <= listed(x, env).keys(), "both runs listed")
+    runs = listed(x, env)
+    check(runs[waiting.pid][1:] == ["information", path], f"the /c run: {runs[waiting.pid]}")
+    check(runs[direct.pid][1:] == ["warning", "Tea"], f"the direct run: {runs[direct.pid]}")
+
+    result = subprocess.run([MESSAGE, "--cancel", str(waiting.pid)], env=x.env(**env),
+                            capture_output=True, text=True, timeout=15)
+    check(result.returncode == 0, f"--cancel: {result}")
+    check(wait_exit(waiting) == 10, "a cancelled /c run")
+    check(waiting.pid not in listed(x, env), "a cancelled run is still listed")
+
+    direct.kill()
+    direct.wait(15)
+    check(not listed(x, env), f"a killed run is still listed: {listed(x, env)}")
+    result = subprocess.run([MESSAGE, "--cancel", str(direct.pid)], env=x.env(**env),
+                            capture_output=True, text=True, timeout=15)
+    check((result.returncode, result.stderr) ==
+          (1, f"message: no waiting message of process {direct.pid}\n"), f"{result}")
+
+    # A box on screen closes.
+    shown = x.start([MESSAGE, "--text", "Going", "--title", "Login notice"], **env)
+    x.wait_window("Login notice")
+    result = subprocess.run([MESSAGE, "--cancel", "all"], env=x.env(**env),
+                            capture_output=True, text=True, timeout=15)
+    check(result.returncode == 0, f"--cancel all: {result}")
+    check((wait_exit(shown), shown.communicate()) == (10, ("", "")), "a cancelled box")
+    x.wait_no_window("Login notice")
+
+
 class JournalStandIn:
     """The journal's socket, where libsystemd sends its entries, when the
     machine has no journal of its own."""
@@ -182,6 +228,14 @@ def journal(x, folder, env):
         entry = stand_in.next_entry()
         check((entry.get("TARVOLET_OUTCOME"), entry.get("TARVOLET_TEXT"), "TARVOLET_FILE" in entry)
               == ("closed", "Two\nlines", False), f"the direct form: {entry}")
+
+        process = x.start([MESSAGE, "--text", "Later", "--in", "30"], **env)
+        x.wait_for(lambda: process.pid in listed(x, env), "the waiting run")
+        subprocess.run([MESSAGE, "--cancel", "all"], env=x.env(**env), timeout=15)
+        check(wait_exit(process) == 10, "a cancelled run")
+        entry = stand_in.next_entry()
+        check((entry.get("TARVOLET_OUTCOME"), "TARVOLET_SHOWN" in entry) == ("cancelled", False),
+              f"a cancelled run: {entry}")
     finally:
         stand_in.close()
 
@@ -190,7 +244,7 @@ with XSession() as x, tempfile.TemporaryDirectory(prefix="tarvolet-login-") as f
     env = {"XDG_STATE_HOME": os.path.join(folder, "state"),
            "XDG_RUNTIME_DIR": os.path.join(folder, "runtime")}
     os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
-    cases = [once, until, one_at_a_time, journal]
+    cases = [once, until, one_at_a_time, list_and_cancel, journal]
     for case in cases:
         case(x, folder, env)
 print(f"{len(cases)} passed, 0 failed")
