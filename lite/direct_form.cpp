@@ -2,6 +2,7 @@
 #include "direct_form.h"
 
 #include "caret_codec.h"
+#include "command_line.h"
 #include "config_buttons.h"
 #include "config_file.h"
 #include "program_options.h"
@@ -164,6 +165,11 @@ std::optional<QString> takeCancel(StartRequest &request, const QString &value,
     return std::nullopt;
 }
 
+std::optional<QString> takeAllSessions(StartRequest &, const QString &, const text::TimeFormat &)
+{
+    return u"--all-sessions must be the first option"_s;
+}
+
 std::optional<QString> takeCheck(StartRequest &request, const QString &value,
                                  const text::TimeFormat &)
 {
@@ -256,6 +262,14 @@ constexpr std::array kOptions = {
                "lite::Options", "end the waiting message of process ID from --list, or all\n"
                                 "of them; a cancelled run ends with exit status 10")),
            takeCancel},
+    Option{{},
+           "--all-sessions"_L1,
+           {},
+           QLatin1StringView(QT_TRANSLATE_NOOP(
+               "lite::Options", "first, before a /c or direct form: show the box in every\n"
+                                "active graphical session as its user (root only); one\n"
+                                "line per session: user, session, display, outcome")),
+           takeAllSessions},
     Option{"-h"_L1, "--help"_L1, {}, "show this help and exit"_L1, nullptr},
     Option{"-V"_L1, "--version"_L1, {}, "show the version and exit"_L1, nullptr},
 };
@@ -277,7 +291,7 @@ const Option *findOption(const QString &name)
 
 StartRequest refused(const QString &error, bool withUsage = false)
 {
-    return {StartRequest::Action::Refused, {}, {}, {}, error, withUsage};
+    return {StartRequest::Action::Refused, {}, {}, {}, error, withUsage, {}};
 }
 
 // The rules between options, once each has its value.
@@ -316,15 +330,15 @@ StartRequest combined(StartRequest request, const QStringList &given)
 // scripts already see.
 StartRequest parseOptions(const QStringList &parameters, const text::TimeFormat &format)
 {
-    StartRequest request{StartRequest::Action::Direct, {}, {}, {}, {}, false};
+    StartRequest request{StartRequest::Action::Direct, {}, {}, {}, {}, false, {}};
     QStringList given;
     for (qsizetype i = 0; i < parameters.size(); ++i) {
         const QString &parameter = parameters.at(i);
         switch (program::classify(parameter)) {
         case program::FirstParameter::Help:
-            return {StartRequest::Action::Help, {}, {}, {}, {}, false};
+            return {StartRequest::Action::Help, {}, {}, {}, {}, false, {}};
         case program::FirstParameter::Version:
-            return {StartRequest::Action::Version, {}, {}, {}, {}, false};
+            return {StartRequest::Action::Version, {}, {}, {}, {}, false, {}};
         case program::FirstParameter::NotAnOption:
             return refused(u"unexpected argument '%1'"_s.arg(parameter));
         case program::FirstParameter::OtherOption:
@@ -353,6 +367,26 @@ StartRequest parseOptions(const QStringList &parameters, const text::TimeFormat 
     return combined(request, given);
 }
 
+// "--all-sessions" followed by a command line of its own, which must show a
+// box: the direct form or "/c".
+StartRequest allSessions(const QStringList &arguments, const text::TimeFormat &format)
+{
+    QStringList forwarded = arguments.mid(2);
+    forwarded.prepend(arguments.value(0));
+    const StartRequest inner = startRequest(forwarded, format);
+    if (inner.action == StartRequest::Action::Refused)
+        return inner;
+    const bool showsBox = inner.action == StartRequest::Action::Direct ||
+                          (inner.action == StartRequest::Action::Window &&
+                           config::hasConfigSwitch(forwarded.value(1)));
+    if (!showsBox)
+        return refused(u"--all-sessions needs a direct form or /c<config file> after it"_s);
+    StartRequest request;
+    request.action = StartRequest::Action::AllSessions;
+    request.forwarded = forwarded;
+    return request;
+}
+
 } // namespace
 
 std::span<const Option> options()
@@ -372,12 +406,14 @@ StartRequest startRequest(const QStringList &arguments, const text::TimeFormat &
     case program::FirstParameter::NotAnOption:
         return {};
     case program::FirstParameter::Help:
-        return {StartRequest::Action::Help, {}, {}, {}, {}, false};
+        return {StartRequest::Action::Help, {}, {}, {}, {}, false, {}};
     case program::FirstParameter::Version:
-        return {StartRequest::Action::Version, {}, {}, {}, {}, false};
+        return {StartRequest::Action::Version, {}, {}, {}, {}, false, {}};
     case program::FirstParameter::OtherOption:
         break;
     }
+    if (first == u"--all-sessions"_s)
+        return allSessions(arguments, format);
     if (!findOption(optionName(first)))
         return refused(program::unknownOption(first), /*withUsage=*/true);
     return parseOptions(arguments.mid(1), format);
@@ -493,6 +529,7 @@ QString usage()
         "               [--question]\n"
         "       message --check FILE\n"
         "       message --list | --cancel ID|all\n"
+        "       message --all-sessions /c<config file> | --text TEXT ...\n"
         "\n"
         "Without arguments, opens the window to compose a message.\n"
         "\n"

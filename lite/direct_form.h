@@ -70,6 +70,9 @@ struct StartRequest
         List,
         // --cancel: ends the waiting message `cancel` names, or all of them.
         Cancel,
+        // --all-sessions: `forwarded` (a direct or /c form) in every
+        // graphical session.
+        AllSessions,
         // Not understood; `error` says why.
         Refused,
     };
@@ -83,6 +86,9 @@ struct StartRequest
     // The usage follows the error: after an option the program does not
     // know, not after a bad value of one it knows.
     bool withUsage = false;
+    // --all-sessions: the command line each session runs, program name
+    // first.
+    QStringList forwarded;
 };
 
 // One option of the command line, as parsing, --help and the manual page

@@ -42,6 +42,7 @@ std::optional<int> answerOnConsole(const StartRequest &request)
     case StartRequest::Action::Window:
     case StartRequest::Action::Direct:
     case StartRequest::Action::Check:
+    case StartRequest::Action::AllSessions:
         return std::nullopt;
     case StartRequest::Action::Help:
         return program::printUsage(text);

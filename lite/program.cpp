@@ -2,6 +2,7 @@
 // The lite edition, `message`.
 #include "main.h"
 
+#include "all_sessions.h"
 #include "config_check.h"
 #include "config_file.h"
 #include "dialog_message_display.h"
@@ -33,6 +34,11 @@ int main(int argc, char *argv[])
         return *status;
     int qtArgc = 1;
     char *qtArgv[] = {argv[0], nullptr};
+    if (request.action == lite::StartRequest::Action::AllSessions) {
+        // The boxes are the sessions' own: this process needs no display.
+        const QCoreApplication app(qtArgc, qtArgv);
+        return lite::runInAllSessions(request.forwarded);
+    }
     if (request.action == lite::StartRequest::Action::Check) {
         // No display: the application object only tells the program's folder.
         const QCoreApplication app(qtArgc, qtArgv);

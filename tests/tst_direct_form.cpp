@@ -193,6 +193,17 @@ void TestDirectForm::startRequest_data()
         "invalid value '0' for --cancel (a process id from --list, or all)");
     row("--cancel and --list", line({"--cancel", "all", "--list"}), Action::Refused,
         "--list cannot be used with other options");
+    row("--all-sessions /c", line({"--all-sessions", "/c/srv/msg.cfg"}), Action::AllSessions);
+    row("--all-sessions --text", line({"--all-sessions", "--text", "Hi", "--timeout", "60"}),
+        Action::AllSessions);
+    row("--all-sessions alone", line({"--all-sessions"}), Action::Refused,
+        "--all-sessions needs a direct form or /c<config file> after it");
+    row("--all-sessions --check", line({"--all-sessions", "--check", "a.cfg"}), Action::Refused,
+        "--all-sessions needs a direct form or /c<config file> after it");
+    row("--all-sessions, bad value after", line({"--all-sessions", "--text", "Hi", "--in", "x"}),
+        Action::Refused, "invalid value 'x' for --in (whole minutes from 0 to 1440)");
+    row("--all-sessions later", line({"--text", "Hi", "--all-sessions"}), Action::Refused,
+        "--all-sessions must be the first option");
     row("--max-late negative", line({"--text", "Hi", "--max-late", "-1"}), Action::Refused,
         "invalid value '-1' for --max-late (whole minutes from 0 to 10080)");
 }
