@@ -20,6 +20,7 @@ namespace lite {
 
 namespace {
 
+#ifdef Q_OS_UNIX
 constexpr QLatin1StringView kSuffix(".run");
 
 QString registrationPath(const QString &folder, qint64 pid)
@@ -27,7 +28,6 @@ QString registrationPath(const QString &folder, qint64 pid)
     return folder + u'/' + QString::number(pid) + kSuffix;
 }
 
-#ifdef Q_OS_UNIX
 // The registration, if its process still holds it; a file whose process
 // has ended is removed.
 std::optional<WaitingMessage> liveRegistration(const QString &path)
