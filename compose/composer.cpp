@@ -253,11 +253,16 @@ template <typename Window> void Composer<Window>::btnOKClick()
 {
     CollectSettings();
     this->hide();
-    std::function<QDateTime()> target;
-    if (DelayWanted)
-        target = controls::delayTarget(m_delayControls, [this] { return MinutesTargetTime(); });
-    TimedOut = core::showWhenDue(m_services.clock, m_services.display, settings(), target).timedOut;
+    TimedOut =
+        core::showWhenDue(m_services.clock, m_services.display, settings(), DelayTarget()).timedOut;
     btnCancelClick();
+}
+
+template <typename Window> std::function<QDateTime()> Composer<Window>::DelayTarget() const
+{
+    if (!DelayWanted)
+        return {};
+    return controls::delayTarget(m_delayControls, [this] { return MinutesTargetTime(); });
 }
 
 template <typename Window> QDateTime Composer<Window>::MinutesTargetTime() const

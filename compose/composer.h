@@ -10,9 +10,11 @@
 #include "message_controls.h"
 #include "services.h"
 
+#include <QDateTime>
 #include <QLatin1StringView>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -121,6 +123,9 @@ protected:
     virtual Message settings() const;
     void btnPreviewClick();
     void btnOKClick();
+    // When the OK path shows the box, as the controls now say; empty: at
+    // once.
+    std::function<QDateTime()> DelayTarget() const;
 
     Services m_services;
     // The composing controls as the shared rules take them.

@@ -19,4 +19,9 @@ public:
     // or, where the system cannot report that, after a short while. The
     // caller reads the clock again and decides whether to sleep on.
     virtual void sleepUntil(const QDateTime &due) = 0;
+
+    // Ends a sleep in progress at once, as a setting of the clock would; the
+    // caller then reads the clock and its target again. For a clock that
+    // never sleeps for real, nothing to do.
+    virtual void wake() {}
 };

@@ -54,6 +54,13 @@ QString describeCheck(const config::FileMessage &message)
                    buttonWords(buttons.buttons);
     if (message.timeout)
         line += timeout(*message.timeout);
+    if (message.once)
+        line += u", once"_s;
+    if (message.until)
+        line += u", until "_s + config::untilToText(*message.until);
+    if (message.maxLate)
+        line += *message.maxLate == 1 ? u", at most 1 minute late"_s
+                                      : u", at most %1 minutes late"_s.arg(*message.maxLate);
     return line;
 }
 

@@ -13,9 +13,10 @@ struct TimeFormat;
 namespace lite {
 
 // The line `message --check` prints for a file that "/c" would show: when,
-// the kind, the caption, the buttons and the timeout, as the run would
-// show them, such as
+// the kind, the caption, the buttons, the timeout, and Once, Until and
+// MaxLate, as the run would show them, such as
 //   in 5 minutes: warning "Warning", buttons OK CANCEL
+//   at once: information "Information", buttons OK, once, until 2027-01-31 18:00
 QString describeCheck(const config::FileMessage &message);
 
 // `message --check FILE`: reads the file as "/c<FILE>" would, shows

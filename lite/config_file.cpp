@@ -2,13 +2,16 @@
 #include "config_file.h"
 
 #include "caret_codec.h"
+#include "delayed_display.h"
 #include "file_read.h"
 #include "integer_text.h"
 #include "private_profile.h"
 #include "time_text.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <iterator>
@@ -88,6 +91,32 @@ std::optional<FileError> readKeys(const text::ProfileSnapshot &ini, const text::
         if (*seconds > 0)
             message.timeout = seconds;
     }
+
+    message.once = onceFromText(ini.readString(kSection, kOnce, {}));
+
+    const QString until = ini.readString(kSection, kUntil, {});
+    if (!until.isEmpty()) {
+        message.until = untilFromText(until);
+        if (!message.until)
+            return failure(Fault::RejectedTime,
+                           QCoreApplication::translate("config", "'%1' is not a valid date and "
+                                                                 "time (YYYY-MM-DD HH:MM)")
+                               .arg(until),
+                           Key::Until);
+    }
+
+    const QString maxLate = ini.readString(kSection, kMaxLate, {});
+    if (!maxLate.isEmpty()) {
+        message.maxLate = maxLateFromText(maxLate);
+        if (!message.maxLate)
+            return failure(Fault::RejectedTime,
+                           QCoreApplication::translate("config",
+                                                       "'%1' is not a valid number of minutes "
+                                                       "(0 to %2)")
+                               .arg(maxLate)
+                               .arg(kMaxLateMinutes),
+                           Key::MaxLate);
+    }
     return std::nullopt;
 }
 
@@ -165,6 +194,12 @@ std::optional<FileError> writeFile(const QString &fileName, const FileMessage &m
         entries.append({kTitle.toString(), *message.title});
     if (message.timeout)
         entries.append({kTimeout.toString(), QString::number(*message.timeout)});
+    if (message.once)
+        entries.append({kOnce.toString(), kTrue.toString()});
+    if (message.until)
+        entries.append({kUntil.toString(), untilToText(*message.until)});
+    if (message.maxLate)
+        entries.append({kMaxLate.toString(), QString::number(*message.maxLate)});
     try {
         text::PrivateProfile(fileName).writeValues(kSection, entries);
     } catch (const text::Error &error) {
@@ -232,6 +267,38 @@ std::optional<int> timeoutFromText(const QString &value)
     if (!seconds || *seconds < 0 || *seconds > kMaxTimeoutSeconds)
         return std::nullopt;
     return seconds;
+}
+
+bool onceFromText(QStringView value)
+{
+    return value == kTrue;
+}
+
+std::optional<QDateTime> untilFromText(const QString &value)
+{
+    static const QRegularExpression shape(
+        u"^([0-9]{4}-[0-9]{2}-[0-9]{2})[ T]([0-9]{2}:[0-9]{2})$"_s);
+    const QRegularExpressionMatch match = shape.match(value);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QDate day = QDate::fromString(match.captured(1), Qt::ISODate);
+    const QTime time = QTime::fromString(match.captured(2), u"HH:mm"_s);
+    if (!day.isValid() || !time.isValid())
+        return std::nullopt;
+    return core::clockTimeOn(day, time);
+}
+
+QString untilToText(const QDateTime &until)
+{
+    return until.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s);
+}
+
+std::optional<int> maxLateFromText(const QString &value)
+{
+    const std::optional<qint32> minutes = text::parseInteger(value);
+    if (!minutes || *minutes < 0 || *minutes > kMaxLateMinutes)
+        return std::nullopt;
+    return minutes;
 }
 
 text::TimeFormat timeFormat()

@@ -4,6 +4,7 @@
 #include "config_buttons.h"
 #include "dialog_type.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QTime>
 
@@ -27,6 +28,9 @@ inline constexpr QStringView kTime = u"Time";
 inline constexpr QStringView kButtons = u"Buttons";
 inline constexpr QStringView kTitle = u"Title";
 inline constexpr QStringView kTimeout = u"Timeout";
+inline constexpr QStringView kOnce = u"Once";
+inline constexpr QStringView kUntil = u"Until";
+inline constexpr QStringView kMaxLate = u"MaxLate";
 
 // The minutes the composer's bar offers; a file's larger number counts as
 // the most, a negative one as none.
@@ -64,6 +68,14 @@ struct FileMessage
     // The seconds after which the box closes by itself. None: no such key,
     // or 0; a write leaves the file's key as it is.
     std::optional<int> timeout;
+    // Shown at most once for the user; a write leaves the file's key as it
+    // is when false.
+    bool once = false;
+    // After this moment the run shows nothing. None: no such key.
+    std::optional<QDateTime> until;
+    // The run shows nothing when the box would appear more than these
+    // minutes after its moment. None: no such key, a late box shows.
+    std::optional<int> maxLate;
 
     friend bool operator==(const FileMessage &, const FileMessage &) = default;
 };
@@ -71,7 +83,7 @@ struct FileMessage
 // The keys in the order they are read; a read that fails stops at one.
 // Delay and Time are read in two steps: whether the file means a clock time
 // or minutes, then the value.
-enum class Key { Text, Type, Delay, Time, Buttons, Title, Timeout };
+enum class Key { Text, Type, Delay, Time, Buttons, Title, Timeout, Once, Until, MaxLate };
 
 enum class Fault {
     // The file: "Unable to read <file>".
@@ -80,7 +92,8 @@ enum class Fault {
     NotAMessageFile,
     // "Type Of message is incorrect. Never modify the config file manually!"
     RejectedType,
-    // Time or Timeout: "'<value>' is not a valid time", "... integer value".
+    // Time, Timeout, Until or MaxLate: "'<value>' is not a valid time",
+    // "... integer value", "... date and time (...)".
     RejectedTime,
     // "Unable to write to <file>".
     Unwritable,
@@ -123,8 +136,8 @@ struct LaunchRead
 [[nodiscard]] LaunchRead readLaunchFile(const QStringList &candidates,
                                         const text::TimeFormat &format);
 
-// Writes Text, Type, Delay, Time and Buttons, and Title and Timeout where
-// the message has them, in one replacement of the file: a failing write
+// Writes Text, Type, Delay, Time and Buttons, and Title, Timeout, Once,
+// Until and MaxLate where the message has them, in one replacement of the file: a failing write
 // leaves the file as it was. The message's type must be set.
 [[nodiscard]] std::optional<FileError>
 writeFile(const QString &fileName, const FileMessage &message, const text::TimeFormat &format);
@@ -167,6 +180,21 @@ std::optional<int> minutesFromText(const QString &value);
 // The Timeout value: seconds from 0 to kMaxTimeoutSeconds, as the Type
 // value's digits are read; nothing for any other value.
 std::optional<int> timeoutFromText(const QString &value);
+
+// Once: only "TRUE", in capitals, as for Delay.
+bool onceFromText(QStringView value);
+
+// Until: a local date and time "YYYY-MM-DD HH:MM" (a "T" may stand for the
+// blank, as ISO 8601 writes it), as the moment it stands for; a time that
+// the change to daylight saving time skips stands for the first moment
+// after the gap. Nothing for any other value.
+std::optional<QDateTime> untilFromText(const QString &value);
+QString untilToText(const QDateTime &until);
+
+// MaxLate: whole minutes from 0 to kMaxLateMinutes (a week), as the Type
+// value's digits are read; nothing for any other value.
+inline constexpr int kMaxLateMinutes = 10080;
+std::optional<int> maxLateFromText(const QString &value);
 
 // Clock times are written and read in the user's long time format.
 text::TimeFormat timeFormat();

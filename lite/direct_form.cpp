@@ -2,10 +2,12 @@
 #include "direct_form.h"
 
 #include "caret_codec.h"
+#include "command_line.h"
 #include "config_buttons.h"
 #include "config_file.h"
 #include "program_options.h"
 
+#include <QCoreApplication>
 #include <QStringView>
 
 #include <algorithm>
@@ -33,6 +35,14 @@ std::optional<int> decimal(const QString &text, int maximum)
     if (value > maximum)
         return std::nullopt;
     return value;
+}
+
+// A process id: decimal digits, no sign.
+bool decimalId(const QString &text)
+{
+    return !text.isEmpty() && text.size() <= 10 &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }) &&
+           text.toLongLong() > 0;
 }
 
 QString invalid(const QString &value, QLatin1StringView option, QLatin1StringView hint)
@@ -117,6 +127,49 @@ std::optional<QString> takeQuestion(StartRequest &request, const QString &,
     return std::nullopt;
 }
 
+std::optional<QString> takeOnce(StartRequest &request, const QString &, const text::TimeFormat &)
+{
+    request.direct.once = true;
+    return std::nullopt;
+}
+
+std::optional<QString> takeUntil(StartRequest &request, const QString &value,
+                                 const text::TimeFormat &)
+{
+    request.direct.until = config::untilFromText(value);
+    if (!request.direct.until)
+        return invalid(value, "--until"_L1, "a local date and time such as 2027-01-31 18:00"_L1);
+    return std::nullopt;
+}
+
+std::optional<QString> takeMaxLate(StartRequest &request, const QString &value,
+                                   const text::TimeFormat &)
+{
+    request.direct.maxLate = decimal(value, config::kMaxLateMinutes);
+    if (!request.direct.maxLate)
+        return invalid(value, "--max-late"_L1, "whole minutes from 0 to 10080"_L1);
+    return std::nullopt;
+}
+
+std::optional<QString> takeList(StartRequest &, const QString &, const text::TimeFormat &)
+{
+    return std::nullopt;
+}
+
+std::optional<QString> takeCancel(StartRequest &request, const QString &value,
+                                  const text::TimeFormat &)
+{
+    if (value != u"all"_s && !decimalId(value))
+        return invalid(value, "--cancel"_L1, "a process id from --list, or all"_L1);
+    request.cancel = value;
+    return std::nullopt;
+}
+
+std::optional<QString> takeAllSessions(StartRequest &, const QString &, const text::TimeFormat &)
+{
+    return u"--all-sessions must be the first option"_s;
+}
+
 std::optional<QString> takeCheck(StartRequest &request, const QString &value,
                                  const text::TimeFormat &)
 {
@@ -169,11 +222,54 @@ constexpr std::array kOptions = {
            "ABORT, IGNORE and the close box"_L1,
            takeQuestion},
     Option{{},
+           "--once"_L1,
+           {},
+           QLatin1StringView(QT_TRANSLATE_NOOP(
+               "lite::Options", "show the box at most once for this user: a run of the same\n"
+                                "message after it shows nothing, exit status 0")),
+           takeOnce},
+    Option{{},
+           "--until"_L1,
+           "DATE TIME"_L1,
+           QLatin1StringView(QT_TRANSLATE_NOOP(
+               "lite::Options", "show nothing after this local time, such as 2027-01-31 18:00")),
+           takeUntil},
+    Option{{},
+           "--max-late"_L1,
+           "MINS"_L1,
+           QLatin1StringView(QT_TRANSLATE_NOOP(
+               "lite::Options", "show nothing when the box would appear more than MINS\n"
+                                "minutes (0 to 10080) after its moment (the machine\n"
+                                "slept, the clock jumped)")),
+           takeMaxLate},
+    Option{{},
            "--check"_L1,
            "FILE"_L1,
            "read a .cfg file as /c would, show nothing, and print when\n"
            "its box would show; exit status as /c would end"_L1,
            takeCheck},
+    Option{{},
+           "--list"_L1,
+           {},
+           QLatin1StringView(QT_TRANSLATE_NOOP(
+               "lite::Options", "list your messages that wait or show: process id, when\n"
+                                "due, kind, and the file or the text's first line")),
+           takeList},
+    Option{{},
+           "--cancel"_L1,
+           "ID"_L1,
+           QLatin1StringView(QT_TRANSLATE_NOOP(
+               "lite::Options", "end the waiting message of process ID from --list, or all\n"
+                                "of them; a cancelled run ends with exit status 10")),
+           takeCancel},
+    Option{{},
+           "--all-sessions"_L1,
+           {},
+           QLatin1StringView(QT_TRANSLATE_NOOP(
+               "lite::Options", "first, before a /c or direct form: show the box in every\n"
+                                "active graphical session as its user (root only); one\n"
+                                "line per session: user, session, display, outcome")),
+           takeAllSessions},
     Option{"-h"_L1, "--help"_L1, {}, "show this help and exit"_L1, nullptr},
     Option{"-V"_L1, "--version"_L1, {}, "show the version and exit"_L1, nullptr},
 };
@@ -195,7 +291,7 @@ const Option *findOption(const QString &name)
 
 StartRequest refused(const QString &error, bool withUsage = false)
 {
-    return {StartRequest::Action::Refused, {}, {}, error, withUsage};
+    return {StartRequest::Action::Refused, {}, {}, {}, error, withUsage, {}};
 }
 
 // The rules between options, once each has its value.
@@ -207,6 +303,15 @@ StartRequest combined(StartRequest request, const QStringList &given)
             return refused(u"--check cannot be used with other options"_s);
         request.action = StartRequest::Action::Check;
         return request;
+    }
+    for (const auto &[name, action] : {std::pair{"--list"_L1, StartRequest::Action::List},
+                                       std::pair{"--cancel"_L1, StartRequest::Action::Cancel}}) {
+        if (has(name)) {
+            if (given.size() > 1)
+                return refused(u"%1 cannot be used with other options"_s.arg(name));
+            request.action = action;
+            return request;
+        }
     }
     if (!has("--text"_L1) && !has("--text-file"_L1))
         return refused(u"option '--text' is missing"_s);
@@ -225,15 +330,15 @@ StartRequest combined(StartRequest request, const QStringList &given)
 // scripts already see.
 StartRequest parseOptions(const QStringList &parameters, const text::TimeFormat &format)
 {
-    StartRequest request{StartRequest::Action::Direct, {}, {}, {}, false};
+    StartRequest request{StartRequest::Action::Direct, {}, {}, {}, {}, false, {}};
     QStringList given;
     for (qsizetype i = 0; i < parameters.size(); ++i) {
         const QString &parameter = parameters.at(i);
         switch (program::classify(parameter)) {
         case program::FirstParameter::Help:
-            return {StartRequest::Action::Help, {}, {}, {}, false};
+            return {StartRequest::Action::Help, {}, {}, {}, {}, false, {}};
         case program::FirstParameter::Version:
-            return {StartRequest::Action::Version, {}, {}, {}, false};
+            return {StartRequest::Action::Version, {}, {}, {}, {}, false, {}};
         case program::FirstParameter::NotAnOption:
             return refused(u"unexpected argument '%1'"_s.arg(parameter));
         case program::FirstParameter::OtherOption:
@@ -262,6 +367,26 @@ StartRequest parseOptions(const QStringList &parameters, const text::TimeFormat 
     return combined(request, given);
 }
 
+// "--all-sessions" followed by a command line of its own, which must show a
+// box: the direct form or "/c".
+StartRequest allSessions(const QStringList &arguments, const text::TimeFormat &format)
+{
+    QStringList forwarded = arguments.mid(2);
+    forwarded.prepend(arguments.value(0));
+    const StartRequest inner = startRequest(forwarded, format);
+    if (inner.action == StartRequest::Action::Refused)
+        return inner;
+    const bool showsBox = inner.action == StartRequest::Action::Direct ||
+                          (inner.action == StartRequest::Action::Window &&
+                           config::hasConfigSwitch(forwarded.value(1)));
+    if (!showsBox)
+        return refused(u"--all-sessions needs a direct form or /c<config file> after it"_s);
+    StartRequest request;
+    request.action = StartRequest::Action::AllSessions;
+    request.forwarded = forwarded;
+    return request;
+}
+
 } // namespace
 
 std::span<const Option> options()
@@ -281,12 +406,14 @@ StartRequest startRequest(const QStringList &arguments, const text::TimeFormat &
     case program::FirstParameter::NotAnOption:
         return {};
     case program::FirstParameter::Help:
-        return {StartRequest::Action::Help, {}, {}, {}, false};
+        return {StartRequest::Action::Help, {}, {}, {}, {}, false, {}};
     case program::FirstParameter::Version:
-        return {StartRequest::Action::Version, {}, {}, {}, false};
+        return {StartRequest::Action::Version, {}, {}, {}, {}, false, {}};
     case program::FirstParameter::OtherOption:
         break;
     }
+    if (first == u"--all-sessions"_s)
+        return allSessions(arguments, format);
     if (!findOption(optionName(first)))
         return refused(program::unknownOption(first), /*withUsage=*/true);
     return parseOptions(arguments.mid(1), format);
@@ -401,6 +528,8 @@ QString usage()
         "               [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]\n"
         "               [--question]\n"
         "       message --check FILE\n"
+        "       message --list | --cancel ID|all\n"
+        "       message --all-sessions /c<config file> | --text TEXT ...\n"
         "\n"
         "Without arguments, opens the window to compose a message.\n"
         "\n"
@@ -418,14 +547,18 @@ QString usage()
     text += u"\n"
             "With --text or --text-file, the word of the button that closes the box (YES, NO,\n"
             "OK, CANCEL, ABORT, RETRY, IGNORE, ALL) is printed and the exit status is 0; a\n"
-            "box closed without a button gives status 1, one closed by --timeout status 9.\n"
+            "box closed without a button gives status 1, one closed by --timeout status 9,\n"
+            "one ended by --cancel status 10.\n"
             "Status 2: the command line is not understood.\n"
             "\n"
             "Examples:\n"
             "  message --text 'Tea is ready' --in 20 &\n"
             "  if message --question --text 'Reboot now?' --buttons 'YES NO'; then ...\n"
             "  df -h | message --text-file - --title 'Disk space' --timeout 300\n"
-            "  message --check /srv/shared/msg.cfg\n"_s;
+            "  message --check /srv/shared/msg.cfg\n"
+            "  message /c/srv/shared/welcome.cfg    (a login script; the file may hold\n"
+            "                                        Once=TRUE, Until=..., MaxLate=...)\n"
+            "  message --text 'Backup tonight' --once --until '2027-01-31 18:00' --max-late 30\n"_s;
     return text;
 }
 

@@ -5,6 +5,7 @@
 #include "dialog_type.h"
 #include "message.h"
 
+#include <QDateTime>
 #include <QLatin1StringView>
 #include <QStringList>
 #include <QTime>
@@ -43,6 +44,10 @@ struct DirectMessage
     std::chrono::seconds timeout{0};
     // The exit status says yes (0) or no (1).
     bool question = false;
+    // --once, --until, --max-late: as a .cfg file's Once, Until, MaxLate.
+    bool once = false;
+    std::optional<QDateTime> until;
+    std::optional<int> maxLate;
 
     // The box, its --text decoded as a .cfg file's Text is.
     Message message() const;
@@ -61,6 +66,13 @@ struct StartRequest
         Direct,
         // --check: `checkFile` read as "/c" would read it.
         Check,
+        // --list: the user's waiting messages.
+        List,
+        // --cancel: ends the waiting message `cancel` names, or all of them.
+        Cancel,
+        // --all-sessions: `forwarded` (a direct or /c form) in every
+        // graphical session.
+        AllSessions,
         // Not understood; `error` says why.
         Refused,
     };
@@ -68,10 +80,15 @@ struct StartRequest
     Action action = Action::Window;
     DirectMessage direct;
     QString checkFile;
+    // --cancel's value: a process id, or "all".
+    QString cancel;
     QString error;
     // The usage follows the error: after an option the program does not
     // know, not after a bad value of one it knows.
     bool withUsage = false;
+    // --all-sessions: the command line each session runs, program name
+    // first.
+    QStringList forwarded;
 };
 
 // One option of the command line, as parsing, --help and the manual page

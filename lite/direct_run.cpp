@@ -6,9 +6,18 @@
 #include "delayed_display.h"
 #include "direct_form.h"
 #include "exit_codes.h"
+#include "journal.h"
+#include "listed_run.h"
 #include "program_options.h"
 #include "text_file.h"
 #include "version.h"
+#include "waiting_list.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace lite {
 
@@ -33,6 +42,7 @@ std::optional<int> answerOnConsole(const StartRequest &request)
     case StartRequest::Action::Window:
     case StartRequest::Action::Direct:
     case StartRequest::Action::Check:
+    case StartRequest::Action::AllSessions:
         return std::nullopt;
     case StartRequest::Action::Help:
         return program::printUsage(text);
@@ -40,11 +50,52 @@ std::optional<int> answerOnConsole(const StartRequest &request)
         return program::printVersion(text);
     case StartRequest::Action::Refused:
         return program::refuseCommandLine(text, request.error, request.withUsage);
+    case StartRequest::Action::List:
+        return listWaiting();
+    case StartRequest::Action::Cancel:
+        return cancelWaiting(request.cancel);
     }
     return std::nullopt;
 }
 
-Answer showMessage(Clock &clock, MessageDisplay &display, const DirectMessage &direct)
+namespace {
+
+QString firstLine(const QString &text)
+{
+    const auto end =
+        std::find_if(text.begin(), text.end(), [](QChar c) { return c == u'\r' || c == u'\n'; });
+    return text.left(end - text.begin());
+}
+
+} // namespace
+
+int listWaiting()
+{
+    QString lines;
+    for (const WaitingMessage &message : waitingMessages(waitingFolder()))
+        lines += listLine(message) + u'\n';
+    text::printOut(lines);
+    return 0;
+}
+
+int cancelWaiting(const QString &target)
+{
+    const QString folder = waitingFolder();
+    if (target == u"all"_s) {
+        for (const WaitingMessage &message : waitingMessages(folder))
+            cancelWaiting(folder, message.pid);
+        return 0;
+    }
+    if (cancelWaiting(folder, target.toLongLong()))
+        return 0;
+    text::printError(
+        QLatin1StringView(version::kLiteProgram),
+        QCoreApplication::translate("lite::Options", "no waiting message of process %1")
+            .arg(target));
+    return kNotWaiting;
+}
+
+RunReport showMessage(Clock &clock, MessageDisplay &display, const DirectMessage &direct)
 {
     // The moment is fixed at the start, as the OK path fixes it at OK; a
     // clock time already past today shows the box at once.
@@ -57,7 +108,16 @@ Answer showMessage(Clock &clock, MessageDisplay &display, const DirectMessage &d
         const QDateTime due = core::clockTimeOn(start.date(), *direct.at);
         target = [due] { return due; };
     }
-    return core::showWhenDue(clock, display, direct.message(), target);
+    const Message message = direct.message();
+    const OnceRecords records(OnceRecords::defaultFolder());
+    return showListed(clock, display, message, target,
+                      RunRules{direct.once, direct.until, direct.maxLate},
+                      {records, onceKey({}, message)}, firstLine(message.text));
+}
+
+void recordRun(Journal &journal, const DirectMessage &direct, const RunReport &report)
+{
+    journal.record({{}, outcomeWord(report), direct.message().text, report.due, report.shown});
 }
 
 bool saysYes(MessageButton button)
@@ -78,6 +138,13 @@ bool saysYes(MessageButton button)
         break;
     }
     return false;
+}
+
+int reportRun(const RunReport &report, bool question)
+{
+    if (report.cancelled)
+        return kCancelled;
+    return report.stoodDown ? 0 : reportAnswer(report.answer, question);
 }
 
 int reportAnswer(const Answer &answer, bool question)

@@ -12,6 +12,8 @@ inline constexpr int kClosedWithoutButton = 1;
 // Direct form with --question: a button that says no.
 inline constexpr int kAnsweredNo = 1;
 inline constexpr int kIllegalCommandLine = 2;
+// --cancel: no message of that process waits.
+inline constexpr int kNotWaiting = 1;
 inline constexpr int kMissingFile = 3;
 inline constexpr int kRejectedType = 4;
 inline constexpr int kRejectedTime = 5;
@@ -19,6 +21,8 @@ inline constexpr int kUnreadableFile = 7;
 inline constexpr int kNotAMessageFile = 8;
 // The box closed by itself at the end of its timeout.
 inline constexpr int kTimedOut = 9;
+// Ended by `message --cancel` (SIGTERM) while it waited or showed its box.
+inline constexpr int kCancelled = 10;
 
 // The exit code of a .cfg file's fault.
 constexpr int exitCodeOf(config::Fault fault)

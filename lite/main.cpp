@@ -9,6 +9,7 @@
 #include "exit_codes.h"
 #include "form_art.h"
 #include "integer_text.h"
+#include "listed_run.h"
 #include "time_text.h"
 #include "version.h"
 
@@ -43,10 +44,10 @@ void showModally(QDialog &window)
 
 } // namespace
 
-TfrmMain::TfrmMain(const Services &services, FileDialogs &fileDialogs, QStringList parameters,
-                   QWidget *parent)
+TfrmMain::TfrmMain(const Services &services, FileDialogs &fileDialogs, Journal &journal,
+                   QStringList parameters, QWidget *parent)
     : Composer(services, QLatin1StringView(version::kLiteText), parent),
-      ui(controls::setUpForm<Ui::TfrmMain>(this)), m_fileDialogs(fileDialogs),
+      ui(controls::setUpForm<Ui::TfrmMain>(this)), m_fileDialogs(fileDialogs), m_journal(journal),
       m_parameters(std::move(parameters)), OpenDialog1{u"Load Tarvolet Config File"_s,
                                                        u"Config Files (*.cfg)"_s, u"cfg"_s,
                                                        u"msg.cfg"_s},
@@ -260,10 +261,21 @@ void TfrmMain::setMemoText(const QString &text)
     ui->Memo1->setPlainText(lines.replace(core::kCrLf.toString(), u"\n"_s));
 }
 
+// The OK path under the file's rules, told to the journal.
 void TfrmMain::Timer2Timer()
 {
     Timer2.stop();
-    btnOKClick();
+    CollectSettings();
+    hide();
+    const Message message = settings();
+    const OnceRecords records(OnceRecords::defaultFolder());
+    const RunReport report =
+        showListed(m_services.clock, m_services.display, message, DelayTarget(), m_rules,
+                   {records, onceKey(LaunchFilePath(), message)}, LaunchFilePath());
+    TimedOut = report.answer.timedOut;
+    Cancelled = report.cancelled;
+    Record(outcomeWord(report), message.text, report.due, report.shown);
+    btnCancelClick();
 }
 
 void TfrmMain::btnAboutClick()

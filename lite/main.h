@@ -10,6 +10,9 @@
 #include "copyright.h"
 #include "exit_codes.h"
 #include "file_dialogs.h"
+#include "journal.h"
+#include "run_lock.h"
+#include "run_rules.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -34,14 +37,19 @@ class TfrmMain : public Composer<QMainWindow>
 
 public:
     // `parameters` are the program's command-line arguments, the program
-    // name first.
-    TfrmMain(const Services &services, FileDialogs &fileDialogs, QStringList parameters,
-             QWidget *parent = nullptr);
+    // name first. A run from a file tells `journal` how it ended.
+    TfrmMain(const Services &services, FileDialogs &fileDialogs, Journal &journal,
+             QStringList parameters, QWidget *parent = nullptr);
     ~TfrmMain() override;
 
     // The process exit code once the window has closed: 0 after a message
     // was shown or the user closed the window, else one of exit_codes.h.
-    int exitCode() const { return TimedOut ? lite::kTimedOut : m_exitCode; }
+    int exitCode() const
+    {
+        if (Cancelled)
+            return lite::kCancelled;
+        return TimedOut ? lite::kTimedOut : m_exitCode;
+    }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -87,6 +95,9 @@ private:
     void RunCommandLine(const QString &parameter);
     void Reject(const QString &message, int exitCode);
     void EndLaunch(const Message &error, int exitCode);
+    QString LaunchFilePath() const;
+    void Record(const QString &outcome, const QString &text, const QDateTime &due,
+                const QDateTime &shown);
 
     // The memo's text with its lines separated by CR LF, and the reverse.
     QString memoText() const;
@@ -94,6 +105,7 @@ private:
 
     std::unique_ptr<Ui::TfrmMain> ui;
     FileDialogs &m_fileDialogs;
+    Journal &m_journal;
     const QStringList m_parameters;
     // The disclaimer window: made hidden when the about window first needs
     // it (not before the main window's first paint, which it would delay by
@@ -111,6 +123,12 @@ private:
     // A run from a file only: the box's caption and timeout.
     QString MessageTitle;
     std::chrono::seconds MessageTimeout{0};
+    // A run from a file only: when it stands down, and the lock that keeps
+    // a second run of the file from showing the box again meanwhile.
+    RunRules m_rules;
+    RunLock m_runLock;
+    // The run was ended by `message --cancel`.
+    bool Cancelled = false;
 };
 
 } // namespace lite

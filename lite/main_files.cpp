@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -107,6 +108,12 @@ void TfrmMain::ApplyConfig(const config::FileRead &read, bool StartTimer)
         // The window has no controls for these; a run from the file shows them.
         MessageTitle = file.title.value_or(QString());
         MessageTimeout = std::chrono::seconds(file.timeout.value_or(0));
+        m_rules = {file.once, file.until, file.maxLate};
+        if (m_runLock.take(RunLock::defaultFolder(), LaunchFilePath()) == RunLock::Result::Held) {
+            Record(standDownWord(StandDown::SecondInstance), MessageFieldText(), {}, {});
+            close();
+            return;
+        }
         Timer2.start();
     }
 }
@@ -237,6 +244,19 @@ void TfrmMain::EndLaunch(const Message &error, int exitCode)
         m_services.display.showUnasked(error);
     m_exitCode = exitCode;
     close();
+}
+
+// The lock, the Once record and the journal name the file by its full path,
+// whatever folder the run started in.
+QString TfrmMain::LaunchFilePath() const
+{
+    return QFileInfo(ConfigFileName).absoluteFilePath();
+}
+
+void TfrmMain::Record(const QString &outcome, const QString &text, const QDateTime &due,
+                      const QDateTime &shown)
+{
+    m_journal.record({LaunchFilePath(), outcome, text, due, shown});
 }
 
 } // namespace lite

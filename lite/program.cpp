@@ -2,11 +2,13 @@
 // The lite edition, `message`.
 #include "main.h"
 
+#include "all_sessions.h"
 #include "config_check.h"
 #include "config_file.h"
 #include "dialog_message_display.h"
 #include "direct_form.h"
 #include "direct_run.h"
+#include "journal.h"
 #include "program_options.h"
 #include "program_start.h"
 #include "qt_file_dialogs.h"
@@ -32,6 +34,11 @@ int main(int argc, char *argv[])
         return *status;
     int qtArgc = 1;
     char *qtArgv[] = {argv[0], nullptr};
+    if (request.action == lite::StartRequest::Action::AllSessions) {
+        // The boxes are the sessions' own: this process needs no display.
+        const QCoreApplication app(qtArgc, qtArgv);
+        return lite::runInAllSessions(request.forwarded);
+    }
     if (request.action == lite::StartRequest::Action::Check) {
         // No display: the application object only tells the program's folder.
         const QCoreApplication app(qtArgc, qtArgv);
@@ -47,15 +54,17 @@ int main(int argc, char *argv[])
         // not while waiting unseen, not for its boxes.
         installTaskbarHider(app);
         SystemServices system;
+        lite::SystemJournal journal;
         if (request.action == lite::StartRequest::Action::Direct) {
             // The box alone, as after OK: no window of the composer.
             const Services services = system.services();
-            return lite::reportAnswer(
-                lite::showMessage(services.clock, services.display, request.direct),
-                request.direct.question);
+            const lite::RunReport report =
+                lite::showMessage(services.clock, services.display, request.direct);
+            lite::recordRun(journal, request.direct, report);
+            return lite::reportRun(report, request.direct.question);
         }
         QtFileDialogs fileDialogs;
-        lite::TfrmMain frmMain(system.services(), fileDialogs, arguments);
+        lite::TfrmMain frmMain(system.services(), fileDialogs, journal, arguments);
         program::runMainWindow(frmMain);
         return frmMain.exitCode();
     });

@@ -26,3 +26,8 @@ void SystemClock::sleepUntil(const QDateTime &due)
     m_timer.start(int(std::clamp<qint64>(remaining, 0, kRereadMilliseconds)));
     m_loop.exec();
 }
+
+void SystemClock::wake()
+{
+    m_loop.quit();
+}

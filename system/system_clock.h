@@ -22,6 +22,7 @@ public:
 
     QDateTime now() const override;
     void sleepUntil(const QDateTime &due) override;
+    void wake() override;
 
 private:
     Timing m_timing;

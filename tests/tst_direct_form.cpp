@@ -169,6 +169,43 @@ void TestDirectForm::startRequest_data()
     row("no --check value", line({"--check"}), Action::Refused, "option '--check' needs a value");
     row("--help=x is no --help", line({"--text", "Hi", "--help=x"}), Action::Refused,
         "unknown option '--help'", true);
+    row("login-script options",
+        line({"--text", "Hi", "--once", "--until", "2027-01-31 18:00", "--max-late=30"}),
+        Action::Direct);
+    row("--once with a value", line({"--text", "Hi", "--once=TRUE"}), Action::Refused,
+        "option '--once' takes no value");
+    row("--until without the time", line({"--text", "Hi", "--until", "2027-01-31"}),
+        Action::Refused,
+        "invalid value '2027-01-31' for --until (a local date and time such as 2027-01-31 18:00)");
+    row("--until on no day", line({"--text", "Hi", "--until", "2027-02-30 10:00"}), Action::Refused,
+        "invalid value '2027-02-30 10:00' for --until (a local date and time such as 2027-01-31 "
+        "18:00)");
+    row("--max-late over a week", line({"--text", "Hi", "--max-late", "10081"}), Action::Refused,
+        "invalid value '10081' for --max-late (whole minutes from 0 to 10080)");
+    row("--list", line({"--list"}), Action::List);
+    row("--list with more", line({"--list", "--text", "Hi"}), Action::Refused,
+        "--list cannot be used with other options");
+    row("--cancel all", line({"--cancel", "all"}), Action::Cancel);
+    row("--cancel a pid", line({"--cancel=1234"}), Action::Cancel);
+    row("--cancel a name", line({"--cancel", "tea"}), Action::Refused,
+        "invalid value 'tea' for --cancel (a process id from --list, or all)");
+    row("--cancel 0", line({"--cancel", "0"}), Action::Refused,
+        "invalid value '0' for --cancel (a process id from --list, or all)");
+    row("--cancel and --list", line({"--cancel", "all", "--list"}), Action::Refused,
+        "--list cannot be used with other options");
+    row("--all-sessions /c", line({"--all-sessions", "/c/srv/msg.cfg"}), Action::AllSessions);
+    row("--all-sessions --text", line({"--all-sessions", "--text", "Hi", "--timeout", "60"}),
+        Action::AllSessions);
+    row("--all-sessions alone", line({"--all-sessions"}), Action::Refused,
+        "--all-sessions needs a direct form or /c<config file> after it");
+    row("--all-sessions --check", line({"--all-sessions", "--check", "a.cfg"}), Action::Refused,
+        "--all-sessions needs a direct form or /c<config file> after it");
+    row("--all-sessions, bad value after", line({"--all-sessions", "--text", "Hi", "--in", "x"}),
+        Action::Refused, "invalid value 'x' for --in (whole minutes from 0 to 1440)");
+    row("--all-sessions later", line({"--text", "Hi", "--all-sessions"}), Action::Refused,
+        "--all-sessions must be the first option");
+    row("--max-late negative", line({"--text", "Hi", "--max-late", "-1"}), Action::Refused,
+        "invalid value '-1' for --max-late (whole minutes from 0 to 10080)");
 }
 
 void TestDirectForm::startRequest()
@@ -381,7 +418,7 @@ void TestDirectForm::showMessage()
     direct.text = u"Tea^is ready"_s;
     direct.minutes = minutes;
     direct.at = at;
-    QCOMPARE(lite::showMessage(clock, display, direct), Answer{answer});
+    QCOMPARE(lite::showMessage(clock, display, direct).answer, Answer{answer});
     QCOMPARE(display.shown, QList<Message>{direct.message()});
     QCOMPARE(display.prepared, QList<Message>{direct.message()});
     QCOMPARE(shownTime, shownAt);
@@ -550,6 +587,22 @@ void TestDirectForm::describeCheck_data()
         << clock
         << u"at 14:30:00: information \"Backup\", buttons YES NO OK CANCEL ABORT RETRY IGNORE "
            "ALL HELP, closes after 30 seconds"_s;
+
+    config::FileMessage login;
+    login.type = DialogType::Information;
+    login.once = true;
+    login.until = QDateTime(QDate(2027, 1, 31), QTime(18, 0));
+    login.maxLate = 30;
+    QTest::newRow("once, until, max-late")
+        << login
+        << u"at once: information \"Information\", no buttons, once, until 2027-01-31 18:00, "
+           "at most 30 minutes late"_s;
+    config::FileMessage notLate;
+    notLate.type = DialogType::Information;
+    notLate.maxLate = 1;
+    QTest::newRow("max-late 1") << notLate
+                                << u"at once: information \"Information\", no buttons, at most 1 "
+                                   "minute late"_s;
 }
 
 void TestDirectForm::describeCheck()

@@ -4,6 +4,7 @@
 #include "classic/main.h"
 #include "form_fixture.h"
 #include "lite/main.h"
+#include "recording_journal.h"
 
 #include <QTest>
 
@@ -18,10 +19,12 @@ struct EditionFixture : FormFixture<QWidget>
         if (start.isValid())
             clock.set(start);
         if (edition == Edition::Lite)
-            form = std::make_unique<lite::TfrmMain>(services(), fileDialogs,
+            form = std::make_unique<lite::TfrmMain>(services(), fileDialogs, journal,
                                                     QStringList{QStringLiteral("message")});
         else
             form = std::make_unique<classic::TfrmMain>(services());
         form->show();
     }
+
+    RecordingJournal journal;
 };

@@ -3,6 +3,7 @@
 
 #include "form_fixture.h"
 #include "lite/main.h"
+#include "recording_journal.h"
 
 #include <QTest>
 
@@ -15,7 +16,10 @@ struct LiteFixture : FormFixture<lite::TfrmMain>
     {
         if (start.isValid())
             clock.set(start);
-        form = std::make_unique<lite::TfrmMain>(services(), fileDialogs, std::move(parameters));
+        form = std::make_unique<lite::TfrmMain>(services(), fileDialogs, journal,
+                                                std::move(parameters));
         form->show();
     }
+
+    RecordingJournal journal;
 };

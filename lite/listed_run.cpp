@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#include "listed_run.h"
+
+#include "clock.h"
+#include "direct_form.h"
+#include "message.h"
+#include "term_signal.h"
+#include "waiting_list.h"
+
+#include <QCoreApplication>
+
+namespace lite {
+
+RunReport showListed(Clock &clock, MessageDisplay &display, const Message &message,
+                     const std::function<QDateTime()> &target, const RunRules &rules,
+                     const OnceRecord &once, const QString &what)
+{
+    TermSignal term;
+    QObject::connect(&term, &TermSignal::arrived, &term, [&clock] { interruptRun(clock); });
+    WaitingRegistration registration;
+    registration.create(waitingFolder(),
+                        {QCoreApplication::applicationPid(), dueAt(target, clock.now()),
+                         typeWord(message.type), what});
+    return showUnderRules(clock, display, message, target, rules, once,
+                          [&term] { return term.received(); });
+}
+
+} // namespace lite

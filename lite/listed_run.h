@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "scheduled_run.h"
+
+namespace lite {
+
+// showUnderRules for a run of the program itself: listed by `message
+// --list` (as `what`: the file's path or the text's first line) while it
+// waits or shows, and ended by SIGTERM (`message --cancel`) as a cancelled
+// run.
+RunReport showListed(Clock &clock, MessageDisplay &display, const Message &message,
+                     const std::function<QDateTime()> &target, const RunRules &rules,
+                     const OnceRecord &once, const QString &what);
+
+} // namespace lite

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+#include "run_rules.h"
+
+#include "time_text.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace lite {
+
+QString standDownWord(StandDown reason)
+{
+    switch (reason) {
+    case StandDown::Once:
+        return u"once"_s;
+    case StandDown::Until:
+        return u"until"_s;
+    case StandDown::Late:
+        return u"late"_s;
+    case StandDown::SecondInstance:
+        return u"second-instance"_s;
+    }
+    return {};
+}
+
+std::optional<StandDown> standDownAtStart(const RunRules &rules, const QDateTime &now,
+                                          bool seenBefore)
+{
+    if (rules.until && now > *rules.until)
+        return StandDown::Until;
+    if (rules.once && seenBefore)
+        return StandDown::Once;
+    return std::nullopt;
+}
+
+std::optional<StandDown> standDownAtDue(const RunRules &rules, const QDateTime &due,
+                                        const QDateTime &now)
+{
+    if (rules.until && now > *rules.until)
+        return StandDown::Until;
+    if (rules.maxLateMinutes && due.secsTo(now) > qint64(*rules.maxLateMinutes) * 60)
+        return StandDown::Late;
+    return std::nullopt;
+}
+
+bool isLate(const QDateTime &due, const QDateTime &now)
+{
+    return due.secsTo(now) > kLateSeconds;
+}
+
+QString withDueLine(const QString &text, const QDateTime &due, const text::TimeFormat &format)
+{
+    const QString line = QCoreApplication::translate("lite::RunRules", "Due at %1")
+                             .arg(text::timeToText(due.toLocalTime().time(), format));
+    return text.isEmpty() ? line : text + u"\r\n"_s + line;
+}
+
+QByteArray onceKey(const QString &file, const Message &message)
+{
+    // Each part with its length, so that no two messages run together alike.
+    QByteArray data;
+    for (const QString &part : {file, message.text, QString::number(int(message.type)),
+                                message.caption, QString::number(message.buttons)}) {
+        const QByteArray bytes = part.toUtf8();
+        data += QByteArray::number(bytes.size()) + ':' + bytes;
+    }
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+}
+
+QString OnceRecords::defaultFolder()
+{
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    // The base directory specification: a relative path is to be ignored.
+    if (state.isEmpty() || QDir::isRelativePath(state))
+        state = QDir::homePath() + u"/.local/state"_s;
+    return state + u"/tarvolet/once"_s;
+}
+
+bool OnceRecords::contains(const QByteArray &key) const
+{
+    return QFile::exists(m_folder + u'/' + QString::fromLatin1(key));
+}
+
+bool OnceRecords::add(const QByteArray &key) const
+{
+    if (!QDir().mkpath(m_folder))
+        return false;
+    QFile record(m_folder + u'/' + QString::fromLatin1(key));
+    return record.open(QIODevice::WriteOnly);
+}
+
+} // namespace lite

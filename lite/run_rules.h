@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "message.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace text {
+struct TimeFormat;
+}
+
+// The rules a message for login scripts runs under: shown once for the
+// user, not after a moment, not when too late; and what a run that shows
+// nothing says about it.
+namespace lite {
+
+struct RunRules
+{
+    bool once = false;
+    std::optional<QDateTime> until;
+    std::optional<int> maxLateMinutes;
+
+    friend bool operator==(const RunRules &, const RunRules &) = default;
+};
+
+// Why a run ended without showing its box.
+enum class StandDown {
+    // The user has seen this message already.
+    Once,
+    // The message's Until has passed.
+    Until,
+    // The box would have shown more than MaxLate minutes after its moment.
+    Late,
+    // Another run of the same file waits or shows for the user.
+    SecondInstance,
+};
+
+// The outcome words that scripts and the journal read: "once", "until",
+// "late", "second-instance".
+QString standDownWord(StandDown reason);
+
+// At the start, before any wait: Until already past, or Once already seen.
+std::optional<StandDown> standDownAtStart(const RunRules &rules, const QDateTime &now,
+                                          bool seenBefore);
+
+// At the moment the box would show: Until passed meanwhile, or the box is
+// later than MaxLate allows.
+std::optional<StandDown> standDownAtDue(const RunRules &rules, const QDateTime &due,
+                                        const QDateTime &now);
+
+// A box that shows more than a minute after its moment says when it was due.
+inline constexpr qint64 kLateSeconds = 60;
+bool isLate(const QDateTime &due, const QDateTime &now);
+
+// The text with "Due at <time>" in a line of its own under it, the time of
+// day of `due` in the local clock's `format`.
+QString withDueLine(const QString &text, const QDateTime &due, const text::TimeFormat &format);
+
+// What makes two runs the same message for Once: the file (empty for the
+// direct form) and the box's text, type, caption and buttons. A hash, so
+// that the record holds no text of the message.
+QByteArray onceKey(const QString &file, const Message &message);
+
+// The messages the user has seen, one empty file per key in `folder`.
+class OnceRecords
+{
+public:
+    explicit OnceRecords(QString folder) : m_folder(std::move(folder)) {}
+
+    // $XDG_STATE_HOME (else ~/.local/state), then the program's folder.
+    static QString defaultFolder();
+
+    bool contains(const QByteArray &key) const;
+    // False when the record cannot be written; the box shows nonetheless.
+    bool add(const QByteArray &key) const;
+
+private:
+    QString m_folder;
+};
+
+} // namespace lite

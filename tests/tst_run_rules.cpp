@@ -1,0 +1,479 @@
+// SPDX-License-Identifier: MIT
+#include "fake_clock.h"
+#include "recording_display.h"
+
+#include "lite/config_file.h"
+#include "lite/journal.h"
+#include "lite/run_lock.h"
+#include "lite/run_rules.h"
+#include "lite/scheduled_run.h"
+#include "lite/waiting_list.h"
+#include "time_text.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+
+using namespace Qt::Literals::StringLiterals;
+using lite::RunRules;
+using lite::StandDown;
+
+using OptionalMoment = std::optional<QDateTime>;
+using OptionalStandDown = std::optional<StandDown>;
+using OptionalMinutes = std::optional<int>;
+
+Q_DECLARE_METATYPE(RunRules)
+Q_DECLARE_METATYPE(OptionalMoment)
+Q_DECLARE_METATYPE(OptionalStandDown)
+Q_DECLARE_METATYPE(OptionalMinutes)
+Q_DECLARE_METATYPE(Message)
+Q_DECLARE_METATYPE(Answer)
+
+namespace {
+
+QDateTime at(int hour, int minute, int second = 0)
+{
+    return QDateTime(QDate(2026, 12, 15), QTime(hour, minute, second));
+}
+
+} // namespace
+
+// The rules by which a message for login scripts shows or stands down.
+class TestRunRules : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void untilFromText_data();
+    void untilFromText();
+    void maxLateFromText_data();
+    void maxLateFromText();
+    void standDown_data();
+    void standDown();
+    void dueLine_data();
+    void dueLine();
+    void onceKeyParts_data();
+    void onceKeyParts();
+    void onceRecords();
+    void showUnderRules_data();
+    void showUnderRules();
+    void outcomeWords_data();
+    void outcomeWords();
+    void cancelledRun_data();
+    void cancelledRun();
+    void journalFields();
+    void runLock();
+    void registrationText_data();
+    void registrationText();
+    void waitingRegistrations();
+};
+
+void TestRunRules::untilFromText_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<OptionalMoment>("until");
+
+    const OptionalMoment none;
+    QTest::newRow("blank") << u"2027-01-31 18:00"_s
+                           << OptionalMoment(QDateTime(QDate(2027, 1, 31), QTime(18, 0)));
+    QTest::newRow("ISO T") << u"2027-01-31T18:00"_s
+                           << OptionalMoment(QDateTime(QDate(2027, 1, 31), QTime(18, 0)));
+    QTest::newRow("midnight") << u"2027-01-01 00:00"_s
+                              << OptionalMoment(QDateTime(QDate(2027, 1, 1), QTime(0, 0)));
+    QTest::newRow("date alone") << u"2027-01-31"_s << none;
+    QTest::newRow("seconds") << u"2027-01-31 18:00:00"_s << none;
+    QTest::newRow("one-digit month") << u"2027-1-31 18:00"_s << none;
+    QTest::newRow("no such day") << u"2027-02-30 18:00"_s << none;
+    QTest::newRow("hour 24") << u"2027-01-31 24:00"_s << none;
+    QTest::newRow("day first") << u"31-01-2027 18:00"_s << none;
+    QTest::newRow("blank around") << u" 2027-01-31 18:00"_s << none;
+    QTest::newRow("other digits") << u"٢٠٢٧-01-31 18:00"_s << none;
+    QTest::newRow("empty") << QString() << none;
+}
+
+void TestRunRules::untilFromText()
+{
+    QFETCH(QString, value);
+    QTEST(config::untilFromText(value), "until");
+}
+
+void TestRunRules::maxLateFromText_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<OptionalMinutes>("minutes");
+
+    QTest::newRow("0") << u"0"_s << OptionalMinutes(0);
+    QTest::newRow("30") << u"30"_s << OptionalMinutes(30);
+    QTest::newRow("a week") << u"10080"_s << OptionalMinutes(10080);
+    QTest::newRow("over a week") << u"10081"_s << OptionalMinutes();
+    QTest::newRow("negative") << u"-1"_s << OptionalMinutes();
+    QTest::newRow("words") << u"soon"_s << OptionalMinutes();
+    QTest::newRow("hexadecimal, as Type") << u"$1E"_s << OptionalMinutes(30);
+}
+
+void TestRunRules::maxLateFromText()
+{
+    QFETCH(QString, value);
+    QTEST(config::maxLateFromText(value), "minutes");
+}
+
+// Until counts from its minute on; MaxLate to the second; Once only with
+// the rule.
+void TestRunRules::standDown_data()
+{
+    QTest::addColumn<RunRules>("rules");
+    QTest::addColumn<bool>("seenBefore");
+    QTest::addColumn<QDateTime>("due");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<OptionalStandDown>("atStart");
+    QTest::addColumn<OptionalStandDown>("atDue");
+
+    const OptionalStandDown none;
+    const RunRules plain;
+    const RunRules once{true, {}, {}};
+    const RunRules until{false, at(12, 0), {}};
+    const RunRules late{false, {}, 10};
+    const RunRules all{true, at(12, 0), 10};
+    QTest::newRow("no rules, seen") << plain << true << at(9, 0) << at(11, 0) << none << none;
+    QTest::newRow("once, new") << once << false << at(9, 0) << at(9, 0) << none << none;
+    QTest::newRow("once, seen") << once << true << at(9, 0) << at(9, 0)
+                                << OptionalStandDown(StandDown::Once) << none;
+    QTest::newRow("until, at it") << until << false << at(12, 0) << at(12, 0) << none << none;
+    QTest::newRow("until, a second after")
+        << until << false << at(12, 0) << at(12, 0, 1) << OptionalStandDown(StandDown::Until)
+        << OptionalStandDown(StandDown::Until);
+    QTest::newRow("late by max-late") << late << false << at(9, 0) << at(9, 10) << none << none;
+    QTest::newRow("later than max-late")
+        << late << false << at(9, 0) << at(9, 10, 1) << none << OptionalStandDown(StandDown::Late);
+    QTest::newRow("until before once")
+        << all << true << at(11, 0) << at(13, 0) << OptionalStandDown(StandDown::Until)
+        << OptionalStandDown(StandDown::Until);
+    QTest::newRow("max-late 0, on time")
+        << RunRules{false, {}, 0} << false << at(9, 0) << at(9, 0) << none << none;
+}
+
+void TestRunRules::standDown()
+{
+    QFETCH(RunRules, rules);
+    QFETCH(bool, seenBefore);
+    QFETCH(QDateTime, due);
+    QFETCH(QDateTime, now);
+    QTEST(lite::standDownAtStart(rules, now, seenBefore), "atStart");
+    QTEST(lite::standDownAtDue(rules, due, now), "atDue");
+}
+
+void TestRunRules::dueLine_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("on time") << at(14, 0) << u"Hi"_s << u"Hi"_s;
+    QTest::newRow("a minute late") << at(14, 1) << u"Hi"_s << u"Hi"_s;
+    QTest::newRow("late") << at(14, 1, 1) << u"Hi"_s << u"Hi\r\nDue at 14:00:00"_s;
+    QTest::newRow("two lines") << at(18, 0) << u"a\r\nb"_s << u"a\r\nb\r\nDue at 14:00:00"_s;
+    QTest::newRow("no text") << at(18, 0) << QString() << u"Due at 14:00:00"_s;
+}
+
+void TestRunRules::dueLine()
+{
+    QFETCH(QDateTime, now);
+    QFETCH(QString, text);
+    const QDateTime due = at(14, 0);
+    const QString shown =
+        lite::isLate(due, now) ? lite::withDueLine(text, due, text::TimeFormat{}) : text;
+    QTEST(shown, "shown");
+}
+
+// Each part of the message makes another one; the same parts the same.
+void TestRunRules::onceKeyParts_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<Message>("message");
+    QTest::addColumn<bool>("same");
+
+    const Message base{u"Hi"_s, DialogType::Warning, 4, u"IT"_s, std::chrono::seconds(0)};
+    Message other = base;
+    QTest::newRow("same") << u"/srv/a.cfg"_s << base << true;
+    QTest::newRow("timeout does not count")
+        << u"/srv/a.cfg"_s
+        << Message{base.text, base.type, base.buttons, base.caption, std::chrono::seconds(30)}
+        << true;
+    QTest::newRow("file") << u"/srv/b.cfg"_s << base << false;
+    other.text = u"Hi!"_s;
+    QTest::newRow("text") << u"/srv/a.cfg"_s << other << false;
+    other = base;
+    other.type = DialogType::Error;
+    QTest::newRow("type") << u"/srv/a.cfg"_s << other << false;
+    other = base;
+    other.caption = u"ITS"_s;
+    QTest::newRow("title") << u"/srv/a.cfg"_s << other << false;
+    other = base;
+    other.buttons = 5;
+    QTest::newRow("buttons") << u"/srv/a.cfg"_s << other << false;
+    other = base;
+    other.text = u"IT"_s;
+    other.caption = u"Hi"_s;
+    QTest::newRow("text and title swapped") << u"/srv/a.cfg"_s << other << false;
+}
+
+void TestRunRules::onceKeyParts()
+{
+    QFETCH(QString, file);
+    QFETCH(Message, message);
+    const Message base{u"Hi"_s, DialogType::Warning, 4, u"IT"_s, std::chrono::seconds(0)};
+    QTEST(lite::onceKey(file, message) == lite::onceKey(u"/srv/a.cfg"_s, base), "same");
+}
+
+void TestRunRules::onceRecords()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const lite::OnceRecords records(dir.filePath(u"state/tarvolet/once"_s));
+    const QByteArray key = lite::onceKey(u"/a.cfg"_s, Message{});
+    QVERIFY(!records.contains(key));
+    QVERIFY(records.add(key));
+    QVERIFY(records.contains(key));
+    QVERIFY(!records.contains(lite::onceKey(u"/b.cfg"_s, Message{})));
+    // A folder that cannot be made: the box is not kept from showing.
+    const lite::OnceRecords nowhere(u"/proc/no/such/folder"_s);
+    QVERIFY(!nowhere.add(key));
+    QVERIFY(!nowhere.contains(key));
+}
+
+// The whole run with a fake clock: what shows, when it stands down, what
+// it records.
+void TestRunRules::showUnderRules_data()
+{
+    QTest::addColumn<RunRules>("rules");
+    QTest::addColumn<bool>("seenBefore");
+    // The clock jumps this far past the moment during the wait.
+    QTest::addColumn<int>("lateSeconds");
+    QTest::addColumn<OptionalStandDown>("stoodDown");
+    QTest::addColumn<QString>("shownText");
+    QTest::addColumn<bool>("recorded");
+
+    const OptionalStandDown none;
+    QTest::newRow("plain") << RunRules{} << false << 0 << none << u"Hi"_s << false;
+    QTest::newRow("plain, late") << RunRules{} << false << 3600 << none
+                                 << u"Hi\r\nDue at 11:00:00"_s << false;
+    QTest::newRow("once, first") << RunRules{true, {}, {}} << false << 0 << none << u"Hi"_s << true;
+    QTest::newRow("once, seen") << RunRules{true, {}, {}} << true << 0
+                                << OptionalStandDown(StandDown::Once) << QString() << true;
+    QTest::newRow("until passed before the start")
+        << RunRules{false, at(10, 0), {}} << false << 0 << OptionalStandDown(StandDown::Until)
+        << QString() << false;
+    QTest::newRow("until passed during the wait")
+        << RunRules{true, at(11, 30), {}} << false << 3600 << OptionalStandDown(StandDown::Until)
+        << QString() << false;
+    QTest::newRow("late within max-late")
+        << RunRules{false, {}, 90} << false << 3600 << none << u"Hi\r\nDue at 11:00:00"_s << false;
+    QTest::newRow("later than max-late")
+        << RunRules{true, {}, 30} << false << 3600 << OptionalStandDown(StandDown::Late)
+        << QString() << false;
+}
+
+void TestRunRules::showUnderRules()
+{
+    QFETCH(RunRules, rules);
+    QFETCH(bool, seenBefore);
+    QFETCH(int, lateSeconds);
+    QFETCH(QString, shownText);
+    QFETCH(bool, recorded);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const lite::OnceRecords records(dir.path());
+    const Message message{u"Hi"_s, DialogType::Information, 4, {}, std::chrono::seconds(0)};
+    const QByteArray key = lite::onceKey(u"/a.cfg"_s, message);
+    if (seenBefore)
+        QVERIFY(records.add(key));
+
+    FakeClock clock(at(10, 50));
+    const QDateTime due = at(11, 0);
+    clock.duringSleep = [&](FakeClock &c) {
+        if (lateSeconds > 0 && clock.sleeps.last() == due)
+            c.set(due.addSecs(lateSeconds));
+    };
+    RecordingDisplay display;
+    display.answer = MessageButton::OK;
+    const lite::RunReport report =
+        lite::showUnderRules(clock, display, message, [&] { return due; }, rules, {records, key});
+    QTEST(report.stoodDown, "stoodDown");
+    QCOMPARE(report.due, due);
+    if (shownText.isEmpty()) {
+        QVERIFY(display.shown.isEmpty());
+        QVERIFY(!report.shown.isValid());
+    } else {
+        QCOMPARE(display.shown.size(), 1);
+        QCOMPARE(display.shown.constFirst().text, shownText);
+        QCOMPARE(report.shown, due.addSecs(lateSeconds));
+        QCOMPARE(report.answer.button, std::optional(MessageButton::OK));
+    }
+    QCOMPARE(records.contains(key), recorded);
+}
+
+void TestRunRules::outcomeWords_data()
+{
+    QTest::addColumn<OptionalStandDown>("stoodDown");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<QString>("word");
+
+    const OptionalStandDown none;
+    QTest::newRow("OK") << none << Answer{MessageButton::OK} << u"OK"_s;
+    QTest::newRow("NO") << none << Answer{MessageButton::No} << u"NO"_s;
+    QTest::newRow("close box") << none << Answer{} << u"closed"_s;
+    QTest::newRow("timeout") << none << Answer{std::nullopt, true} << u"timeout"_s;
+    QTest::newRow("once") << OptionalStandDown(StandDown::Once) << Answer{} << u"once"_s;
+    QTest::newRow("until") << OptionalStandDown(StandDown::Until) << Answer{} << u"until"_s;
+    QTest::newRow("late") << OptionalStandDown(StandDown::Late) << Answer{} << u"late"_s;
+    QTest::newRow("second") << OptionalStandDown(StandDown::SecondInstance) << Answer{}
+                            << u"second-instance"_s;
+}
+
+void TestRunRules::outcomeWords()
+{
+    QFETCH(OptionalStandDown, stoodDown);
+    QFETCH(Answer, answer);
+    lite::RunReport report;
+    report.stoodDown = stoodDown;
+    report.answer = answer;
+    QTEST(lite::outcomeWord(report), "word");
+}
+
+void TestRunRules::journalFields()
+{
+    const QDateTime due(QDate(2026, 12, 15), QTime(14, 0), QTimeZone(3600));
+    const QByteArrayList shown = lite::journalFields(
+        {u"/srv/msg.cfg"_s, u"YES"_s, u"Reboot?\r\nSoon"_s, due, due.addSecs(90)});
+    QCOMPARE(shown,
+             (QByteArrayList{"MESSAGE=/srv/msg.cfg: YES",
+                             "MESSAGE_ID=" + QByteArray(lite::kJournalMessageId), "PRIORITY=6",
+                             "SYSLOG_IDENTIFIER=message", "TARVOLET_OUTCOME=YES",
+                             "TARVOLET_FILE=/srv/msg.cfg", "TARVOLET_TEXT=Reboot?\nSoon",
+                             "TARVOLET_DUE=2026-12-15T14:00:00+01:00",
+                             "TARVOLET_SHOWN=2026-12-15T14:01:30+01:00"}));
+    // The direct form names its text's first line; nothing shown, no moment.
+    const QByteArrayList stoodDown =
+        lite::journalFields({{}, u"once"_s, u"Tea\r\nis ready"_s, due, {}});
+    QCOMPARE(
+        stoodDown,
+        (QByteArrayList{"MESSAGE=Tea: once", "MESSAGE_ID=" + QByteArray(lite::kJournalMessageId),
+                        "PRIORITY=6", "SYSLOG_IDENTIFIER=message", "TARVOLET_OUTCOME=once",
+                        "TARVOLET_TEXT=Tea\nis ready", "TARVOLET_DUE=2026-12-15T14:00:00+01:00"}));
+    QCOMPARE(QByteArray(lite::kJournalMessageId).size(), 32);
+}
+
+// A second lock of the same file fails while the first is held, also in one
+// process (each take opens the file anew); another file's does not.
+void TestRunRules::runLock()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    using Result = lite::RunLock::Result;
+    lite::RunLock first;
+    QCOMPARE(first.take(dir.path(), u"/srv/a.cfg"_s), Result::Taken);
+    {
+        lite::RunLock second;
+        QCOMPARE(second.take(dir.path(), u"/srv/a.cfg"_s), Result::Held);
+        lite::RunLock other;
+        QCOMPARE(other.take(dir.path(), u"/srv/b.cfg"_s), Result::Taken);
+    }
+    lite::RunLock moved = std::move(first);
+    lite::RunLock third;
+    QCOMPARE(third.take(dir.path(), u"/srv/a.cfg"_s), Result::Held);
+    moved = lite::RunLock();
+    QCOMPARE(third.take(dir.path(), u"/srv/a.cfg"_s), Result::Taken);
+    QCOMPARE(lite::RunLock().take({}, u"/srv/a.cfg"_s), Result::Unavailable);
+}
+
+// A run ended from outside, while it waits or while its box shows.
+void TestRunRules::cancelledRun_data()
+{
+    QTest::addColumn<bool>("whileShown");
+    QTest::newRow("while waiting") << false;
+    QTest::newRow("while shown") << true;
+}
+
+void TestRunRules::cancelledRun()
+{
+    QFETCH(bool, whileShown);
+    FakeClock clock(at(10, 50));
+    RecordingDisplay display;
+    bool cancelled = false;
+    if (whileShown)
+        display.onShow = [&](const Message &) { cancelled = true; };
+    else
+        clock.duringSleep = [&](FakeClock &) { cancelled = true; };
+    QTemporaryDir dir;
+    const lite::OnceRecords records(dir.path());
+    const lite::RunReport report = lite::showUnderRules(
+        clock, display, Message{}, [] { return at(11, 0); }, RunRules{}, {records, {}},
+        [&cancelled] { return cancelled; });
+    QVERIFY(report.cancelled);
+    QCOMPARE(lite::outcomeWord(report), u"cancelled"_s);
+    QCOMPARE(display.shown.size(), whileShown ? 1 : 0);
+    // A cancelled wait sleeps no more: not on to the moment after the sleep
+    // to the box's building.
+    QCOMPARE(clock.sleeps.size(), whileShown ? 2 : 1);
+}
+
+void TestRunRules::registrationText_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("whole") << QByteArray("42\n2026-12-15T10:00:00Z\nwarning\n/srv/a.cfg\n") << true;
+    QTest::newRow("being written") << QByteArray("42\n2026-12-15T10:00:00Z\nwar") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("no pid") << QByteArray("x\n2026-12-15T10:00:00Z\nwarning\na\n") << false;
+    QTest::newRow("pid 0") << QByteArray("0\n2026-12-15T10:00:00Z\nwarning\na\n") << false;
+    QTest::newRow("no moment") << QByteArray("42\nsoon\nwarning\na\n") << false;
+    QTest::newRow("a line more") << QByteArray("42\n2026-12-15T10:00:00Z\nwarning\na\nb\n")
+                                 << false;
+}
+
+void TestRunRules::registrationText()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, valid);
+    const std::optional<lite::WaitingMessage> message = lite::registrationFromText(text);
+    QCOMPARE(message.has_value(), valid);
+    if (message)
+        QCOMPARE(lite::registrationText(*message), text);
+}
+
+// Listed while the registration lives; a file nobody holds is an ended
+// run's, not listed and removed.
+void TestRunRules::waitingRegistrations()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(u"waiting"_s);
+    const lite::WaitingMessage message{QCoreApplication::applicationPid(), at(11, 0), u"warning"_s,
+                                       u"Tea\nis ready"_s};
+    {
+        lite::WaitingRegistration registration;
+        QVERIFY(registration.create(folder, message));
+        const QList<lite::WaitingMessage> listed = lite::waitingMessages(folder);
+        QCOMPARE(listed.size(), 1);
+        QCOMPARE(listed.constFirst().pid, message.pid);
+        QCOMPARE(listed.constFirst().due, message.due);
+        QCOMPARE(listed.constFirst().what, u"Tea is ready"_s);
+        QCOMPARE(lite::listLine(listed.constFirst()),
+                 u"%1\t2026-12-15 11:00:00\twarning\tTea is ready"_s.arg(message.pid));
+    }
+    QVERIFY(lite::waitingMessages(folder).isEmpty());
+
+    const QString stale = folder + u"/99999999.run"_s;
+    QFile file(stale);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(lite::registrationText({99999999, at(11, 0), u"error"_s, u"gone"_s}));
+    file.close();
+    QVERIFY(lite::waitingMessages(folder).isEmpty());
+    QVERIFY(!QFile::exists(stale));
+    QVERIFY(!lite::cancelWaiting(folder, 99999999));
+}
+
+QTEST_GUILESS_MAIN(TestRunRules)
+#include "tst_run_rules.moc"
