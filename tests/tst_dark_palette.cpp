@@ -138,8 +138,8 @@ void TestDarkPalette::marks_data()
     const std::pair<const char *, DarkColours> palettes[] = {{"Breeze Dark", kBreezeDark},
                                                              {"Fusion dark", kFusionDark}};
     for (const auto &[name, colours] : palettes)
-        for (const char *mark :
-             {"check box frame", "radio button frame", "radio button dot", "track bar ticks"})
+        for (const char *mark : {"check box frame", "check box mark", "radio button frame",
+                                 "radio button dot", "track bar ticks"})
             QTest::addRow("%s, %s", name, mark) << colours << QString::fromLatin1(mark);
 }
 
@@ -164,9 +164,14 @@ void TestDarkPalette::marks()
                        : weakestSide(image, indicator, window, indicator.width() / 3);
     } else if (mark.startsWith(u"check box")) {
         QCheckBox box(u"Cancel"_s);
+        box.setChecked(mark.endsWith(u"mark"));
         box.resize(box.sizeHint());
-        measured =
-            weakestSide(imageOf(box), indicatorOf(box, QStyle::SE_CheckBoxIndicator), window);
+        const QRect indicator = indicatorOf(box, QStyle::SE_CheckBoxIndicator);
+        const QImage image = imageOf(box);
+        // The tick against the field it sits in, the frame against the window.
+        measured = box.isChecked()
+                       ? strongest(image, indicator.adjusted(3, 3, -3, -3), colours.base)
+                       : weakestSide(image, indicator, window);
     } else {
         TrackBar bar;
         bar.setRange(0, 60);

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 
 namespace {
@@ -45,11 +46,15 @@ void ContrastStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *
         return;
     }
     const bool radio = element == PE_IndicatorRadioButton;
-    // The radio button's own dot would show as a dim ring around this one.
-    QStyleOption base = *option;
-    if (radio)
+    if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+        radio && button) {
+        // The radio button's own dot would show as a dim ring around this one.
+        QStyleOptionButton base = *button;
         base.state &= ~State_On;
-    QProxyStyle::drawPrimitive(element, &base, painter, widget);
+        QProxyStyle::drawPrimitive(element, &base, painter, widget);
+    } else {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
 
     painter->save();
     const QRectF outline = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
