@@ -56,6 +56,10 @@ void remapSoon(QWidget *window)
     QTimer::singleShot(0, window, [window] {
         if (!window->isVisible())
             return;
+        // Shown again as it was before, not minimised once more.
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->windowHandle()->setWindowStates(window->windowHandle()->windowStates() &
+                                                ~Qt::WindowMinimized);
         window->hide();
         window->show();
     });
