@@ -196,10 +196,20 @@ void MessageDialog::reject()
 
 int MessageDialog::exec()
 {
-    int result = QDialog::exec();
-    while (isVisible())
+    int result = 0;
+    // Hidden, and shown again before the wait noticed: mapped anew. An
+    // application that quits ends the wait without hiding the box.
+    do {
+        m_hiddenWhileWaiting = false;
         result = QDialog::exec();
+    } while (m_hiddenWhileWaiting && isVisible());
     return result;
+}
+
+void MessageDialog::hideEvent(QHideEvent *event)
+{
+    m_hiddenWhileWaiting = true;
+    QDialog::hideEvent(event);
 }
 
 // A box with little text and few buttons still shows its whole caption,

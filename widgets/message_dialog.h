@@ -49,6 +49,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void buttonClicked(MessageButton button);
@@ -60,6 +61,7 @@ private:
     // Pressed by Escape; none when the set has no Cancel, No or OK.
     QPushButton *m_escapeButton = nullptr;
     QWidget *m_buttonRow = nullptr;
+    bool m_hiddenWhileWaiting = false;
 };
 
 // The text with each line break as one LF. A break may be CR LF, LF CR (as
