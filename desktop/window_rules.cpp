@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "window_rules.h"
 
+#include "window_system.h"
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QShortcutEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -44,6 +48,23 @@ void restoreSoon(QWidget *window)
     });
 }
 
+// Where the compositor gives no minimised window back, the window is mapped
+// anew, which shows it again. Qt forgets the minimise at once, so the
+// request itself counts, not the state that follows.
+void remapSoon(QWidget *window)
+{
+    QTimer::singleShot(0, window, [window] {
+        if (!window->isVisible())
+            return;
+        // Shown again as it was before, not minimised once more.
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->windowHandle()->setWindowStates(window->windowHandle()->windowStates() &
+                                                ~Qt::WindowMinimized);
+        window->hide();
+        window->show();
+    });
+}
+
 class WindowRules : public QObject
 {
 public:
@@ -64,7 +85,24 @@ protected:
         if (event->type() == QEvent::WindowStateChange && widget->isWindow() &&
             (widget->windowState() & Qt::WindowMinimized))
             restoreSoon(widget);
+        // A title bar that Qt draws itself (on Wayland) minimises the native
+        // window, and the widget is not told.
+        if (event->type() == QEvent::Show && widget->isWindow() && widget->windowHandle())
+            connect(widget->windowHandle(), &QWindow::windowStateChanged, this,
+                    &WindowRules::nativeStateChanged, Qt::UniqueConnection);
         return false;
+    }
+
+private:
+    void nativeStateChanged(Qt::WindowState state)
+    {
+        if (state != Qt::WindowMinimized || restoringUnminimises())
+            return;
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows) {
+            if (window->windowHandle() == sender())
+                remapSoon(window);
+        }
     }
 };
 

@@ -11,7 +11,10 @@ class QCoreApplication;
 // - No window stays minimised. The windows have no minimise box, but
 //   openbox offers to minimise every window whatever its hints say, and a
 //   window without a taskbar button would then be lost, its program left
-//   waiting for good. A minimised window is restored at once.
+//   waiting for good. A minimised window is restored at once; on Wayland,
+//   where only mapping it anew brings it back, that ends a modal window's
+//   exec(): a message box waits on (MessageDialog::exec), an information
+//   window is closed.
 // - An access key presses its button at once. Qt shows the press for
 //   100 ms first, and a key typed meanwhile would overtake it: Alt+K and
 //   then Enter would run OK before the check box is ticked.

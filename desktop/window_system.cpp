@@ -8,3 +8,8 @@ bool programPlacesWindows()
     // wayland, wayland-egl and the other Wayland integrations.
     return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
 }
+
+bool restoringUnminimises()
+{
+    return programPlacesWindows();
+}

@@ -5,6 +5,7 @@
 #include "delayed_display.h"
 #include "time_zone.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
@@ -41,6 +42,7 @@ private Q_SLOTS:
     void holdsTimesDaylightSavingSkips();
     void showsTheWholeTime_data();
     void showsTheWholeTime();
+    void screenReadersGetTheTime();
 
 private:
     // A point inside the section that starts at `position` of the text.
@@ -194,6 +196,26 @@ void TestDateTimePicker::showsTheWholeTime()
                                 .arg(needed)
                                 .arg(text->contentsRect().width())));
     }
+}
+
+// A screen reader reads the time shown, as text and as a value within the
+// day, and setting the value sets the time of day and keeps the date.
+void TestDateTimePicker::screenReadersGetTheTime()
+{
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(m_picker.get());
+    QAccessibleValueInterface *value = field->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), 10 * 3600 + 50 * 60 + 30);
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), 24 * 3600 - 1);
+    QAccessibleTextInterface *text = field->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), u"10:50:30"_s);
+
+    value->setCurrentValue(17 * 3600 + 16 * 60 + 38);
+    QCOMPARE(m_picker->time(), QTime(17, 16, 38));
+    QCOMPARE(m_picker->date(), kDay);
+    QCOMPARE(text->text(0, text->characterCount()), u"17:16:38"_s);
 }
 
 QTEST_MAIN(TestDateTimePicker)

@@ -2,6 +2,7 @@
 #include "app_font.h"
 
 #include "compact_style.h"
+#include "contrast_style.h"
 
 #include <QApplication>
 #include <QFont>
@@ -14,5 +15,5 @@ void installAppFont()
     QFont font(family);
     font.setPixelSize(11);
     QApplication::setFont(font);
-    QApplication::setStyle(new CompactStyle);
+    QApplication::setStyle(new CompactStyle(new ContrastStyle));
 }

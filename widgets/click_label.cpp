@@ -47,6 +47,8 @@ ClickLabel::ClickLabel(QWidget *parent) : QLabel(parent)
     static const bool linkRoleInstalled = (QAccessible::installFactory(linkInterface), true);
     Q_UNUSED(linkRoleInstalled)
     setFocusPolicy(Qt::StrongFocus);
+    // The desktop's link colour, which it chose to stand out from its window.
+    setForegroundRole(QPalette::Link);
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent *event)

@@ -7,7 +7,8 @@
 // button (pressed on the label and released over it), or Space or Enter
 // while it has the focus, reports clicked(). Tab reaches it, it shows the
 // focus, and screen readers get it as a link with a press action, named by
-// its text (a picture by its accessible name, else its tool tip).
+// its text (a picture by its accessible name, else its tool tip). Its text
+// is drawn in the palette's link colour.
 class ClickLabel : public QLabel
 {
     Q_OBJECT

@@ -83,6 +83,17 @@ bool DateTimePicker::eventFilter(QObject *watched, QEvent *event)
     return handled;
 }
 
+int DateTimePicker::secondOfDay() const
+{
+    return time().msecsSinceStartOfDay() / 1000;
+}
+
+void DateTimePicker::setSecondOfDay(int second)
+{
+    setTime(
+        QTime::fromMSecsSinceStartOfDay(std::clamp(second, firstSecond(), lastSecond()) * 1000));
+}
+
 void DateTimePicker::dropMilliseconds(const QDateTime &value)
 {
     if (const int milliseconds = value.time().msec())

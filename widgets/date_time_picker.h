@@ -16,9 +16,17 @@
 // or edit, is dropped whoever sets the value, so that a clock time comes
 // at the second shown. A click into a section selects it, so that typing
 // replaces it.
+//
+// Screen readers take a spin box's value and range from the properties
+// "value", "minimum" and "maximum", which Qt's accessible spin box reads:
+// here the time of day shown, in seconds since midnight, and the day's
+// first and last second. The text they read is the time as shown.
 class DateTimePicker : public QDateTimeEdit
 {
     Q_OBJECT
+    Q_PROPERTY(int value READ secondOfDay WRITE setSecondOfDay)
+    Q_PROPERTY(int minimum READ firstSecond CONSTANT)
+    Q_PROPERTY(int maximum READ lastSecond CONSTANT)
 
 public:
     explicit DateTimePicker(QWidget *parent = nullptr);
@@ -31,6 +39,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    int secondOfDay() const;
+    void setSecondOfDay(int second);
+    static int firstSecond() { return 0; }
+    static int lastSecond() { return 24 * 60 * 60 - 1; }
     void dropMilliseconds(const QDateTime &value);
     int fullTimeWidth() const;
 };

@@ -21,6 +21,7 @@
 #include <QStyle>
 #include <QTextBoundaryFinder>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -80,16 +81,21 @@ QString breakLongWords(const QString &text, const QFontMetrics &metrics, int wid
     return result;
 }
 
-// Room for the caption in the title bar: its text in a bold face, which
-// most window managers use, and beside it the window icon and the buttons
-// some managers (openbox among them) draw whatever the window asks for:
-// minimise, maximise and close, each about a title bar high and wide, with
-// room to spare on either side.
-int captionWidth(const QWidget &dialog, const QString &caption)
+// Room for the caption in a title bar `titleBar` pixels high: its text in a
+// bold face, which most window managers use, no smaller than the share of
+// the bar that a caption takes in Qt's own title bar on Wayland (14 of 30
+// pixels), and beside it the window icon and the buttons some managers
+// (openbox among them) and Qt's Wayland title bar draw whatever the window
+// asks for: minimise, maximise and close, each about a title bar high and
+// wide, with as much room on the other side, where a caption centred over
+// the whole bar needs it.
+int captionWidth(const QWidget &dialog, const QString &caption, int titleBar)
 {
     QFont font = dialog.font();
     font.setBold(true);
-    const int titleBar = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
+    const int share = (titleBar * 9 + 10) / 20;
+    if (share > QFontInfo(font).pixelSize())
+        font.setPixelSize(share);
     return QFontMetrics(font).horizontalAdvance(caption) + 6 * titleBar;
 }
 
@@ -176,12 +182,8 @@ MessageDialog::MessageDialog(const Message &message, QWidget *parent)
         connect(countdown, &CountdownLabel::expired, this, [this] { done(kTimedOut); });
     }
     layout->setSpacing(kSpacing);
-    // A box with little text and few buttons still shows its whole caption,
-    // within the screen.
-    const QMargins margins = layout->contentsMargins();
-    row->setMinimumWidth(
-        std::min(captionWidth(*this, caption), boxScreen()->availableGeometry().width()) -
-        margins.left() - margins.right());
+    m_buttonRow = row;
+    fitCaption(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
     // A button row wider than the text widens the text's column, so that the
     // text stays beside the icon.
     layout->setColumnStretch(1, 1);
@@ -190,6 +192,34 @@ MessageDialog::MessageDialog(const Message &message, QWidget *parent)
 void MessageDialog::reject()
 {
     done(kClosed);
+}
+
+int MessageDialog::exec()
+{
+    int result = 0;
+    // Hidden, and shown again before the wait noticed: mapped anew. An
+    // application that quits ends the wait without hiding the box.
+    do {
+        m_hiddenWhileWaiting = false;
+        result = QDialog::exec();
+    } while (m_hiddenWhileWaiting && isVisible());
+    return result;
+}
+
+void MessageDialog::hideEvent(QHideEvent *event)
+{
+    m_hiddenWhileWaiting = true;
+    QDialog::hideEvent(event);
+}
+
+// A box with little text and few buttons still shows its whole caption,
+// within the screen.
+void MessageDialog::fitCaption(int titleBar)
+{
+    const QMargins margins = layout()->contentsMargins();
+    m_buttonRow->setMinimumWidth(std::min(captionWidth(*this, windowTitle(), titleBar),
+                                          boxScreen()->availableGeometry().width()) -
+                                 margins.left() - margins.right());
 }
 
 void MessageDialog::holdInput(std::chrono::milliseconds length)
@@ -234,6 +264,13 @@ void MessageDialog::showEvent(QShowEvent *event)
     }
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
+    // A title bar that the program draws itself (Qt's on Wayland) is known
+    // once the window is; one taller than the style's takes more room.
+    QTimer::singleShot(0, this, [this] {
+        const int titleBar = windowHandle() ? windowHandle()->frameMargins().top() : 0;
+        if (titleBar > style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this))
+            fitCaption(titleBar);
+    });
 }
 
 void MessageDialog::buttonClicked(MessageButton button)

@@ -37,6 +37,11 @@ public:
     // The close box: always closes, with kClosed.
     void reject() override;
 
+    // Waits until a button, the close box or the timeout closes the box.
+    // QDialog::exec() also ends when the box is mapped anew, as the window
+    // rules bring a minimised window back on Wayland; the box waits on.
+    int exec() override;
+
     // Key presses and clicks are ignored until `length` after the box has
     // come on screen: for a box the user did not ask for at that moment.
     void holdInput(std::chrono::milliseconds length);
@@ -44,15 +49,19 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void buttonClicked(MessageButton button);
     QLabel *createIcon(DialogType type);
     QLabel *createText(const QString &text, const QScreen &screen);
     QWidget *createButtonRow(ButtonSet set);
+    void fitCaption(int titleBar);
 
     // Pressed by Escape; none when the set has no Cancel, No or OK.
     QPushButton *m_escapeButton = nullptr;
+    QWidget *m_buttonRow = nullptr;
+    bool m_hiddenWhileWaiting = false;
 };
 
 // The text with each line break as one LF. A break may be CR LF, LF CR (as

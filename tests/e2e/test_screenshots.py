@@ -37,9 +37,10 @@ IMAGES = (os.path.join(SCREENS, release())
 SCALES = ("1", "2")
 KINDS = {0: "Error", 1: "Warning", 2: "Information", 3: "Confirm"}
 
-# The time pickers show the time of start-up; they are left out of the
-# comparison (left, top, right, bottom, in window pixels at scale 1).
-PICKERS = {"lite_main": (313, 351, 386, 369), "classic_main": (57, 341, 130, 359)}
+# The time pickers show the time of start-up, and their arrows grey out
+# when the hour can go no further that day (from 23:00); they are left out
+# of the comparison (left, top, right, bottom, in window pixels at scale 1).
+PICKERS = {"lite_main": (313, 351, 400, 369), "classic_main": (57, 341, 144, 359)}
 
 # Pixels that may differ by more than the fuzz: the text cursor of a line
 # edit (12 at scale 1), which blinks.

@@ -1,7 +1,10 @@
 # SPDX-License-Identifier: MIT
 """On a Wayland desktop without DISPLAY, each program's window maps on the
 compositor (Weston, headless), and nothing the X11-only code does there
-draws a warning from Qt."""
+draws a warning from Qt. Minimised from Qt's own title bar (on a Weston
+shown in an X server of the test's own, where the pointer can reach it),
+the box and the composer come back, as Weston gives a minimised window
+back to nobody."""
 
 import os
 import re
@@ -14,19 +17,32 @@ from xsession import XSession, check
 
 MESSAGE = os.environ["MESSAGE_BIN"]
 CLASSIC = os.environ["CLASSIC_BIN"]
+# The window colour of Qt's own style and title bar, which Weston's desktop
+# does not show.
+WINDOW_COLOUR = "#EFEFEF"
 
 
 class Weston:
-    """A headless Weston with a socket in a runtime folder of its own."""
+    """A headless Weston with a socket in a runtime folder of its own, or
+    one shown in the X server `x` at its top-left corner."""
+
+    SIZE = (1000, 740)
+
+    def __init__(self, x=None):
+        self.x = x
 
     def __enter__(self):
         self.runtime = tempfile.mkdtemp(prefix="tarvolet-wayland-")
         self.socket = "tarvolet-0"
         env = self.env()
         log = os.path.join(self.runtime, "weston.log")
+        backend = ["--backend=headless-backend.so"]
+        if self.x:
+            env["DISPLAY"] = self.x.display
+            backend = ["--backend=x11-backend.so", "--use-pixman",
+                       f"--width={self.SIZE[0]}", f"--height={self.SIZE[1]}"]
         self._server = subprocess.Popen(
-            ["weston", "--backend=headless-backend.so", f"--socket={self.socket}",
-             "--idle-time=0", f"--log={log}"],
+            ["weston", *backend, f"--socket={self.socket}", "--idle-time=0", f"--log={log}"],
             env={k: v for k, v in env.items() if k != "WAYLAND_DISPLAY"},
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         path = os.path.join(self.runtime, self.socket)
@@ -58,7 +74,8 @@ class Client:
     """A program on the compositor, with libwayland's log of its requests."""
 
     # The window's title, then its first buffer on a surface: mapped.
-    TITLE = re.compile(r'xdg_toplevel@\d+\.set_title\("(.*)"\)')
+    TITLE = re.compile(r'(xdg_toplevel@\d+)\.set_title\("(.*)"\)')
+    MINIMISE = re.compile(r"xdg_toplevel@\d+\.set_minimized\(")
     ATTACH = re.compile(r"wl_surface@\d+\.attach\(wl_buffer@\d+")
 
     def __init__(self, weston, args):
@@ -68,20 +85,25 @@ class Client:
                                         stderr=subprocess.PIPE, text=True)
         self.titles = []
         self.mapped = set()
+        self.toplevels = {}  # title: the toplevels that showed it
+        self.minimised = 0
         self.other = []  # what is not libwayland's log
         self._lock = threading.Lock()
         threading.Thread(target=self._read, daemon=True).start()
 
     def _read(self):
-        title = None
+        title = toplevel = None
         for line in self.process.stderr:
             with self._lock:
                 if found := self.TITLE.search(line):
-                    title = found[1]
+                    toplevel, title = found[1], found[2]
                     self.titles.append(title)
+                elif self.MINIMISE.search(line):
+                    self.minimised += 1
                 elif self.ATTACH.search(line):
                     if title is not None:
                         self.mapped.add(title)
+                        self.toplevels.setdefault(title, set()).add(toplevel)
                 elif not re.match(r"\[\s*\d+\.\d+\]", line):
                     self.other.append(line.rstrip())
 
@@ -93,11 +115,79 @@ class Client:
                 return title in self.mapped
         XSession.wait_for(mapped, f"a window titled {title!r} on Wayland")
 
+    def minimises(self):
+        with self._lock:
+            return self.minimised
+
+    def wait_shown_again(self, title):
+        """After a minimise: the window on a toplevel of its own once more."""
+        def again():
+            with self._lock:
+                return len(self.toplevels.get(title, ())) >= 2
+        XSession.wait_for(again, f"{title!r} shown again after its minimise")
+        check(self.process.poll() is None, "the program ended on the minimise")
+
     def stop(self):
         self.process.terminate()
         self.process.wait(10)
         with self._lock:
             return list(self.other)
+
+
+def window_on_screen(x, folder):
+    """Where Weston shows the one client window (left, top, width, height):
+    the pixels of Qt's window colour below Weston's panel. The pointer waits
+    on the panel, where Weston's drawing of it is left out."""
+    shot = os.path.join(folder, "shot.png")
+    x.run("xdotool", "mousemove", str(Weston.SIZE[0] - 10), "8")
+    width, height = Weston.SIZE
+    panel = 32
+
+    def found():
+        x.screenshot(shot)
+        box = subprocess.run(
+            ["convert", shot, "-crop", f"{width}x{height - panel}+0+{panel}", "+repage",
+             "-fill", "black", "+opaque", WINDOW_COLOUR, "-fill", "white", "-opaque",
+             WINDOW_COLOUR, "-format", "%@", "info:"],
+            capture_output=True, text=True, check=True).stdout
+        size, left, top = re.fullmatch(r"(\d+x\d+)\+(\d+)\+(\d+)", box.strip()).groups()
+        if size.startswith("0x") or size == f"{width}x{height - panel}":
+            return None
+        w, h = (int(v) for v in size.split("x"))
+        return int(left), int(top) + panel, w, h
+
+    # Once two looks in a row agree: the box widens after its first frame,
+    # when it learns the height of the title bar.
+    areas = [None]
+
+    def settled():
+        areas.append(found())
+        return areas[-1] is not None and areas[-1] == areas[-2]
+    XSession.wait_for(settled, "the window on Weston's screen")
+    return areas[-1]
+
+
+def minimised_window_comes_back(x, weston, args, title):
+    client = Client(weston, args)
+    try:
+        client.wait_mapped(title)
+        # A click that comes while the window still settles (the composer
+        # widens to fit its captions) may miss: then it is looked for anew.
+        for _ in range(3):
+            left, top, width, _ = window_on_screen(x, weston.runtime)
+            # Qt's title bar: minimise, maximise and close at its right end,
+            # the minimise button 62 pixels in and 15 down.
+            x.run("xdotool", "mousemove", str(left + width - 62), str(top + 15), "click", "1")
+            try:
+                XSession.wait_for(client.minimises, f"{title!r} minimised", timeout=5)
+                break
+            except AssertionError:
+                continue
+        check(client.minimises() == 1, f"{title!r} minimised {client.minimises()} times")
+        client.wait_shown_again(title)
+        check(client.minimises() == 1, f"{title!r} minimised again when shown again")
+    finally:
+        client.stop()
 
 
 def main():
@@ -117,6 +207,15 @@ def main():
                 other = client.stop()
             check(not other, f"{' '.join(args)} wrote on Wayland: {other}")
             results.append(title)
+    with XSession(wm=False) as x, Weston(x) as weston:
+        cfg = os.path.join(weston.runtime, "msg.cfg")
+        with open(cfg, "w", newline="") as out:
+            out.write("[Message1]\r\nText=Hello\r\nType=2\r\nDelay=FALSE\r\nTime=0\r\n"
+                      "Buttons=OK\r\n")
+        for args, title in (([MESSAGE, "/c" + cfg], "Information"),
+                            ([MESSAGE], "Tarvolet Lite v1.05")):
+            minimised_window_comes_back(x, weston, args, title)
+            results.append(f"{title} minimised")
     print(f"{len(results)} passed, 0 failed")
 
 
