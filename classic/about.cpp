@@ -8,6 +8,7 @@
 #include "url_opener.h"
 #include "window_frame.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -25,9 +26,9 @@ TfrmAbout::TfrmAbout(UrlOpener &urls, QWidget *parent)
     centreOnScreen(this);
     controls::setGlyph(ui->btnOK, controls::Glyph::OK);
 
-    ui->Label2->setText(classic::kCredit.toString());
+    ui->Label2->setText(QCoreApplication::translate("Author", classic::kCredit));
     ui->Label3->setText(classic::kName.toString());
-    ui->Memo1->setPlainText(classic::kTerms.toString());
+    ui->Memo1->setPlainText(QCoreApplication::translate("Author", classic::kTerms));
     fitCaptions(this);
     // The terms are for reading only, so they stand on the menu colour.
     QPalette palette = ui->Memo1->palette();

@@ -7,6 +7,7 @@
 #include "maker.h"
 #include "window_frame.h"
 
+#include <QCoreApplication>
 #include <QTabBar>
 
 TfrmCFGFile::TfrmCFGFile(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmCFGFile>())
@@ -18,7 +19,7 @@ TfrmCFGFile::TfrmCFGFile(QWidget *parent) : QDialog(parent), ui(std::make_unique
     controls::setGlyph(ui->btnOK, controls::Glyph::OK);
     setCancelButton(this, ui->btnOK);
 
-    ui->Label35->setText(lite::kHelpNetwork.toString());
+    ui->Label35->setText(QCoreApplication::translate("Maker", lite::kHelpNetwork));
     // Hot tracking: the tab under the pointer is drawn highlighted, where the
     // style draws hovered tabs at all.
     ui->PageControl1->tabBar()->setAttribute(Qt::WA_Hover);

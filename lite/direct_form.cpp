@@ -6,6 +6,7 @@
 #include "config_file.h"
 #include "program_options.h"
 
+#include <QCoreApplication>
 #include <QStringView>
 
 #include <algorithm>
@@ -35,9 +36,11 @@ std::optional<int> decimal(const QString &text, int maximum)
     return value;
 }
 
-QString invalid(const QString &value, QLatin1StringView option, QLatin1StringView hint)
+// `hint` is marked for translation in the context "CommandLine".
+QString invalid(const QString &value, QLatin1StringView option, const char *hint)
 {
-    return u"invalid value '%1' for %2 (%3)"_s.arg(value, option, hint);
+    return QCoreApplication::translate("CommandLine", "invalid value '%1' for %2 (%3)")
+        .arg(value, option, QCoreApplication::translate("CommandLine", hint));
 }
 
 std::optional<QString> takeText(StartRequest &request, const QString &value,
@@ -59,7 +62,9 @@ std::optional<QString> takeType(StartRequest &request, const QString &value,
 {
     const std::optional<DialogType> type = typeFromWord(value);
     if (!type)
-        return invalid(value, "--type"_L1, "error, warning, information or confirmation"_L1);
+        return invalid(
+            value, "--type"_L1,
+            QT_TRANSLATE_NOOP("CommandLine", "error, warning, information or confirmation"));
     request.direct.type = *type;
     return std::nullopt;
 }
@@ -69,8 +74,10 @@ std::optional<QString> takeButtons(StartRequest &request, const QString &value,
 {
     const std::optional<ButtonSet> buttons = buttonsFromWords(value);
     if (!buttons)
-        return invalid(value, "--buttons"_L1,
-                       "words of YES NO OK CANCEL HELP ABORT RETRY IGNORE ALLBTN, or ALL"_L1);
+        return invalid(
+            value, "--buttons"_L1,
+            QT_TRANSLATE_NOOP("CommandLine",
+                              "words of YES NO OK CANCEL HELP ABORT RETRY IGNORE ALLBTN, or ALL"));
     request.direct.buttons = *buttons;
     return std::nullopt;
 }
@@ -80,7 +87,8 @@ std::optional<QString> takeMinutes(StartRequest &request, const QString &value,
 {
     request.direct.minutes = minutesFromText(value);
     if (!request.direct.minutes)
-        return invalid(value, "--in"_L1, "whole minutes from 0 to 1440"_L1);
+        return invalid(value, "--in"_L1,
+                       QT_TRANSLATE_NOOP("CommandLine", "whole minutes from 0 to 1440"));
     return std::nullopt;
 }
 
@@ -89,7 +97,8 @@ std::optional<QString> takeClockTime(StartRequest &request, const QString &value
 {
     request.direct.at = clockTimeFromText(value, format);
     if (!request.direct.at)
-        return invalid(value, "--at"_L1, "a clock time such as 14:30"_L1);
+        return invalid(value, "--at"_L1,
+                       QT_TRANSLATE_NOOP("CommandLine", "a clock time such as 14:30"));
     return std::nullopt;
 }
 
@@ -105,7 +114,8 @@ std::optional<QString> takeTimeout(StartRequest &request, const QString &value,
 {
     const std::optional<std::chrono::seconds> timeout = timeoutFromText(value);
     if (!timeout)
-        return invalid(value, "--timeout"_L1, "whole seconds from 1 to 86400"_L1);
+        return invalid(value, "--timeout"_L1,
+                       QT_TRANSLATE_NOOP("CommandLine", "whole seconds from 1 to 86400"));
     request.direct.timeout = *timeout;
     return std::nullopt;
 }
@@ -125,57 +135,82 @@ std::optional<QString> takeCheck(StartRequest &request, const QString &value,
 }
 
 constexpr std::array kOptions = {
-    Option{
-        {}, "--text"_L1, "TEXT"_L1, "show TEXT in a message box; ^ starts a new line"_L1, takeText},
+    Option{{},
+           "--text"_L1,
+           "TEXT"_L1,
+           QLatin1StringView(
+               QT_TRANSLATE_NOOP("CommandLine", "show TEXT in a message box; ^ starts a new line")),
+           takeText},
     Option{{},
            "--text-file"_L1,
            "FILE"_L1,
-           "show the text of FILE (UTF-8; - for standard input) as it\n"
-           "stands, ^ included; at most 1023 characters"_L1,
+           QLatin1StringView(QT_TRANSLATE_NOOP(
+               "CommandLine", "show the text of FILE (UTF-8; - for standard input) as it\n"
+                              "stands, ^ included; at most 1023 characters")),
            takeTextFile},
     Option{{},
            "--type"_L1,
            "TYPE"_L1,
-           "error, warning, information (default) or confirmation"_L1,
+           QLatin1StringView(QT_TRANSLATE_NOOP(
+               "CommandLine", "error, warning, information (default) or confirmation")),
            takeType},
     Option{{},
            "--buttons"_L1,
            "WORDS"_L1,
-           "buttons of the box, as in a .cfg file: YES NO OK CANCEL HELP\n"
-           "ABORT RETRY IGNORE ALLBTN; ALL for all, \"\" for none;\n"
-           "default OK"_L1,
+           QLatin1StringView(QT_TRANSLATE_NOOP(
+               "CommandLine", "buttons of the box, as in a .cfg file: YES NO OK CANCEL HELP\n"
+                              "ABORT RETRY IGNORE ALLBTN; ALL for all, \"\" for none;\n"
+                              "default OK")),
            takeButtons},
-    Option{{}, "--in"_L1, "MINUTES"_L1, "show the box after 0 to 1440 minutes"_L1, takeMinutes},
+    Option{
+        {},
+        "--in"_L1,
+        "MINUTES"_L1,
+        QLatin1StringView(QT_TRANSLATE_NOOP("CommandLine", "show the box after 0 to 1440 minutes")),
+        takeMinutes},
     Option{{},
            "--at"_L1,
            "TIME"_L1,
-           "show the box at a clock time of today, such as 14:30"_L1,
+           QLatin1StringView(QT_TRANSLATE_NOOP(
+               "CommandLine", "show the box at a clock time of today, such as 14:30")),
            takeClockTime},
     Option{{},
            "--title"_L1,
            "TEXT"_L1,
-           "the caption of the box instead of its kind's word"_L1,
+           QLatin1StringView(QT_TRANSLATE_NOOP(
+               "CommandLine", "the caption of the box instead of its kind's word")),
            takeTitle},
     Option{{},
            "--timeout"_L1,
            "SECONDS"_L1,
-           "close the box by itself after 1 to 86400 seconds, printing\n"
-           "nothing; exit status 9"_L1,
+           QLatin1StringView(QT_TRANSLATE_NOOP(
+               "CommandLine", "close the box by itself after 1 to 86400 seconds, printing\n"
+                              "nothing; exit status 9")),
            takeTimeout},
     Option{{},
            "--question"_L1,
            {},
-           "exit status 0 for YES, OK, RETRY and ALL, 1 for NO, CANCEL,\n"
-           "ABORT, IGNORE and the close box"_L1,
+           QLatin1StringView(QT_TRANSLATE_NOOP(
+               "CommandLine", "exit status 0 for YES, OK, RETRY and ALL, 1 for NO, CANCEL,\n"
+                              "ABORT, IGNORE and the close box")),
            takeQuestion},
     Option{{},
            "--check"_L1,
            "FILE"_L1,
-           "read a .cfg file as /c would, show nothing, and print when\n"
-           "its box would show; exit status as /c would end"_L1,
+           QLatin1StringView(QT_TRANSLATE_NOOP(
+               "CommandLine", "read a .cfg file as /c would, show nothing, and print when\n"
+                              "its box would show; exit status as /c would end")),
            takeCheck},
-    Option{"-h"_L1, "--help"_L1, {}, "show this help and exit"_L1, nullptr},
-    Option{"-V"_L1, "--version"_L1, {}, "show the version and exit"_L1, nullptr},
+    Option{"-h"_L1,
+           "--help"_L1,
+           {},
+           QLatin1StringView(QT_TRANSLATE_NOOP("CommandLine", "show this help and exit")),
+           nullptr},
+    Option{"-V"_L1,
+           "--version"_L1,
+           {},
+           QLatin1StringView(QT_TRANSLATE_NOOP("CommandLine", "show the version and exit")),
+           nullptr},
 };
 
 // "--type=error" names the option before the "=".
@@ -204,16 +239,19 @@ StartRequest combined(StartRequest request, const QStringList &given)
     const auto has = [&given](QLatin1StringView name) { return given.contains(name); };
     if (has("--check"_L1)) {
         if (given.size() > 1)
-            return refused(u"--check cannot be used with other options"_s);
+            return refused(QCoreApplication::translate(
+                "CommandLine", "--check cannot be used with other options"));
         request.action = StartRequest::Action::Check;
         return request;
     }
     if (!has("--text"_L1) && !has("--text-file"_L1))
-        return refused(u"option '--text' is missing"_s);
+        return refused(QCoreApplication::translate("CommandLine", "option '--text' is missing"));
     if (has("--text"_L1) && has("--text-file"_L1))
-        return refused(u"--text and --text-file cannot be used together"_s);
+        return refused(QCoreApplication::translate(
+            "CommandLine", "--text and --text-file cannot be used together"));
     if (request.direct.minutes && request.direct.at)
-        return refused(u"--in and --at cannot be used together"_s);
+        return refused(
+            QCoreApplication::translate("CommandLine", "--in and --at cannot be used together"));
     return request;
 }
 
@@ -235,7 +273,8 @@ StartRequest parseOptions(const QStringList &parameters, const text::TimeFormat 
         case program::FirstParameter::Version:
             return {StartRequest::Action::Version, {}, {}, {}, false};
         case program::FirstParameter::NotAnOption:
-            return refused(u"unexpected argument '%1'"_s.arg(parameter));
+            return refused(QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
+                               .arg(parameter));
         case program::FirstParameter::OtherOption:
             break;
         }
@@ -246,13 +285,16 @@ StartRequest parseOptions(const QStringList &parameters, const text::TimeFormat 
         QString value;
         if (option->value.isEmpty()) {
             if (name.size() < parameter.size())
-                return refused(u"option '%1' takes no value"_s.arg(name));
+                return refused(
+                    QCoreApplication::translate("CommandLine", "option '%1' takes no value")
+                        .arg(name));
         } else if (name.size() < parameter.size()) {
             value = parameter.mid(name.size() + 1);
         } else if (i + 1 < parameters.size()) {
             value = parameters.at(++i);
         } else {
-            return refused(u"option '%1' needs a value"_s.arg(name));
+            return refused(
+                QCoreApplication::translate("CommandLine", "option '%1' needs a value").arg(name));
         }
         if (const std::optional<QString> error = option->apply(request, value, format))
             return refused(*error);
@@ -395,8 +437,9 @@ QString answerWord(MessageButton button)
 
 QString usage()
 {
-    QString text =
-        u"Usage: message [/c<config file>]\n"
+    QString text = QCoreApplication::translate(
+        "CommandLine",
+        "Usage: message [/c<config file>]\n"
         "       message --text TEXT | --text-file FILE [--type TYPE] [--buttons WORDS]\n"
         "               [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]\n"
         "               [--question]\n"
@@ -404,7 +447,7 @@ QString usage()
         "\n"
         "Without arguments, opens the window to compose a message.\n"
         "\n"
-        "  /c<config file>    show the message saved in a .cfg file, without the window\n"_s;
+        "  /c<config file>    show the message saved in a .cfg file, without the window\n");
     for (const Option &option : kOptions) {
         QString names = option.name;
         if (!option.shortName.isEmpty())
@@ -413,19 +456,23 @@ QString usage()
             names += u' ' + QString(option.value);
         const QString indent(kHelpColumn, u' ');
         text += (u"  "_s + names).leftJustified(kHelpColumn - 1) + u' ' +
-                QString(option.help).replace(u"\n"_s, u"\n"_s + indent) + u'\n';
+                QCoreApplication::translate("CommandLine", option.help.data())
+                    .replace(u"\n"_s, u"\n"_s + indent) +
+                u'\n';
     }
-    text += u"\n"
-            "With --text or --text-file, the word of the button that closes the box (YES, NO,\n"
-            "OK, CANCEL, ABORT, RETRY, IGNORE, ALL) is printed and the exit status is 0; a\n"
-            "box closed without a button gives status 1, one closed by --timeout status 9.\n"
-            "Status 2: the command line is not understood.\n"
-            "\n"
-            "Examples:\n"
-            "  message --text 'Tea is ready' --in 20 &\n"
-            "  if message --question --text 'Reboot now?' --buttons 'YES NO'; then ...\n"
-            "  df -h | message --text-file - --title 'Disk space' --timeout 300\n"
-            "  message --check /srv/shared/msg.cfg\n"_s;
+    text += u'\n' +
+            QCoreApplication::translate(
+                "CommandLine",
+                "With --text or --text-file, the word of the button that closes the box (YES, NO,\n"
+                "OK, CANCEL, ABORT, RETRY, IGNORE, ALL) is printed and the exit status is 0; a\n"
+                "box closed without a button gives status 1, one closed by --timeout status 9.\n"
+                "Status 2: the command line is not understood.\n"
+                "\n"
+                "Examples:\n"
+                "  message --text 'Tea is ready' --in 20 &\n"
+                "  if message --question --text 'Reboot now?' --buttons 'YES NO'; then ...\n"
+                "  df -h | message --text-file - --title 'Disk space' --timeout 300\n"
+                "  message --check /srv/shared/msg.cfg\n");
     return text;
 }
 
