@@ -4,6 +4,7 @@
 
 #include "cancel_button.h"
 #include "copyright.h"
+#include "fit_captions.h"
 #include "maker.h"
 #include "url_opener.h"
 #include "window_frame.h"
@@ -40,7 +41,6 @@ TfrmAbout::TfrmAbout(UrlOpener &urls, TfrmCopyright &frmCopyright, QWidget *pare
 {
     ui->setupUi(this);
     setDialogBorder(this);
-    centreOnScreen(this);
     // The Close button has the cancel role and the Cancel result.
     setCancelButton(this, ui->btnOK);
     // The window opens on Close, before the links that follow it.
@@ -60,6 +60,9 @@ TfrmAbout::TfrmAbout(UrlOpener &urls, TfrmCopyright &frmCopyright, QWidget *pare
     const QList<QLabel *> oneLiners = {ui->Label2, ui->Label3, ui->Label4, ui->Label6};
     for (QLabel *label : oneLiners)
         label->adjustSize();
+    fitCaptions(this);
+    // Once the captions have fitted, which may widen the window.
+    centreOnScreen(this);
 
     connect(ui->Label3, &ClickLabel::clicked, this, &TfrmAbout::Label3Click);
     connect(ui->Label4, &ClickLabel::clicked, this, &TfrmAbout::Label4Click);
