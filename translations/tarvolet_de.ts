@@ -572,7 +572,7 @@ Das Bündeln von Tarvolet Lite mit anderen Produkten oder ein gewerblicher Vertr
     </message>
     <message>
         <source>To show a message on a Linux desktop, save it with &lt;Save&gt; to a full path, such as /srv/shared/msg.cfg, then run it in one of these ways:</source>
-        <translation>Um eine Meldung auf einem Linux-Desktop zu zeigen, speichern Sie sie mit &lt;Speichern&gt; unter einem vollständigen Pfad, etwa /srv/shared/msg.cfg, und starten Sie sie auf eine dieser Arten:</translation>
+        <translation>Speichern Sie die Meldung mit &lt;Speichern&gt; unter einem vollständigen Pfad wie /srv/shared/msg.cfg und starten Sie sie so:</translation>
     </message>
     <message>
         <source>At login, for all users: an entry in /etc/xdg/autostart/ with</source>

@@ -570,7 +570,7 @@ Incluir Tarvolet Lite con otros productos o distribuirlo comercialmente requiere
     </message>
     <message>
         <source>To show a message on a Linux desktop, save it with &lt;Save&gt; to a full path, such as /srv/shared/msg.cfg, then run it in one of these ways:</source>
-        <translation>Para mostrar un mensaje en un escritorio Linux, guárdelo con &lt;Guardar&gt; en una ruta completa, como /srv/shared/msg.cfg, y ejecútelo de una de estas formas:</translation>
+        <translation>Guarde el mensaje con &lt;Guardar&gt; en una ruta completa, como /srv/shared/msg.cfg, y ejecútelo así:</translation>
     </message>
     <message>
         <source>At login, for all users: an entry in /etc/xdg/autostart/ with</source>

@@ -570,7 +570,7 @@ Joindre Tarvolet Lite à d’autres produits ou le distribuer commercialement ex
     </message>
     <message>
         <source>To show a message on a Linux desktop, save it with &lt;Save&gt; to a full path, such as /srv/shared/msg.cfg, then run it in one of these ways:</source>
-        <translation>Pour afficher un message sur un bureau Linux, enregistrez-le avec &lt;Enregistrer&gt; sous un chemin complet, tel que /srv/shared/msg.cfg, puis lancez-le de l’une de ces façons :</translation>
+        <translation>Enregistrez le message avec &lt;Enregistrer&gt; sous un chemin complet comme /srv/shared/msg.cfg, puis lancez-le ainsi :</translation>
     </message>
     <message>
         <source>At login, for all users: an entry in /etc/xdg/autostart/ with</source>

@@ -568,7 +568,7 @@ Tarvolet Lite をほかの製品に同梱したり、商用に配布したりす
     </message>
     <message>
         <source>To show a message on a Linux desktop, save it with &lt;Save&gt; to a full path, such as /srv/shared/msg.cfg, then run it in one of these ways:</source>
-        <translation>Linux デスクトップでメッセージを表示するには、&lt;保存&gt; で /srv/shared/msg.cfg のような完全なパスに保存し、次のいずれかの方法で実行します:</translation>
+        <translation>&lt;保存&gt; で /srv/shared/msg.cfg などの完全なパスに保存し、次のいずれかで実行します:</translation>
     </message>
     <message>
         <source>At login, for all users: an entry in /etc/xdg/autostart/ with</source>

@@ -11,6 +11,8 @@
 #include <QRect>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <algorithm>
 
@@ -133,6 +135,12 @@ bool clearOneCollision(QWidget *parent, QWidget *window)
         if (!isCaption(caption))
             continue;
         const QRect drawn = drawnRect(caption);
+        // A caption aligned right grows to the left, into nothing beside it
+        // on the right, such as the version after a title.
+        const auto *label = qobject_cast<const QLabel *>(caption);
+        if (label && (label->alignment() & Qt::AlignRight) &&
+            drawn.right() <= caption->geometry().right())
+            continue;
         for (QWidget *other : children) {
             if (other == caption || other->x() <= caption->x())
                 continue;
@@ -172,11 +180,20 @@ int buttonShortfall(const QPushButton *button)
 }
 
 // Makes room for a caption that runs past the right edge of the widget
-// holding it, or a push button whose caption is wider than the button; tells
-// whether it made any.
+// holding it, a push button whose caption is wider than the button, or tabs
+// wider than their tab widget; tells whether it made any.
 bool clearOneOverflow(QWidget *parent, QWidget *window)
 {
     for (QWidget *child : shownChildren(parent)) {
+        if (auto *tabs = qobject_cast<QTabWidget *>(child)) {
+            // Every tab whole, without scroll arrows.
+            const int by = tabs->tabBar()->sizeHint().width() + kEdge - tabs->width();
+            if (by > 0) {
+                widen(tabs, by, window);
+                return true;
+            }
+            continue;
+        }
         if (auto *button = qobject_cast<QPushButton *>(child)) {
             const int by = buttonShortfall(button);
             if (by > 0) {

@@ -12,7 +12,8 @@ class QWidget;
 // columns stay lined up; where they no longer fit the widget that holds
 // them, it widens in turn, up to the window. A caption that runs past the
 // edge of the widget holding it widens that widget the same way, and a push
-// button too narrow for its caption widens with the buttons of its column.
+// button too narrow for its caption widens with the buttons of its column, a
+// tab widget too narrow for its tabs with what lines up with it.
 // Places that fit are left as they are.
 void fitCaptions(QWidget *window);
 
