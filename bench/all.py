@@ -42,9 +42,16 @@ def cfg(folder, name, delay, when):
     return path
 
 
+# The programs run in the language of the caller's session (LANG=de_DE.UTF-8
+# bench/all.py), not the English of the test sessions; the bare references
+# load no translation in any.
+LANGUAGE_SETTINGS = {name: os.environ.get(name, "")
+                     for name in ("LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE")}
+
+
 def map_ms(x, watcher, command, title):
     started = time.time()
-    process = x.start(command)
+    process = x.start(command, **LANGUAGE_SETTINGS)
     mapped = watcher.next_map(title)
     stop(process)
     return (mapped - started) * 1000

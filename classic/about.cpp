@@ -8,6 +8,7 @@
 #include "url_opener.h"
 #include "window_frame.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -22,13 +23,14 @@ TfrmAbout::TfrmAbout(UrlOpener &urls, QWidget *parent)
 {
     ui->setupUi(this);
     setDialogBorder(this);
-    centreOnScreen(this);
     controls::setGlyph(ui->btnOK, controls::Glyph::OK);
 
-    ui->Label2->setText(classic::kCredit.toString());
+    ui->Label2->setText(QCoreApplication::translate("Author", classic::kCredit));
     ui->Label3->setText(classic::kName.toString());
-    ui->Memo1->setPlainText(classic::kTerms.toString());
+    ui->Memo1->setPlainText(QCoreApplication::translate("Author", classic::kTerms));
     fitCaptions(this);
+    // Once the captions have fitted, which may widen the window.
+    centreOnScreen(this);
     // The terms are for reading only, so they stand on the menu colour.
     QPalette palette = ui->Memo1->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));

@@ -4,16 +4,19 @@
 #include "program_options.h"
 #include "version.h"
 
+#include <QCoreApplication>
+
 namespace classic {
 
 QString usage()
 {
-    return QStringLiteral("Usage: message-classic\n"
-                          "\n"
-                          "Opens the window to compose a message; other arguments are ignored.\n"
-                          "\n"
-                          "  -h, --help       show this help and exit\n"
-                          "  -V, --version    show the version and exit\n");
+    return QCoreApplication::translate(
+        "CommandLine", "Usage: message-classic\n"
+                       "\n"
+                       "Opens the window to compose a message; other arguments are ignored.\n"
+                       "\n"
+                       "  -h, --help       show this help and exit\n"
+                       "  -V, --version    show the version and exit\n");
 }
 
 std::optional<int> answerOnConsole(const QString &firstParameter)

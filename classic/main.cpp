@@ -11,8 +11,6 @@
 
 #include <QCoreApplication>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace classic {
 
 TfrmMain::TfrmMain(const Services &services, QWidget *parent)
@@ -57,7 +55,7 @@ void TfrmMain::TrackBar1Change()
     const int position = ui->TrackBar1->value();
     const QString hint = controls::minutesHint(position);
     ui->TrackBar1->setToolTip(hint);
-    ui->lblminutes->setText(position == 0 ? u"0 minutes"_s : hint);
+    ui->lblminutes->setText(position == 0 ? tr("0 minutes") : hint);
 }
 
 void TfrmMain::btnCancelClick()

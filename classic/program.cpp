@@ -17,6 +17,7 @@ int main(int argc, char *argv[])
     text::openMissingStandardStreams();
     // Decided before there is a display; Qt sees only the program name, so
     // that none of Qt's options (-stylesheet, -reverse...) is taken.
+    program::ConsoleApplication console(argv[0]);
     if (const std::optional<int> status =
             classic::answerOnConsole(program::fromArgv(argc, argv).value(1)))
         return *status;
@@ -24,7 +25,7 @@ int main(int argc, char *argv[])
     const program::ProgramIdentity identity{QLatin1StringView(version::kClassicProgram),
                                             QStringLiteral("Message"),
                                             QString::fromLatin1(version::kClassicAppId)};
-    return program::runWithDisplay(argv[0], identity, [](QApplication &) {
+    return program::runWithDisplay(console, identity, [](QApplication &) {
         SystemServices system;
         classic::TfrmMain frmMain(system.services());
         return program::runMainWindow(frmMain);

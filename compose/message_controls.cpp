@@ -6,10 +6,9 @@
 #include "field_colour.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QRadioButton>
 #include <QSlider>
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace controls {
 
@@ -87,8 +86,9 @@ std::function<QDateTime()> delayTarget(const DelayControls &delay,
 QString minutesHint(int minutes)
 {
     if (minutes == 0)
-        return QStringLiteral("Display message right away");
-    return QString::number(minutes) + (minutes == 1 ? u" minute"_s : u" minutes"_s);
+        return QCoreApplication::translate("Composer", "Display message right away");
+    return minutes == 1 ? QCoreApplication::translate("Composer", "1 minute")
+                        : QCoreApplication::translate("Composer", "%1 minutes").arg(minutes);
 }
 
 void describeDelay(const DelayControls &delay)

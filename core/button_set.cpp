@@ -1,15 +1,26 @@
 // SPDX-License-Identifier: MIT
 #include "button_set.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 QString buttonCaption(MessageButton button)
 {
     static constexpr std::array<const char *, 11> captions = {
-        "&Yes",    "&No",  "OK",         "Cancel",      "&Abort", "&Retry",
-        "&Ignore", "&All", "N&o to All", "Y&es to All", "&Help",
+        QT_TRANSLATE_NOOP("MessageBox", "&Yes"),
+        QT_TRANSLATE_NOOP("MessageBox", "&No"),
+        QT_TRANSLATE_NOOP("MessageBox", "OK"),
+        QT_TRANSLATE_NOOP("MessageBox", "Cancel"),
+        QT_TRANSLATE_NOOP("MessageBox", "&Abort"),
+        QT_TRANSLATE_NOOP("MessageBox", "&Retry"),
+        QT_TRANSLATE_NOOP("MessageBox", "&Ignore"),
+        QT_TRANSLATE_NOOP("MessageBox", "&All"),
+        QT_TRANSLATE_NOOP("MessageBox", "N&o to All"),
+        QT_TRANSLATE_NOOP("MessageBox", "Y&es to All"),
+        QT_TRANSLATE_NOOP("MessageBox", "&Help"),
     };
-    return QString::fromLatin1(captions.at(static_cast<size_t>(button)));
+    return QCoreApplication::translate("MessageBox", captions.at(static_cast<size_t>(button)));
 }
 
 QList<MessageButton> buttonsInOrder(ButtonSet set)

@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "dialog_type.h"
 
+#include <QCoreApplication>
+
 QString dialogCaption(DialogType type)
 {
     switch (type) {
     case DialogType::Warning:
-        return QStringLiteral("Warning");
+        return QCoreApplication::translate("MessageBox", "Warning");
     case DialogType::Error:
-        return QStringLiteral("Error");
+        return QCoreApplication::translate("MessageBox", "Error");
     case DialogType::Information:
-        return QStringLiteral("Information");
+        return QCoreApplication::translate("MessageBox", "Information");
     case DialogType::Confirmation:
-        return QStringLiteral("Confirm");
+        return QCoreApplication::translate("MessageBox", "Confirm");
     }
     return {};
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "display_check.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace desktop {
@@ -18,7 +19,7 @@ QString waylandName(const DisplayEnvironment &environment)
 
 QString xProblem(const DisplayEnvironment &environment)
 {
-    return QStringLiteral("no usable display: cannot open X display %1")
+    return QCoreApplication::translate("Display", "no usable display: cannot open X display %1")
         .arg(QString::fromLocal8Bit(environment.display));
 }
 
@@ -28,13 +29,15 @@ QString waylandProblem(const DisplayEnvironment &environment, const DisplayProbe
     QString socket = name;
     if (!name.startsWith(u'/')) {
         if (environment.runtimeDir.isEmpty())
-            return QStringLiteral("no usable display: XDG_RUNTIME_DIR is not set, which holds "
+            return QCoreApplication::translate(
+                       "Display", "no usable display: XDG_RUNTIME_DIR is not set, which holds "
                                   "Wayland display %1")
                 .arg(name);
         socket = QString::fromLocal8Bit(environment.runtimeDir) + u'/' + name;
     }
     if (!probes.compositorAnswers(socket))
-        return QStringLiteral("no usable display: cannot connect to Wayland display %1")
+        return QCoreApplication::translate(
+                   "Display", "no usable display: cannot connect to Wayland display %1")
             .arg(socket);
     return {};
 }
@@ -44,11 +47,12 @@ QString platformProblem(const QString &name, const DisplayEnvironment &environme
                         const DisplayProbes &probes)
 {
     if (!probes.pluginInstalled(name))
-        return QStringLiteral("no usable display: the Qt platform plugin '%1' is not installed")
+        return QCoreApplication::translate(
+                   "Display", "no usable display: the Qt platform plugin '%1' is not installed")
             .arg(name);
     if (name == u"xcb") {
         if (environment.display.isEmpty())
-            return QStringLiteral("no display (DISPLAY is not set)");
+            return QCoreApplication::translate("Display", "no display (DISPLAY is not set)");
         if (!probes.xServerAnswers(environment.display))
             return xProblem(environment);
         return {};
@@ -87,7 +91,8 @@ QString namedPlatformProblem(const DisplayEnvironment &environment, const Displa
             first = problem;
     }
     if (first.isEmpty())
-        return QStringLiteral("no usable display: QT_QPA_PLATFORM names no platform");
+        return QCoreApplication::translate("Display",
+                                           "no usable display: QT_QPA_PLATFORM names no platform");
     return first;
 }
 
@@ -99,9 +104,11 @@ QString connectionProblem(const DisplayEnvironment &environment)
     if (name == u"xcb")
         return xProblem(environment);
     if (name.startsWith(u"wayland"))
-        return QStringLiteral("no usable display: cannot connect to Wayland display %1")
+        return QCoreApplication::translate(
+                   "Display", "no usable display: cannot connect to Wayland display %1")
             .arg(waylandName(environment));
-    return QStringLiteral("no usable display: the Qt platform plugin '%1' cannot show a window")
+    return QCoreApplication::translate(
+               "Display", "no usable display: the Qt platform plugin '%1' cannot show a window")
         .arg(name);
 }
 
@@ -113,7 +120,9 @@ DisplayChoice chooseDisplay(const DisplayEnvironment &environment, const Display
         return {"xcb", platformProblem(QStringLiteral("xcb"), environment, probes)};
     if (!environment.waylandDisplay.isEmpty())
         return {"wayland", platformProblem(QStringLiteral("wayland"), environment, probes)};
-    return {{}, QStringLiteral("no display (DISPLAY and WAYLAND_DISPLAY are not set)")};
+    return {{},
+            QCoreApplication::translate("Display",
+                                        "no display (DISPLAY and WAYLAND_DISPLAY are not set)")};
 }
 
 } // namespace desktop

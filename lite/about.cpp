@@ -4,10 +4,12 @@
 
 #include "cancel_button.h"
 #include "copyright.h"
+#include "fit_captions.h"
 #include "maker.h"
 #include "url_opener.h"
 #include "window_frame.h"
 
+#include <QCoreApplication>
 #include <QPixmap>
 #include <QUrl>
 #include <QUrlQuery>
@@ -39,7 +41,6 @@ TfrmAbout::TfrmAbout(UrlOpener &urls, TfrmCopyright &frmCopyright, QWidget *pare
 {
     ui->setupUi(this);
     setDialogBorder(this);
-    centreOnScreen(this);
     // The Close button has the cancel role and the Cancel result.
     setCancelButton(this, ui->btnOK);
     // The window opens on Close, before the links that follow it.
@@ -48,17 +49,20 @@ TfrmAbout::TfrmAbout(UrlOpener &urls, TfrmCopyright &frmCopyright, QWidget *pare
     ui->Label2->setText(lite::kCopyright.toString());
     ui->Label3->setText(lite::kSupportMail.toString());
     ui->Label4->setText(lite::kName.toString());
-    ui->Label5->setText(lite::kAboutThanks.toString());
+    ui->Label5->setText(QCoreApplication::translate("Maker", lite::kAboutThanks));
     ui->Label6->setText(lite::kSuggestionsMail.toString());
-    ui->Label7->setText(lite::kAboutCustom.toString());
+    ui->Label7->setText(QCoreApplication::translate("Maker", lite::kAboutCustom));
     ui->Image2->setPixmap(QPixmap(lite::kLogo.toString()));
     ui->Label9->setText(lite::kWebAddress.toString());
-    ui->Label10->setText(lite::kAboutMore.toString());
+    ui->Label10->setText(QCoreApplication::translate("Maker", lite::kAboutMore));
     // The one-line texts are the packager's to choose; like auto-sized labels
     // these grow from their left edge to hold them.
     const QList<QLabel *> oneLiners = {ui->Label2, ui->Label3, ui->Label4, ui->Label6};
     for (QLabel *label : oneLiners)
         label->adjustSize();
+    fitCaptions(this);
+    // Once the captions have fitted, which may widen the window.
+    centreOnScreen(this);
 
     connect(ui->Label3, &ClickLabel::clicked, this, &TfrmAbout::Label3Click);
     connect(ui->Label4, &ClickLabel::clicked, this, &TfrmAbout::Label4Click);

@@ -3,22 +3,26 @@
 #include "ui_cfg_file.h"
 
 #include "cancel_button.h"
+#include "fit_captions.h"
 #include "form_art.h"
 #include "maker.h"
 #include "window_frame.h"
 
+#include <QCoreApplication>
 #include <QTabBar>
 
 TfrmCFGFile::TfrmCFGFile(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmCFGFile>())
 {
     ui->setupUi(this);
     setDialogBorder(this);
-    centreOnScreen(this);
     // OK is both the default and the cancel button, with the OK result.
     controls::setGlyph(ui->btnOK, controls::Glyph::OK);
     setCancelButton(this, ui->btnOK);
 
-    ui->Label35->setText(lite::kHelpNetwork.toString());
+    ui->Label35->setText(QCoreApplication::translate("Maker", lite::kHelpNetwork));
+    fitCaptions(this);
+    // Once the captions have fitted, which may widen the window.
+    centreOnScreen(this);
     // Hot tracking: the tab under the pointer is drawn highlighted, where the
     // style draws hovered tabs at all.
     ui->PageControl1->tabBar()->setAttribute(Qt::WA_Hover);

@@ -8,6 +8,8 @@
 #include "exit_codes.h"
 #include "version.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace lite {
@@ -72,7 +74,9 @@ int checkConfigFile(const QString &file, const QString &programFolder, const QSt
         config::configPathCandidates(u"/c"_s + file, programFolder, currentFolder);
     const config::LaunchRead launch = config::readLaunchFile(candidates, format);
     if (launch.fileName.isEmpty()) {
-        text::printError(program, u"File "_s + candidates.first() + u" does not exist."_s);
+        text::printError(program,
+                         QCoreApplication::translate("ConfigFile", "File %1 does not exist.")
+                             .arg(candidates.first()));
         return kMissingFile;
     }
     const config::FileRead &read = launch.read;

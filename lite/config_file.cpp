@@ -66,7 +66,9 @@ std::optional<FileError> readKeys(const text::ProfileSnapshot &ini, const text::
     const std::optional<qint32> typeCode = ini.readInteger(kSection, kType);
     if (isRejectedType(typeCode))
         return failure(Fault::RejectedType,
-                       u"Type Of message is incorrect. Never modify the config file manually!"_s,
+                       QCoreApplication::translate(
+                           "ConfigFile",
+                           "Type Of message is incorrect. Never modify the config file manually!"),
                        Key::Type);
     message.type = typeFromCode(*typeCode);
 
@@ -85,8 +87,10 @@ std::optional<FileError> readKeys(const text::ProfileSnapshot &ini, const text::
         const std::optional<int> seconds = timeoutFromText(timeout);
         if (!seconds)
             return failure(Fault::RejectedTime,
-                           u"'%1' is not a valid timeout (0 to %2 seconds)"_s.arg(timeout).arg(
-                               kMaxTimeoutSeconds),
+                           QCoreApplication::translate(
+                               "ConfigFile", "'%1' is not a valid timeout (0 to %2 seconds)")
+                               .arg(timeout)
+                               .arg(kMaxTimeoutSeconds),
                            Key::Timeout);
         if (*seconds > 0)
             message.timeout = seconds;

@@ -16,7 +16,7 @@ TfrmCopyright::TfrmCopyright(QWidget *parent)
     // click all end the showing with the OK result.
     setCancelButton(this, ui->btnClose);
 
-    ui->Memo1->setPlainText(lite::kDisclaimer.toString());
+    ui->Memo1->setPlainText(QCoreApplication::translate("Maker", lite::kDisclaimer));
 
     connect(ui->btnClose, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -45,9 +45,11 @@ bool decimalId(const QString &text)
            text.toLongLong() > 0;
 }
 
-QString invalid(const QString &value, QLatin1StringView option, QLatin1StringView hint)
+// `hint` is marked for translation in the context "CommandLine".
+QString invalid(const QString &value, QLatin1StringView option, const char *hint)
 {
-    return u"invalid value '%1' for %2 (%3)"_s.arg(value, option, hint);
+    return QCoreApplication::translate("CommandLine", "invalid value '%1' for %2 (%3)")
+        .arg(value, option, QCoreApplication::translate("CommandLine", hint));
 }
 
 std::optional<QString> takeText(StartRequest &request, const QString &value,
@@ -69,7 +71,9 @@ std::optional<QString> takeType(StartRequest &request, const QString &value,
 {
     const std::optional<DialogType> type = typeFromWord(value);
     if (!type)
-        return invalid(value, "--type"_L1, "error, warning, information or confirmation"_L1);
+        return invalid(
+            value, "--type"_L1,
+            QT_TRANSLATE_NOOP("CommandLine", "error, warning, information or confirmation"));
     request.direct.type = *type;
     return std::nullopt;
 }
@@ -79,8 +83,10 @@ std::optional<QString> takeButtons(StartRequest &request, const QString &value,
 {
     const std::optional<ButtonSet> buttons = buttonsFromWords(value);
     if (!buttons)
-        return invalid(value, "--buttons"_L1,
-                       "words of YES NO OK CANCEL HELP ABORT RETRY IGNORE ALLBTN, or ALL"_L1);
+        return invalid(
+            value, "--buttons"_L1,
+            QT_TRANSLATE_NOOP("CommandLine",
+                              "words of YES NO OK CANCEL HELP ABORT RETRY IGNORE ALLBTN, or ALL"));
     request.direct.buttons = *buttons;
     return std::nullopt;
 }
@@ -90,7 +96,8 @@ std::optional<QString> takeMinutes(StartRequest &request, const QString &value,
 {
     request.direct.minutes = minutesFromText(value);
     if (!request.direct.minutes)
-        return invalid(value, "--in"_L1, "whole minutes from 0 to 1440"_L1);
+        return invalid(value, "--in"_L1,
+                       QT_TRANSLATE_NOOP("CommandLine", "whole minutes from 0 to 1440"));
     return std::nullopt;
 }
 
@@ -99,7 +106,8 @@ std::optional<QString> takeClockTime(StartRequest &request, const QString &value
 {
     request.direct.at = clockTimeFromText(value, format);
     if (!request.direct.at)
-        return invalid(value, "--at"_L1, "a clock time such as 14:30"_L1);
+        return invalid(value, "--at"_L1,
+                       QT_TRANSLATE_NOOP("CommandLine", "a clock time such as 14:30"));
     return std::nullopt;
 }
 
@@ -115,7 +123,8 @@ std::optional<QString> takeTimeout(StartRequest &request, const QString &value,
 {
     const std::optional<std::chrono::seconds> timeout = timeoutFromText(value);
     if (!timeout)
-        return invalid(value, "--timeout"_L1, "whole seconds from 1 to 86400"_L1);
+        return invalid(value, "--timeout"_L1,
+                       QT_TRANSLATE_NOOP("CommandLine", "whole seconds from 1 to 86400"));
     request.direct.timeout = *timeout;
     return std::nullopt;
 }
@@ -138,7 +147,9 @@ std::optional<QString> takeUntil(StartRequest &request, const QString &value,
 {
     request.direct.until = config::untilFromText(value);
     if (!request.direct.until)
-        return invalid(value, "--until"_L1, "a local date and time such as 2027-01-31 18:00"_L1);
+        return invalid(
+            value, "--until"_L1,
+            QT_TRANSLATE_NOOP("CommandLine", "a local date and time such as 2027-01-31 18:00"));
     return std::nullopt;
 }
 
@@ -147,7 +158,8 @@ std::optional<QString> takeMaxLate(StartRequest &request, const QString &value,
 {
     request.direct.maxLate = decimal(value, config::kMaxLateMinutes);
     if (!request.direct.maxLate)
-        return invalid(value, "--max-late"_L1, "whole minutes from 0 to 10080"_L1);
+        return invalid(value, "--max-late"_L1,
+                       QT_TRANSLATE_NOOP("CommandLine", "whole minutes from 0 to 10080"));
     return std::nullopt;
 }
 
@@ -160,14 +172,15 @@ std::optional<QString> takeCancel(StartRequest &request, const QString &value,
                                   const text::TimeFormat &)
 {
     if (value != u"all"_s && !decimalId(value))
-        return invalid(value, "--cancel"_L1, "a process id from --list, or all"_L1);
+        return invalid(value, "--cancel"_L1,
+                       QT_TRANSLATE_NOOP("CommandLine", "a process id from --list, or all"));
     request.cancel = value;
     return std::nullopt;
 }
 
 std::optional<QString> takeAllSessions(StartRequest &, const QString &, const text::TimeFormat &)
 {
-    return u"--all-sessions must be the first option"_s;
+    return QCoreApplication::translate("CommandLine", "--all-sessions must be the first option");
 }
 
 std::optional<QString> takeCheck(StartRequest &request, const QString &value,
@@ -178,100 +191,125 @@ std::optional<QString> takeCheck(StartRequest &request, const QString &value,
 }
 
 constexpr std::array kOptions = {
-    Option{
-        {}, "--text"_L1, "TEXT"_L1, "show TEXT in a message box; ^ starts a new line"_L1, takeText},
+    Option{{},
+           "--text"_L1,
+           "TEXT"_L1,
+           QLatin1StringView(
+               QT_TRANSLATE_NOOP("CommandLine", "show TEXT in a message box; ^ starts a new line")),
+           takeText},
     Option{{},
            "--text-file"_L1,
            "FILE"_L1,
-           "show the text of FILE (UTF-8; - for standard input) as it\n"
-           "stands, ^ included; at most 1023 characters"_L1,
+           QLatin1StringView(QT_TRANSLATE_NOOP(
+               "CommandLine", "show the text of FILE (UTF-8; - for standard input) as it\n"
+                              "stands, ^ included; at most 1023 characters")),
            takeTextFile},
     Option{{},
            "--type"_L1,
            "TYPE"_L1,
-           "error, warning, information (default) or confirmation"_L1,
+           QLatin1StringView(QT_TRANSLATE_NOOP(
+               "CommandLine", "error, warning, information (default) or confirmation")),
            takeType},
     Option{{},
            "--buttons"_L1,
            "WORDS"_L1,
-           "buttons of the box, as in a .cfg file: YES NO OK CANCEL HELP\n"
-           "ABORT RETRY IGNORE ALLBTN; ALL for all, \"\" for none;\n"
-           "default OK"_L1,
+           QLatin1StringView(QT_TRANSLATE_NOOP(
+               "CommandLine", "buttons of the box, as in a .cfg file: YES NO OK CANCEL HELP\n"
+                              "ABORT RETRY IGNORE ALLBTN; ALL for all, \"\" for none;\n"
+                              "default OK")),
            takeButtons},
-    Option{{}, "--in"_L1, "MINUTES"_L1, "show the box after 0 to 1440 minutes"_L1, takeMinutes},
+    Option{
+        {},
+        "--in"_L1,
+        "MINUTES"_L1,
+        QLatin1StringView(QT_TRANSLATE_NOOP("CommandLine", "show the box after 0 to 1440 minutes")),
+        takeMinutes},
     Option{{},
            "--at"_L1,
            "TIME"_L1,
-           "show the box at a clock time of today, such as 14:30"_L1,
+           QLatin1StringView(QT_TRANSLATE_NOOP(
+               "CommandLine", "show the box at a clock time of today, such as 14:30")),
            takeClockTime},
     Option{{},
            "--title"_L1,
            "TEXT"_L1,
-           "the caption of the box instead of its kind's word"_L1,
+           QLatin1StringView(QT_TRANSLATE_NOOP(
+               "CommandLine", "the caption of the box instead of its kind's word")),
            takeTitle},
     Option{{},
            "--timeout"_L1,
            "SECONDS"_L1,
-           "close the box by itself after 1 to 86400 seconds, printing\n"
-           "nothing; exit status 9"_L1,
+           QLatin1StringView(QT_TRANSLATE_NOOP(
+               "CommandLine", "close the box by itself after 1 to 86400 seconds, printing\n"
+                              "nothing; exit status 9")),
            takeTimeout},
     Option{{},
            "--question"_L1,
            {},
-           "exit status 0 for YES, OK, RETRY and ALL, 1 for NO, CANCEL,\n"
-           "ABORT, IGNORE and the close box"_L1,
+           QLatin1StringView(QT_TRANSLATE_NOOP(
+               "CommandLine", "exit status 0 for YES, OK, RETRY and ALL, 1 for NO, CANCEL,\n"
+                              "ABORT, IGNORE and the close box")),
            takeQuestion},
     Option{{},
            "--once"_L1,
            {},
            QLatin1StringView(QT_TRANSLATE_NOOP(
-               "lite::Options", "show the box at most once for this user: a run of the same\n"
-                                "message after it shows nothing, exit status 0")),
+               "CommandLine", "show the box at most once for this user: a run of the same\n"
+                              "message after it shows nothing, exit status 0")),
            takeOnce},
     Option{{},
            "--until"_L1,
            "DATE TIME"_L1,
            QLatin1StringView(QT_TRANSLATE_NOOP(
-               "lite::Options", "show nothing after this local time, such as 2027-01-31 18:00")),
+               "CommandLine", "show nothing after this local time, such as 2027-01-31 18:00")),
            takeUntil},
     Option{{},
            "--max-late"_L1,
            "MINS"_L1,
            QLatin1StringView(QT_TRANSLATE_NOOP(
-               "lite::Options", "show nothing when the box would appear more than MINS\n"
-                                "minutes (0 to 10080) after its moment (the machine\n"
-                                "slept, the clock jumped)")),
+               "CommandLine", "show nothing when the box would appear more than MINS\n"
+                              "minutes (0 to 10080) after its moment (the machine\n"
+                              "slept, the clock jumped)")),
            takeMaxLate},
     Option{{},
            "--check"_L1,
            "FILE"_L1,
-           "read a .cfg file as /c would, show nothing, and print when\n"
-           "its box would show; exit status as /c would end"_L1,
+           QLatin1StringView(QT_TRANSLATE_NOOP(
+               "CommandLine", "read a .cfg file as /c would, show nothing, and print when\n"
+                              "its box would show; exit status as /c would end")),
            takeCheck},
     Option{{},
            "--list"_L1,
            {},
            QLatin1StringView(QT_TRANSLATE_NOOP(
-               "lite::Options", "list your messages that wait or show: process id, when\n"
-                                "due, kind, and the file or the text's first line")),
+               "CommandLine", "list your messages that wait or show: process id, when\n"
+                              "due, kind, and the file or the text's first line")),
            takeList},
     Option{{},
            "--cancel"_L1,
            "ID"_L1,
            QLatin1StringView(QT_TRANSLATE_NOOP(
-               "lite::Options", "end the waiting message of process ID from --list, or all\n"
-                                "of them; a cancelled run ends with exit status 10")),
+               "CommandLine", "end the waiting message of process ID from --list, or all\n"
+                              "of them; a cancelled run ends with exit status 10")),
            takeCancel},
     Option{{},
            "--all-sessions"_L1,
            {},
            QLatin1StringView(QT_TRANSLATE_NOOP(
-               "lite::Options", "first, before a /c or direct form: show the box in every\n"
-                                "active graphical session as its user (root only); one\n"
-                                "line per session: user, session, display, outcome")),
+               "CommandLine", "first, before a /c or direct form: show the box in every\n"
+                              "active graphical session as its user (root only); one\n"
+                              "line per session: user, session, display, outcome")),
            takeAllSessions},
-    Option{"-h"_L1, "--help"_L1, {}, "show this help and exit"_L1, nullptr},
-    Option{"-V"_L1, "--version"_L1, {}, "show the version and exit"_L1, nullptr},
+    Option{"-h"_L1,
+           "--help"_L1,
+           {},
+           QLatin1StringView(QT_TRANSLATE_NOOP("CommandLine", "show this help and exit")),
+           nullptr},
+    Option{"-V"_L1,
+           "--version"_L1,
+           {},
+           QLatin1StringView(QT_TRANSLATE_NOOP("CommandLine", "show the version and exit")),
+           nullptr},
 };
 
 // "--type=error" names the option before the "=".
@@ -300,7 +338,8 @@ StartRequest combined(StartRequest request, const QStringList &given)
     const auto has = [&given](QLatin1StringView name) { return given.contains(name); };
     if (has("--check"_L1)) {
         if (given.size() > 1)
-            return refused(u"--check cannot be used with other options"_s);
+            return refused(QCoreApplication::translate(
+                "CommandLine", "--check cannot be used with other options"));
         request.action = StartRequest::Action::Check;
         return request;
     }
@@ -308,17 +347,21 @@ StartRequest combined(StartRequest request, const QStringList &given)
                                        std::pair{"--cancel"_L1, StartRequest::Action::Cancel}}) {
         if (has(name)) {
             if (given.size() > 1)
-                return refused(u"%1 cannot be used with other options"_s.arg(name));
+                return refused(QCoreApplication::translate("CommandLine",
+                                                           "%1 cannot be used with other options")
+                                   .arg(name));
             request.action = action;
             return request;
         }
     }
     if (!has("--text"_L1) && !has("--text-file"_L1))
-        return refused(u"option '--text' is missing"_s);
+        return refused(QCoreApplication::translate("CommandLine", "option '--text' is missing"));
     if (has("--text"_L1) && has("--text-file"_L1))
-        return refused(u"--text and --text-file cannot be used together"_s);
+        return refused(QCoreApplication::translate(
+            "CommandLine", "--text and --text-file cannot be used together"));
     if (request.direct.minutes && request.direct.at)
-        return refused(u"--in and --at cannot be used together"_s);
+        return refused(
+            QCoreApplication::translate("CommandLine", "--in and --at cannot be used together"));
     return request;
 }
 
@@ -340,7 +383,8 @@ StartRequest parseOptions(const QStringList &parameters, const text::TimeFormat 
         case program::FirstParameter::Version:
             return {StartRequest::Action::Version, {}, {}, {}, {}, false, {}};
         case program::FirstParameter::NotAnOption:
-            return refused(u"unexpected argument '%1'"_s.arg(parameter));
+            return refused(QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
+                               .arg(parameter));
         case program::FirstParameter::OtherOption:
             break;
         }
@@ -351,13 +395,16 @@ StartRequest parseOptions(const QStringList &parameters, const text::TimeFormat 
         QString value;
         if (option->value.isEmpty()) {
             if (name.size() < parameter.size())
-                return refused(u"option '%1' takes no value"_s.arg(name));
+                return refused(
+                    QCoreApplication::translate("CommandLine", "option '%1' takes no value")
+                        .arg(name));
         } else if (name.size() < parameter.size()) {
             value = parameter.mid(name.size() + 1);
         } else if (i + 1 < parameters.size()) {
             value = parameters.at(++i);
         } else {
-            return refused(u"option '%1' needs a value"_s.arg(name));
+            return refused(
+                QCoreApplication::translate("CommandLine", "option '%1' needs a value").arg(name));
         }
         if (const std::optional<QString> error = option->apply(request, value, format))
             return refused(*error);
@@ -380,7 +427,8 @@ StartRequest allSessions(const QStringList &arguments, const text::TimeFormat &f
                           (inner.action == StartRequest::Action::Window &&
                            config::hasConfigSwitch(forwarded.value(1)));
     if (!showsBox)
-        return refused(u"--all-sessions needs a direct form or /c<config file> after it"_s);
+        return refused(QCoreApplication::translate(
+            "CommandLine", "--all-sessions needs a direct form or /c<config file> after it"));
     StartRequest request;
     request.action = StartRequest::Action::AllSessions;
     request.forwarded = forwarded;
@@ -522,8 +570,9 @@ QString answerWord(MessageButton button)
 
 QString usage()
 {
-    QString text =
-        u"Usage: message [/c<config file>]\n"
+    QString text = QCoreApplication::translate(
+        "CommandLine",
+        "Usage: message [/c<config file>]\n"
         "       message --text TEXT | --text-file FILE [--type TYPE] [--buttons WORDS]\n"
         "               [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]\n"
         "               [--question]\n"
@@ -533,7 +582,7 @@ QString usage()
         "\n"
         "Without arguments, opens the window to compose a message.\n"
         "\n"
-        "  /c<config file>    show the message saved in a .cfg file, without the window\n"_s;
+        "  /c<config file>    show the message saved in a .cfg file, without the window\n");
     for (const Option &option : kOptions) {
         QString names = option.name;
         if (!option.shortName.isEmpty())
@@ -542,23 +591,10 @@ QString usage()
             names += u' ' + QString(option.value);
         const QString indent(kHelpColumn, u' ');
         text += (u"  "_s + names).leftJustified(kHelpColumn - 1) + u' ' +
-                QString(option.help).replace(u"\n"_s, u"\n"_s + indent) + u'\n';
+                QCoreApplication::translate("CommandLine", option.help.data())
+                    .replace(u"\n"_s, u"\n"_s + indent) +
+                u'\n';
     }
-    text += u"\n"
-            "With --text or --text-file, the word of the button that closes the box (YES, NO,\n"
-            "OK, CANCEL, ABORT, RETRY, IGNORE, ALL) is printed and the exit status is 0; a\n"
-            "box closed without a button gives status 1, one closed by --timeout status 9,\n"
-            "one ended by --cancel status 10.\n"
-            "Status 2: the command line is not understood.\n"
-            "\n"
-            "Examples:\n"
-            "  message --text 'Tea is ready' --in 20 &\n"
-            "  if message --question --text 'Reboot now?' --buttons 'YES NO'; then ...\n"
-            "  df -h | message --text-file - --title 'Disk space' --timeout 300\n"
-            "  message --check /srv/shared/msg.cfg\n"
-            "  message /c/srv/shared/welcome.cfg    (a login script; the file may hold\n"
-            "                                        Once=TRUE, Until=..., MaxLate=...)\n"
-            "  message --text 'Backup tonight' --once --until '2027-01-31 18:00' --max-late 30\n"_s;
     return text;
 }
 

@@ -48,10 +48,10 @@ TfrmMain::TfrmMain(const Services &services, FileDialogs &fileDialogs, Journal &
                    QStringList parameters, QWidget *parent)
     : Composer(services, QLatin1StringView(version::kLiteText), parent),
       ui(controls::setUpForm<Ui::TfrmMain>(this)), m_fileDialogs(fileDialogs), m_journal(journal),
-      m_parameters(std::move(parameters)), OpenDialog1{u"Load Tarvolet Config File"_s,
-                                                       u"Config Files (*.cfg)"_s, u"cfg"_s,
+      m_parameters(std::move(parameters)), OpenDialog1{tr("Load Tarvolet Config File"),
+                                                       tr("Config Files (*.cfg)"), u"cfg"_s,
                                                        u"msg.cfg"_s},
-      SaveDialog1{u"Save Tarvolet Config File"_s, u"Message Config File (*.cfg)"_s, u"cfg"_s,
+      SaveDialog1{tr("Save Tarvolet Config File"), tr("Message Config File (*.cfg)"), u"cfg"_s,
                   u"msg.cfg"_s}
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -153,7 +153,7 @@ void TfrmMain::TrackBar1Change()
     const int position = ui->TrackBar1->value();
     ui->txtMinutes->setText(QString::number(position));
     ui->TrackBar1->setToolTip(controls::minutesHint(position));
-    ui->lblminutes->setText(position == 1 ? u"minute"_s : u"minutes"_s);
+    ui->lblminutes->setText(position == 1 ? tr("minute") : tr("minutes"));
 }
 
 // Only digits and backspace may be typed; shortcuts such as paste and the

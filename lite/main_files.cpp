@@ -18,8 +18,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace lite {
 
 void TfrmMain::btnSaveClick()
@@ -206,8 +204,8 @@ void TfrmMain::ClearButtonChecks()
 void TfrmMain::RunCommandLine(const QString &parameter)
 {
     if (!config::hasConfigSwitch(parameter)) {
-        Reject(u"Illegal command line format. Format MUST be in the format of "
-               "<program name> /c<config file name>"_s,
+        Reject(tr("Illegal command line format. Format MUST be in the format of "
+                  "<program name> /c<config file name>"),
                lite::kIllegalCommandLine);
         return;
     }
@@ -217,7 +215,9 @@ void TfrmMain::RunCommandLine(const QString &parameter)
     if (launch.fileName.isEmpty()) {
         // The message names the program's folder, where the name was first
         // looked for.
-        Reject(u"File "_s + candidates.first() + u" does not exist."_s, lite::kMissingFile);
+        Reject(QCoreApplication::translate("ConfigFile", "File %1 does not exist.")
+                   .arg(candidates.first()),
+               lite::kMissingFile);
         return;
     }
     ConfigFileName = launch.fileName;

@@ -3,6 +3,7 @@
 
 #include "version.h"
 
+#include <QCoreApplication>
 #include <QStringView>
 
 // Everything the information windows say about the maker of this build: its
@@ -25,33 +26,34 @@ inline constexpr QStringView kLogo = u":/logo.svg";
 
 // The about window's paragraphs, from top to bottom. The first one leads to
 // the suggestions address printed below it, the second refers back to it.
-inline constexpr QStringView kAboutThanks =
-    u"Thank you for using Tarvolet Lite, the free edition of Tarvolet. Our other edition, "
-    u"Tarvolet Classic, shows one-line messages from an even simpler window. Visit our web "
-    u"site to learn more, or send your ideas to:";
-inline constexpr QStringView kAboutCustom =
-    u"We also make custom versions of Tarvolet for organisations with needs of their own. "
-    u"Write to the address above and tell us what you have in mind.";
-inline constexpr QStringView kAboutMore =
-    u"Visit our web site for news about Tarvolet and for our other free programs.";
+inline constexpr const char *kAboutThanks = QT_TRANSLATE_NOOP(
+    "Maker", "Thank you for using Tarvolet Lite, the free edition of Tarvolet. Our other edition, "
+             "Tarvolet Classic, shows one-line messages from an even simpler window. Visit our web "
+             "site to learn more, or send your ideas to:");
+inline constexpr const char *kAboutCustom = QT_TRANSLATE_NOOP(
+    "Maker", "We also make custom versions of Tarvolet for organisations with needs of their own. "
+             "Write to the address above and tell us what you have in mind.");
+inline constexpr const char *kAboutMore = QT_TRANSLATE_NOOP(
+    "Maker", "Visit our web site for news about Tarvolet and for our other free programs.");
 
 // The closing paragraph of the help window's "Login Script" page.
-inline constexpr QStringView kHelpNetwork =
-    u"Network administrators: our other edition, Tarvolet Classic, runs from login scripts "
-    u"just as easily. Both are on our web site; see Help | About Tarvolet.";
+inline constexpr const char *kHelpNetwork = QT_TRANSLATE_NOOP(
+    "Maker", "Network administrators: our other edition, Tarvolet Classic, runs from login scripts "
+             "just as easily. Both are on our web site; see Help | About Tarvolet.");
 
 // The disclaimer window's text: liability and warranty, free distribution,
 // commercial use.
-inline constexpr QStringView kDisclaimer =
-    u"This software is provided \"as is\", without warranty of any kind, express or implied, "
-    u"including the warranties of merchantability and fitness for a particular purpose. In "
-    u"no event shall the Tarvolet Project be liable for any damage or loss arising from the "
-    u"use of this software. By using it you accept these terms.\n"
-    u"\n"
-    u"Tarvolet Lite is free. You may copy it and give it to end users free of charge, as long "
-    u"as it is passed on complete and unchanged.\n"
-    u"\n"
-    u"Bundling Tarvolet Lite with other products or distributing it commercially needs the "
-    u"written consent of the Tarvolet Project.";
+inline constexpr const char *kDisclaimer = QT_TRANSLATE_NOOP(
+    "Maker",
+    "This software is provided \"as is\", without warranty of any kind, express or implied, "
+    "including the warranties of merchantability and fitness for a particular purpose. In "
+    "no event shall the Tarvolet Project be liable for any damage or loss arising from the "
+    "use of this software. By using it you accept these terms.\n"
+    "\n"
+    "Tarvolet Lite is free. You may copy it and give it to end users free of charge, as long "
+    "as it is passed on complete and unchanged.\n"
+    "\n"
+    "Bundling Tarvolet Lite with other products or distributing it commercially needs the "
+    "written consent of the Tarvolet Project.");
 
 } // namespace lite

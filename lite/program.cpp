@@ -28,28 +28,23 @@ int main(int argc, char *argv[])
     // a display, and Qt sees only the program name, so that none of Qt's
     // options (-reverse, -stylesheet, -platform...) is taken from it.
     const QStringList arguments = program::fromArgv(argc, argv);
+    program::ConsoleApplication console(argv[0]);
     lite::StartRequest request = lite::startRequest(arguments, config::timeFormat());
     lite::loadTextFile(request);
     if (const std::optional<int> status = lite::answerOnConsole(request))
         return *status;
-    int qtArgc = 1;
-    char *qtArgv[] = {argv[0], nullptr};
-    if (request.action == lite::StartRequest::Action::AllSessions) {
-        // The boxes are the sessions' own: this process needs no display.
-        const QCoreApplication app(qtArgc, qtArgv);
+    // The console application stands in for both: the boxes of
+    // --all-sessions are the sessions' own, and --check shows nothing.
+    if (request.action == lite::StartRequest::Action::AllSessions)
         return lite::runInAllSessions(request.forwarded);
-    }
-    if (request.action == lite::StartRequest::Action::Check) {
-        // No display: the application object only tells the program's folder.
-        const QCoreApplication app(qtArgc, qtArgv);
+    if (request.action == lite::StartRequest::Action::Check)
         return lite::checkConfigFile(request.checkFile, QCoreApplication::applicationDirPath(),
                                      QDir::currentPath(), config::timeFormat());
-    }
 
     const program::ProgramIdentity identity{QLatin1StringView(version::kLiteProgram),
                                             QStringLiteral("Tarvolet Lite"),
                                             QString::fromLatin1(version::kLiteAppId)};
-    return program::runWithDisplay(argv[0], identity, [&](QApplication &app) {
+    return program::runWithDisplay(console, identity, [&](QApplication &app) {
         // The lite program never has a taskbar button: not while composing,
         // not while waiting unseen, not for its boxes.
         installTaskbarHider(app);

@@ -3,6 +3,7 @@
 
 #include "profile_text.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -33,7 +34,9 @@ qsizetype characterCount(const QString &text)
 
 QString tooLong(const QString &name)
 {
-    return u"the text of %1 is longer than %2 characters"_s.arg(name).arg(maxTextFileLength());
+    return QCoreApplication::translate("CommandLine", "the text of %1 is longer than %2 characters")
+        .arg(name)
+        .arg(maxTextFileLength());
 }
 
 } // namespace
@@ -59,7 +62,7 @@ TextFileRead readTextFile(QIODevice &device, const QString &name)
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (utf8.hasError())
-        return {{}, u"%1 is not UTF-8 text"_s.arg(name)};
+        return {{}, QCoreApplication::translate("CommandLine", "%1 is not UTF-8 text").arg(name)};
     if (text.endsWith(u"\r\n"_s))
         text.chop(2);
     else if (text.endsWith(u'\n'))
@@ -75,12 +78,17 @@ TextFileRead readTextFile(const QString &fileName)
     const bool standardInput = fileName == u"-";
     const bool open = standardInput ? file.open(STDIN_FILENO, QIODevice::ReadOnly)
                                     : (file.setFileName(fileName), file.open(QIODevice::ReadOnly));
-    const QString name = standardInput ? u"standard input"_s : fileName;
+    const QString name =
+        standardInput ? QCoreApplication::translate("CommandLine", "standard input") : fileName;
     if (!open)
-        return {{}, u"cannot read %1: %2"_s.arg(name, file.errorString())};
+        return {{},
+                QCoreApplication::translate("CommandLine", "cannot read %1: %2")
+                    .arg(name, file.errorString())};
     TextFileRead read = readTextFile(file, name);
     if (read.error.isEmpty() && file.error() != QFileDevice::NoError)
-        return {{}, u"cannot read %1: %2"_s.arg(name, file.errorString())};
+        return {{},
+                QCoreApplication::translate("CommandLine", "cannot read %1: %2")
+                    .arg(name, file.errorString())};
     return read;
 }
 

@@ -3,6 +3,8 @@
 
 #include "console.h"
 
+#include <QCoreApplication>
+
 namespace program {
 
 FirstParameter classify(const QString &parameter)
@@ -26,7 +28,7 @@ QStringList fromArgv(int argc, const char *const argv[])
 
 QString unknownOption(const QString &option)
 {
-    return QStringLiteral("unknown option '%1'").arg(option);
+    return QCoreApplication::translate("CommandLine", "unknown option '%1'").arg(option);
 }
 
 int printUsage(const ProgramText &text)

@@ -7,6 +7,7 @@
 #include "display_setup.h"
 #include "focus_return.h"
 #include "taskbar.h"
+#include "translations.h"
 #include "window_rules.h"
 
 #include <QApplication>
@@ -14,7 +15,15 @@
 
 namespace program {
 
-int runWithDisplay(char *argv0, const ProgramIdentity &identity,
+ConsoleApplication::ConsoleApplication(char *argv0)
+    : m_argv{argv0, nullptr}, m_app(std::make_unique<QCoreApplication>(m_argc, m_argv))
+{
+    installTranslations(*m_app);
+}
+
+ConsoleApplication::~ConsoleApplication() = default;
+
+int runWithDisplay(ConsoleApplication &console, const ProgramIdentity &identity,
                    const std::function<int(QApplication &)> &run)
 {
     const desktop::DisplayChoice display = desktop::prepareDisplay();
@@ -22,11 +31,14 @@ int runWithDisplay(char *argv0, const ProgramIdentity &identity,
         text::printError(identity.program, display.problem);
         return kNoDisplay;
     }
-    int qtArgc = 1;
-    char *qtArgv[] = {argv0, nullptr};
+    // Made while the console's translations still stand: the line it
+    // writes should the connection fail after all.
     desktop::DisplayConnection connection(identity.program, kNoDisplay);
-    QApplication app(qtArgc, qtArgv);
+    // One application object at a time.
+    console.m_app.reset();
+    QApplication app(console.m_argc, console.m_argv);
     connection.release();
+    installTranslations(app);
     desktop::restoreEnvironment(display);
     QApplication::setApplicationName(identity.applicationName);
     installAppFont();

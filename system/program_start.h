@@ -5,8 +5,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QApplication;
+class QCoreApplication;
 class QWidget;
 
 namespace program {
@@ -26,13 +28,35 @@ struct ProgramIdentity
 // scripts read them alike.
 inline constexpr int kNoDisplay = 6;
 
+// The application object of a program before it has a display, made with
+// the program name alone, so that none of Qt's options (-reverse,
+// -stylesheet, -platform...) is taken from the command line: it holds the
+// translations, so that the answers on the console (--help, a command line
+// refused, a display missing) are in the user's language, and tells the
+// program's folder.
+class ConsoleApplication
+{
+public:
+    explicit ConsoleApplication(char *argv0);
+    ~ConsoleApplication();
+    ConsoleApplication(const ConsoleApplication &) = delete;
+    ConsoleApplication &operator=(const ConsoleApplication &) = delete;
+
+private:
+    friend int runWithDisplay(ConsoleApplication &console, const ProgramIdentity &identity,
+                              const std::function<int(QApplication &)> &run);
+    int m_argc = 1;
+    char *m_argv[2];
+    std::unique_ptr<QCoreApplication> m_app;
+};
+
 // The start every program shares once its command line is answered: a
 // display is chosen (without one, a line on standard error and kNoDisplay),
-// the application object is made with the program name alone, so that none
-// of Qt's options (-reverse, -stylesheet, -platform...) is taken from the
-// command line, and it is given the program's name, font, desktop identity
-// and window rules. `run` then runs the program and returns its status.
-int runWithDisplay(char *argv0, const ProgramIdentity &identity,
+// the console's application object makes way for one with a display, again
+// with the program name alone, and that is given the translations, the
+// program's name, font, desktop identity and window rules. `run` then runs
+// the program and returns its status.
+int runWithDisplay(ConsoleApplication &console, const ProgramIdentity &identity,
                    const std::function<int(QApplication &)> &run);
 
 // Shows the main window, gives it the keyboard back whenever another window

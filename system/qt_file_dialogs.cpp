@@ -2,6 +2,7 @@
 #include "qt_file_dialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -34,7 +35,9 @@ public:
             const QFileInfo chosen(files.constFirst());
             if (!chosen.isDir() && !chosen.dir().exists()) {
                 QMessageBox::warning(this, windowTitle(),
-                                     tr("%1\nPath does not exist.\nCheck the path and try again.")
+                                     QCoreApplication::translate(
+                                         "ConfigFileDialog", "%1\nPath does not exist.\nCheck the "
+                                                             "path and try again.")
                                          .arg(QDir::toNativeSeparators(chosen.filePath())));
                 return;
             }

@@ -171,11 +171,12 @@ void TestDateTimePicker::holdsTimesDaylightSavingSkips()
 }
 
 // Placed 89 pixels wide, as the windows place it, the picker still shows
-// every time of day whole in the locale's format.
+// every time of day whole in the locale's format, and the time alone.
 void TestDateTimePicker::showsTheWholeTime_data()
 {
     QTest::addColumn<QString>("locale");
-    for (const char *name : {"en_US", "de_DE", "ja_JP", "ko_KR", "fr_CA", "ar_EG", "my_MM"})
+    for (const char *name :
+         {"en_US", "de_DE", "es_ES", "ja_JP", "ko_KR", "fr_CA", "ar_EG", "my_MM"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -190,6 +191,9 @@ void TestDateTimePicker::showsTheWholeTime()
     for (int hour = 0; hour < 24; ++hour) {
         picker.setTime(QTime(hour, 58, 58));
         const QLineEdit *text = picker.findChild<QLineEdit *>();
+        // Nothing is left of the time zone, nor of brackets around it.
+        QVERIFY2(!text->text().contains(u'(') && !text->text().contains(u"UTC"_s),
+                 qPrintable(text->text()));
         const int needed = text->fontMetrics().horizontalAdvance(text->text());
         QVERIFY2(needed <= text->contentsRect().width() - 4,
                  qPrintable(u"%1 is %2 px wide in %3 px"_s.arg(text->text())

@@ -3,6 +3,7 @@
 
 #include "posix_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -17,9 +18,10 @@ namespace {
 QString readErrorText(ReadError::Reason reason, const QString &fileName)
 {
     if (reason == ReadError::Reason::Unreadable)
-        return QStringLiteral("Unable to read %1").arg(fileName);
-    return QStringLiteral("%1 is not a message config file (not a regular file, or larger than "
-                          "1 MiB)")
+        return QCoreApplication::translate("ConfigFile", "Unable to read %1").arg(fileName);
+    return QCoreApplication::translate(
+               "ConfigFile", "%1 is not a message config file (not a regular file, or larger than "
+                             "1 MiB)")
         .arg(fileName);
 }
 

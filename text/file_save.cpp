@@ -4,6 +4,7 @@
 #include "error.h"
 #include "posix_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -297,7 +298,8 @@ Outcome writeInPlace(int fd, const QByteArray &old, const QByteArray &content)
 
 void saveRegularFile(const QString &fileName, const ContentChange &change)
 {
-    const Error failure(QStringLiteral("Unable to write to %1").arg(fileName));
+    const Error failure(
+        QCoreApplication::translate("ConfigFile", "Unable to write to %1").arg(fileName));
     const std::optional<QByteArray> target = resolvedPath(QFile::encodeName(fileName));
     FileDescriptor file;
     struct stat status = {};
@@ -316,8 +318,10 @@ void saveRegularFile(const QString &fileName, const ContentChange &change)
         throw fail(failure);
     const QByteArray content = change(*old);
     if (content.size() > kMaxProfileSize)
-        throw fail(Error(failure.message() +
-                         QStringLiteral(": a message config file may not be larger than 1 MiB")));
+        throw fail(
+            Error(failure.message() +
+                  QCoreApplication::translate(
+                      "ConfigFile", ": a message config file may not be larger than 1 MiB")));
 
     // A new file is nobody's message yet: it is written into at once.
     Outcome outcome = Outcome::Unsuitable;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "integer_text.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 namespace text {
@@ -55,7 +57,7 @@ std::optional<qint32> parseInteger(QStringView text)
 
 QString notAnInteger(const QString &text)
 {
-    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+    return QCoreApplication::translate("ConfigFile", "'%1' is not a valid integer value").arg(text);
 }
 
 } // namespace text

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "time_text.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QLocale>
@@ -343,7 +344,7 @@ bool hasClockTimeShape(QStringView text, const TimeFormat &format)
 
 QString notATime(const QString &text)
 {
-    return QStringLiteral("'%1' is not a valid time").arg(text);
+    return QCoreApplication::translate("ConfigFile", "'%1' is not a valid time").arg(text);
 }
 
 } // namespace text

@@ -26,13 +26,12 @@ QString CountdownLabel::textFor(std::chrono::seconds left)
 {
     const auto count = left.count();
     if (left < 1min)
-        return count == 1 ? QStringLiteral("Closes in 1 second")
-                          : QStringLiteral("Closes in %1 seconds").arg(count);
+        return count == 1 ? tr("Closes in 1 second") : tr("Closes in %1 seconds").arg(count);
     const QLatin1Char zero('0');
     const QString seconds = QStringLiteral("%1").arg(count % 60, 2, 10, zero);
     if (left < 1h)
-        return QStringLiteral("Closes in %1:%2").arg(count / 60).arg(seconds);
-    return QStringLiteral("Closes in %1:%2:%3")
+        return tr("Closes in %1:%2").arg(count / 60).arg(seconds);
+    return tr("Closes in %1:%2:%3")
         .arg(count / 3600)
         .arg(count / 60 % 60, 2, 10, zero)
         .arg(seconds);

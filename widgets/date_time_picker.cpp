@@ -14,11 +14,12 @@
 namespace {
 
 // The locale's long time format without its time zone, which a clock time
-// picked for today has no use for.
+// picked for today has no use for, and without the brackets some locales
+// put around it (Spanish: "H:mm:ss (t)").
 QString pickerFormat()
 {
     QString format = QLocale().timeFormat(QLocale::LongFormat);
-    format.remove(QRegularExpression(QStringLiteral("\\s*t+\\s*")));
+    format.remove(QRegularExpression(QStringLiteral("\\s*\\(?t+\\)?\\s*")));
     return format.trimmed();
 }
 

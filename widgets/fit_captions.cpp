@@ -3,12 +3,16 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <algorithm>
 
@@ -74,8 +78,9 @@ void widenWindow(QWidget *window, int by)
 void widen(QWidget *parent, int by, QWidget *window);
 
 // Moves the children of `parent` that start at or right of `cut` right by
-// `by`; then makes room for whatever no longer fits.
-void shiftFrom(QWidget *parent, int cut, int by, QWidget *window)
+// `by`; then makes room for whatever no longer fits, and for `excess` more
+// pixels that a widened child needs.
+void shiftFrom(QWidget *parent, int cut, int by, QWidget *window, int excess = 0)
 {
     const QList<QWidget *> children = shownChildren(parent);
     for (QWidget *child : children) {
@@ -83,7 +88,6 @@ void shiftFrom(QWidget *parent, int cut, int by, QWidget *window)
             child->move(child->x() + by, child->y());
     }
     const int limit = parent->width() - kEdge;
-    int excess = 0;
     for (QWidget *child : children) {
         if (child->x() < cut || child->geometry().right() < limit)
             continue;
@@ -107,15 +111,20 @@ void widen(QWidget *widget, int by, QWidget *window)
                          static_cast<QMainWindow *>(parent)->centralWidget() == widget;
     if (widget == window || central) {
         widenWindow(window, by);
-        widget->resize(widget->width() + by, widget->height());
+        if (central)
+            widget->resize(widget->width() + by, widget->height());
         return;
     }
     const int oldEnd = widget->x() + widget->width();
+    const int limit = parent->width() - kEdge;
+    int excess = 0;
     for (QWidget *sibling : shownChildren(parent)) {
-        if (sibling->x() + sibling->width() == oldEnd)
+        if (sibling->x() + sibling->width() == oldEnd) {
             sibling->resize(sibling->width() + by, sibling->height());
+            excess = std::max(excess, sibling->x() + sibling->width() - limit);
+        }
     }
-    shiftFrom(parent, oldEnd, by, window);
+    shiftFrom(parent, oldEnd, by, window, excess);
 }
 
 // Moves what a caption runs into out of its way; tells whether it moved any.
@@ -126,6 +135,12 @@ bool clearOneCollision(QWidget *parent, QWidget *window)
         if (!isCaption(caption))
             continue;
         const QRect drawn = drawnRect(caption);
+        // A caption aligned right grows to the left, into nothing beside it
+        // on the right, such as the version after a title.
+        const auto *label = qobject_cast<const QLabel *>(caption);
+        if (label && (label->alignment() & Qt::AlignRight) &&
+            drawn.right() <= caption->geometry().right())
+            continue;
         for (QWidget *other : children) {
             if (other == caption || other->x() <= caption->x())
                 continue;
@@ -139,6 +154,59 @@ bool clearOneCollision(QWidget *parent, QWidget *window)
                 other->setGeometry(other->geometry().adjusted(by, 0, 0, 0));
             else
                 shiftFrom(parent, other->x(), by, window);
+            return true;
+        }
+    }
+    return false;
+}
+
+// How much wider a push button must be to show its caption and picture
+// whole inside its frame; the style's least width for a button does not
+// count, so that a narrow button that shows its caption stays as it is.
+int buttonShortfall(const QPushButton *button)
+{
+    if (button->text().isEmpty())
+        return 0;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    int needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+    // The label puts 4 pixels between the picture and the caption.
+    if (!button->icon().isNull())
+        needed += button->iconSize().width() + 4;
+    return needed - contents.width();
+}
+
+// Makes room for a caption that runs past the right edge of the widget
+// holding it, a push button whose caption is wider than the button, or tabs
+// wider than their tab widget; tells whether it made any.
+bool clearOneOverflow(QWidget *parent, QWidget *window)
+{
+    for (QWidget *child : shownChildren(parent)) {
+        if (auto *tabs = qobject_cast<QTabWidget *>(child)) {
+            // Every tab whole, without scroll arrows.
+            const int by = tabs->tabBar()->sizeHint().width() + kEdge - tabs->width();
+            if (by > 0) {
+                widen(tabs, by, window);
+                return true;
+            }
+            continue;
+        }
+        if (auto *button = qobject_cast<QPushButton *>(child)) {
+            const int by = buttonShortfall(button);
+            if (by > 0) {
+                widen(button, by, window);
+                return true;
+            }
+            continue;
+        }
+        if (!isCaption(child))
+            continue;
+        const int drawnEnd = drawnRect(child).right() + 1;
+        if (drawnEnd > parent->width()) {
+            widen(parent, drawnEnd - (parent->width() - kEdge), window);
             return true;
         }
     }
@@ -161,6 +229,10 @@ QRect drawnRect(const QWidget *widget)
 
 void fitCaptions(QWidget *window)
 {
+    // A main window places its central widget when it is first shown; until
+    // then that widget has a default size, which would leave no room.
+    if (QLayout *layout = window->layout())
+        layout->activate();
     QList<QWidget *> parents{window};
     parents.append(window->findChildren<QWidget *>());
     for (QWidget *widget : std::as_const(parents)) {
@@ -173,7 +245,7 @@ void fitCaptions(QWidget *window)
     // only guards against a layout that cannot be cleared at all.
     for (int round = 0; round < 100; ++round) {
         const bool moved = std::any_of(parents.cbegin(), parents.cend(), [window](QWidget *p) {
-            return clearOneCollision(p, window);
+            return clearOneOverflow(p, window) || clearOneCollision(p, window);
         });
         if (!moved)
             break;

@@ -10,8 +10,11 @@ class QWidget;
 // taller. Where a caption then runs into a control beside it, that control
 // and every other one at or right of its left edge move right, so that
 // columns stay lined up; where they no longer fit the widget that holds
-// them, it widens in turn, up to the window. Places that fit are left as
-// they are.
+// them, it widens in turn, up to the window. A caption that runs past the
+// edge of the widget holding it widens that widget the same way, and a push
+// button too narrow for its caption widens with the buttons of its column, a
+// tab widget too narrow for its tabs with what lines up with it.
+// Places that fit are left as they are.
 void fitCaptions(QWidget *window);
 
 // The part of a widget that shows, in its parent's coordinates: for a label,

@@ -120,9 +120,10 @@ class XSession:
 
     def env(self, **extra):
         # No session bus: xfwm4 would start its settings daemon on it, which
-        # outlives the session.
+        # outlives the session. The programs speak English, whatever language
+        # the tests were started in, unless a test asks for another.
         env = {k: v for k, v in os.environ.items()
-               if not k.startswith("QT_QPA") and k != "DBUS_SESSION_BUS_ADDRESS"}
+               if not k.startswith("QT_QPA") and k not in ("DBUS_SESSION_BUS_ADDRESS", "LANGUAGE")}
         env.update(DISPLAY=self.display, HOME=self._home, LC_ALL="C.UTF-8",
                    XDG_RUNTIME_DIR=self._home)
         env.update(extra)

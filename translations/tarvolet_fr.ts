@@ -1,0 +1,1283 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Author</name>
+    <message>
+        <source>Freeware by the Tarvolet Project</source>
+        <translation>Gratuiciel du Tarvolet Project</translation>
+    </message>
+    <message>
+        <source>Tarvolet is freeware. You may pass it on freely, through shareware sites and on magazine cover discs alike.
+
+Please mail problems, suggestions and questions to the address shown above.
+
+****************************************
+
+DISCLAIMER
+This software is provided &quot;as is&quot;, without warranty of any kind, express or implied, including the warranties of merchantability and fitness for a particular purpose. In no event shall the author be liable for any damage or loss arising from the use of this software. By using it you accept these terms.
+
+DISTRIBUTION
+Tarvolet may be copied and given to end users free of charge, as long as it is passed on complete and unchanged and no fee is asked for it.
+
+COMMERCIAL USE
+Bundling Tarvolet with other products, or distributing it for profit, needs the written consent of the author.
+
+****************************************</source>
+        <translation>Tarvolet est un gratuiciel. Vous pouvez le diffuser librement, sur les sites de shareware comme sur les CD des magazines.
+
+Envoyez vos problèmes, suggestions et questions à l’adresse indiquée ci-dessus.
+
+****************************************
+
+NON-RESPONSABILITÉ
+Ce logiciel est fourni « tel quel », sans garantie d’aucune sorte, expresse ou implicite, y compris les garanties de qualité marchande et d’adéquation à un usage particulier. En aucun cas l’auteur ne pourra être tenu responsable d’un dommage ou d’une perte résultant de l’utilisation de ce logiciel. En l’utilisant, vous acceptez ces conditions.
+
+DIFFUSION
+Tarvolet peut être copié et remis gratuitement à des utilisateurs finaux, à condition d’être transmis complet et inchangé et sans contrepartie financière.
+
+USAGE COMMERCIAL
+Joindre Tarvolet à d’autres produits, ou le distribuer dans un but lucratif, exige l’accord écrit de l’auteur.
+
+****************************************</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>invalid value &apos;%1&apos; for %2 (%3)</source>
+        <translation>valeur « %1 » invalide pour %2 (%3)</translation>
+    </message>
+    <message>
+        <source>error, warning, information or confirmation</source>
+        <translation>error, warning, information ou confirmation</translation>
+    </message>
+    <message>
+        <source>words of YES NO OK CANCEL HELP ABORT RETRY IGNORE ALLBTN, or ALL</source>
+        <translation>mots parmi YES NO OK CANCEL HELP ABORT RETRY IGNORE ALLBTN, ou ALL</translation>
+    </message>
+    <message>
+        <source>whole minutes from 0 to 1440</source>
+        <translation>minutes entières de 0 à 1440</translation>
+    </message>
+    <message>
+        <source>a clock time such as 14:30</source>
+        <translation>une heure telle que 14:30</translation>
+    </message>
+    <message>
+        <source>whole seconds from 1 to 86400</source>
+        <translation>secondes entières de 1 à 86400</translation>
+    </message>
+    <message>
+        <source>show TEXT in a message box; ^ starts a new line</source>
+        <translation>afficher TEXT dans une boîte de message ; ^ commence
+une nouvelle ligne</translation>
+    </message>
+    <message>
+        <source>show the text of FILE (UTF-8; - for standard input) as it
+stands, ^ included; at most 1023 characters</source>
+        <translation>afficher le texte de FILE (UTF-8 ; - pour l’entrée
+standard) tel quel, ^ compris ; 1023 caractères au plus</translation>
+    </message>
+    <message>
+        <source>error, warning, information (default) or confirmation</source>
+        <translation>error, warning, information (par défaut) ou confirmation</translation>
+    </message>
+    <message>
+        <source>buttons of the box, as in a .cfg file: YES NO OK CANCEL HELP
+ABORT RETRY IGNORE ALLBTN; ALL for all, &quot;&quot; for none;
+default OK</source>
+        <translation>boutons de la boîte, comme dans un fichier .cfg : YES NO OK
+CANCEL HELP ABORT RETRY IGNORE ALLBTN ; ALL pour tous,
+&quot;&quot; pour aucun ; OK par défaut</translation>
+    </message>
+    <message>
+        <source>show the box after 0 to 1440 minutes</source>
+        <translation>afficher la boîte après 0 à 1440 minutes</translation>
+    </message>
+    <message>
+        <source>show the box at a clock time of today, such as 14:30</source>
+        <translation>afficher la boîte aujourd’hui à une heure telle que 14:30</translation>
+    </message>
+    <message>
+        <source>the caption of the box instead of its kind&apos;s word</source>
+        <translation>le titre de la boîte au lieu du mot de son type</translation>
+    </message>
+    <message>
+        <source>close the box by itself after 1 to 86400 seconds, printing
+nothing; exit status 9</source>
+        <translation>fermer la boîte d’elle-même après 1 à 86400 secondes,
+sans rien écrire ; code de sortie 9</translation>
+    </message>
+    <message>
+        <source>exit status 0 for YES, OK, RETRY and ALL, 1 for NO, CANCEL,
+ABORT, IGNORE and the close box</source>
+        <translation>code de sortie 0 pour YES, OK, RETRY et ALL, 1 pour NO,
+CANCEL, ABORT, IGNORE et la case de fermeture</translation>
+    </message>
+    <message>
+        <source>read a .cfg file as /c would, show nothing, and print when
+its box would show; exit status as /c would end</source>
+        <translation>lire un fichier .cfg comme /c, ne rien afficher, et écrire
+quand sa boîte s’afficherait ; code de sortie comme /c</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>afficher la version et quitter</translation>
+    </message>
+    <message>
+        <source>--check cannot be used with other options</source>
+        <translation>--check ne peut pas être combiné à d’autres options</translation>
+    </message>
+    <message>
+        <source>option &apos;--text&apos; is missing</source>
+        <translation>option « --text » manquante</translation>
+    </message>
+    <message>
+        <source>--text and --text-file cannot be used together</source>
+        <translation>--text et --text-file ne peuvent pas être combinés</translation>
+    </message>
+    <message>
+        <source>--in and --at cannot be used together</source>
+        <translation>--in et --at ne peuvent pas être combinés</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu « %1 »</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>l’option « %1 » ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l’option « %1 » demande une valeur</translation>
+    </message>
+    <message>
+        <source>Usage: message [/c&lt;config file&gt;]
+       message --text TEXT | --text-file FILE [--type TYPE] [--buttons WORDS]
+               [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]
+               [--question]
+       message --check FILE
+
+Without arguments, opens the window to compose a message.
+
+  /c&lt;config file&gt;    show the message saved in a .cfg file, without the window
+</source>
+        <translation>Usage : message [/c&lt;fichier de configuration&gt;]
+        message --text TEXT | --text-file FILE [--type TYPE] [--buttons WORDS]
+                [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]
+                [--question]
+        message --check FILE
+
+Sans argument, ouvre la fenêtre où composer un message.
+
+  /c&lt;fichier&gt;        afficher le message enregistré dans un fichier .cfg, sans
+                     la fenêtre
+</translation>
+    </message>
+    <message>
+        <source>With --text or --text-file, the word of the button that closes the box (YES, NO,
+OK, CANCEL, ABORT, RETRY, IGNORE, ALL) is printed and the exit status is 0; a
+box closed without a button gives status 1, one closed by --timeout status 9.
+Status 2: the command line is not understood.
+
+Examples:
+  message --text &apos;Tea is ready&apos; --in 20 &amp;
+  if message --question --text &apos;Reboot now?&apos; --buttons &apos;YES NO&apos;; then ...
+  df -h | message --text-file - --title &apos;Disk space&apos; --timeout 300
+  message --check /srv/shared/msg.cfg
+</source>
+        <translation>Avec --text ou --text-file, le mot du bouton qui ferme la boîte (YES, NO, OK,
+CANCEL, ABORT, RETRY, IGNORE, ALL) est écrit et le code de sortie est 0 ; une
+boîte fermée sans bouton donne le code 1, une fermée par --timeout le code 9.
+Code 2 : la ligne de commande n’est pas comprise.
+
+Exemples :
+  message --text &apos;Le thé est prêt&apos; --in 20 &amp;
+  if message --question --text &apos;Redémarrer ?&apos; --buttons &apos;YES NO&apos;; then ...
+  df -h | message --text-file - --title &apos;Espace disque&apos; --timeout 300
+  message --check /srv/shared/msg.cfg
+</translation>
+    </message>
+    <message>
+        <source>the text of %1 is longer than %2 characters</source>
+        <translation>le texte de %1 dépasse %2 caractères</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 n’est pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>l’entrée standard</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Usage: message-classic
+
+Opens the window to compose a message; other arguments are ignored.
+
+  -h, --help       show this help and exit
+  -V, --version    show the version and exit
+</source>
+        <translation>Usage : message-classic
+
+Ouvre la fenêtre où composer un message ; les autres arguments sont ignorés.
+
+  -h, --help       afficher cette aide et quitter
+  -V, --version    afficher la version et quitter
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>Composer</name>
+    <message>
+        <source>Display message right away</source>
+        <translation>Afficher le message tout de suite</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigFile</name>
+    <message>
+        <source>File %1 does not exist.</source>
+        <translation>Le fichier %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>Type Of message is incorrect. Never modify the config file manually!</source>
+        <translation>Le type de message est incorrect. Ne modifiez jamais le fichier de configuration à la main !</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid timeout (0 to %2 seconds)</source>
+        <translation>« %1 » n’est pas un délai valide (0 à %2 secondes)</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a message config file (not a regular file, or larger than 1 MiB)</source>
+        <translation>%1 n’est pas un fichier de configuration de message (pas un fichier ordinaire, ou plus de 1 Mio)</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d’écrire dans %1</translation>
+    </message>
+    <message>
+        <source>: a message config file may not be larger than 1 MiB</source>
+        <translation> : un fichier de configuration de message ne peut dépasser 1 Mio</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>« %1 » n’est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid time</source>
+        <translation>« %1 » n’est pas une heure valide</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigFileDialog</name>
+    <message>
+        <source>%1
+Path does not exist.
+Check the path and try again.</source>
+        <translation>%1
+Le chemin n’existe pas.
+Vérifiez le chemin et réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>CountdownLabel</name>
+    <message>
+        <source>Closes in 1 second</source>
+        <translation>Se ferme dans 1 seconde</translation>
+    </message>
+    <message>
+        <source>Closes in %1 seconds</source>
+        <translation>Se ferme dans %1 secondes</translation>
+    </message>
+    <message>
+        <source>Closes in %1:%2</source>
+        <translation>Se ferme dans %1:%2</translation>
+    </message>
+    <message>
+        <source>Closes in %1:%2:%3</source>
+        <translation>Se ferme dans %1:%2:%3</translation>
+    </message>
+</context>
+<context>
+    <name>Display</name>
+    <message>
+        <source>no usable display: cannot open X display %1</source>
+        <translation>aucun écran utilisable : impossible d’ouvrir l’écran X %1</translation>
+    </message>
+    <message>
+        <source>no usable display: XDG_RUNTIME_DIR is not set, which holds Wayland display %1</source>
+        <translation>aucun écran utilisable : XDG_RUNTIME_DIR, qui contient l’écran Wayland %1, n’est pas défini</translation>
+    </message>
+    <message>
+        <source>no usable display: cannot connect to Wayland display %1</source>
+        <translation>aucun écran utilisable : connexion impossible à l’écran Wayland %1</translation>
+    </message>
+    <message>
+        <source>no usable display: the Qt platform plugin &apos;%1&apos; is not installed</source>
+        <translation>aucun écran utilisable : le greffon de plateforme Qt « %1 » n’est pas installé</translation>
+    </message>
+    <message>
+        <source>no display (DISPLAY is not set)</source>
+        <translation>aucun écran (DISPLAY n’est pas défini)</translation>
+    </message>
+    <message>
+        <source>no usable display: QT_QPA_PLATFORM names no platform</source>
+        <translation>aucun écran utilisable : QT_QPA_PLATFORM ne nomme aucune plateforme</translation>
+    </message>
+    <message>
+        <source>no usable display: the Qt platform plugin &apos;%1&apos; cannot show a window</source>
+        <translation>aucun écran utilisable : le greffon de plateforme Qt « %1 » ne peut afficher de fenêtre</translation>
+    </message>
+    <message>
+        <source>no display (DISPLAY and WAYLAND_DISPLAY are not set)</source>
+        <translation>aucun écran (DISPLAY et WAYLAND_DISPLAY ne sont pas définis)</translation>
+    </message>
+</context>
+<context>
+    <name>Maker</name>
+    <message>
+        <source>Thank you for using Tarvolet Lite, the free edition of Tarvolet. Our other edition, Tarvolet Classic, shows one-line messages from an even simpler window. Visit our web site to learn more, or send your ideas to:</source>
+        <translation>Merci d’utiliser Tarvolet Lite, l’édition gratuite de Tarvolet. Notre autre édition, Tarvolet Classic, affiche des messages d’une ligne depuis une fenêtre plus simple encore. Visitez notre site web pour en savoir plus, ou envoyez vos idées à :</translation>
+    </message>
+    <message>
+        <source>We also make custom versions of Tarvolet for organisations with needs of their own. Write to the address above and tell us what you have in mind.</source>
+        <translation>Nous réalisons aussi des versions de Tarvolet sur mesure pour les organisations aux besoins particuliers. Écrivez-nous à l’adresse ci-dessus pour nous dire ce que vous envisagez.</translation>
+    </message>
+    <message>
+        <source>Visit our web site for news about Tarvolet and for our other free programs.</source>
+        <translation>Visitez notre site web pour les nouvelles de Tarvolet et nos autres programmes gratuits.</translation>
+    </message>
+    <message>
+        <source>Network administrators: our other edition, Tarvolet Classic, runs from login scripts just as easily. Both are on our web site; see Help | About Tarvolet.</source>
+        <translation>Administrateurs réseau : notre autre édition, Tarvolet Classic, se lance tout aussi facilement depuis les scripts de connexion. Les deux sont sur notre site web ; voir Fichier | À propos de Tarvolet.</translation>
+    </message>
+    <message>
+        <source>This software is provided &quot;as is&quot;, without warranty of any kind, express or implied, including the warranties of merchantability and fitness for a particular purpose. In no event shall the Tarvolet Project be liable for any damage or loss arising from the use of this software. By using it you accept these terms.
+
+Tarvolet Lite is free. You may copy it and give it to end users free of charge, as long as it is passed on complete and unchanged.
+
+Bundling Tarvolet Lite with other products or distributing it commercially needs the written consent of the Tarvolet Project.</source>
+        <translation>Ce logiciel est fourni « tel quel », sans garantie d’aucune sorte, expresse ou implicite, y compris les garanties de qualité marchande et d’adéquation à un usage particulier. En aucun cas le Tarvolet Project ne pourra être tenu responsable d’un dommage ou d’une perte résultant de l’utilisation de ce logiciel. En l’utilisant, vous acceptez ces conditions.
+
+Tarvolet Lite est gratuit. Vous pouvez le copier et le remettre gratuitement à des utilisateurs finaux, à condition de le transmettre complet et inchangé.
+
+Joindre Tarvolet Lite à d’autres produits ou le distribuer commercialement exige l’accord écrit du Tarvolet Project.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Abort</source>
+        <translation>A&amp;bandonner</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Réessayer</translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
+        <translation>&amp;Ignorer</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Tout</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>Non à to&amp;ut</translation>
+    </message>
+    <message>
+        <source>Y&amp;es to All</source>
+        <translation>Oui à to&amp;ut</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmation</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCFGFile</name>
+    <message>
+        <source>How to use .CFG file?</source>
+        <translation>Comment utiliser un fichier .CFG ?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Login Script</source>
+        <translation>Script de connexion</translation>
+    </message>
+    <message>
+        <source>Tarvolet Lite is supported in both Novell and NT login scripts.</source>
+        <translation>Tarvolet Lite fonctionne dans les scripts de connexion Novell et NT.</translation>
+    </message>
+    <message>
+        <source>1. Create and configure your message</source>
+        <translation>1. Créez et configurez votre message</translation>
+    </message>
+    <message>
+        <source>2. Click on the &lt;Save&gt; button</source>
+        <translation>2. Cliquez sur le bouton &lt;Enregistrer&gt;</translation>
+    </message>
+    <message>
+        <source>3. Save the .CFG file to a shared network drive</source>
+        <translation>3. Enregistrez le fichier .CFG sur un lecteur réseau partagé</translation>
+    </message>
+    <message>
+        <source>4. Copy the message.exe file to a shared network drive</source>
+        <translation>4. Copiez message.exe sur un lecteur réseau partagé</translation>
+    </message>
+    <message>
+        <source>5. Add the following to the users login script:</source>
+        <translation>5. Ajoutez ceci au script de connexion des utilisateurs :</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>ou</translation>
+    </message>
+    <message>
+        <source>(Novell users add a # as the first character)</source>
+        <translation>(sous Novell, ajoutez un # en premier caractère)</translation>
+    </message>
+    <message>
+        <source>Windows Startup</source>
+        <translation>Démarrage de Windows</translation>
+    </message>
+    <message>
+        <source>If you would like to display a message during the startup of Windows, follow these instructions:</source>
+        <translation>Pour afficher un message au démarrage de Windows, procédez ainsi :</translation>
+    </message>
+    <message>
+        <source>3. Save the .CFG file to a location on the hard drive</source>
+        <translation>3. Enregistrez le fichier .CFG sur le disque dur</translation>
+    </message>
+    <message>
+        <source>4. Copy the message.exe file to the same location</source>
+        <translation>4. Copiez message.exe au même endroit</translation>
+    </message>
+    <message>
+        <source>5. Create a shortcut to message.exe</source>
+        <translation>5. Créez un raccourci vers message.exe</translation>
+    </message>
+    <message>
+        <source>6. Right-click on that shortcut and choose properties</source>
+        <translation>6. Cliquez droit sur ce raccourci, puis Propriétés</translation>
+    </message>
+    <message>
+        <source>7. In the Target section, add /cmsg.cfg</source>
+        <translation>7. Dans le champ Cible, ajoutez /cmsg.cfg</translation>
+    </message>
+    <message>
+        <source>8. Click &lt;OK&gt; to save the changes made</source>
+        <translation>8. Cliquez sur &lt;OK&gt; pour enregistrer les modifications</translation>
+    </message>
+    <message>
+        <source>9. Right-click on the Start Menu and choose Open</source>
+        <translation>9. Cliquez droit sur le menu Démarrer, puis Ouvrir</translation>
+    </message>
+    <message>
+        <source>10. Navigate through Programs | StartUp</source>
+        <translation>10. Allez dans Programmes | Démarrage</translation>
+    </message>
+    <message>
+        <source>11. Copy your newly modified shortcut into this StartUp folder</source>
+        <translation>11. Copiez le raccourci modifié dans ce dossier Démarrage</translation>
+    </message>
+    <message>
+        <source>&lt;Load&gt; Button</source>
+        <translation>Bouton &lt;Charger&gt;</translation>
+    </message>
+    <message>
+        <source>Using the &lt;Load&gt; button within this program is the easiest way to load a message.</source>
+        <translation>Le bouton &lt;Charger&gt; de ce programme est le moyen le plus simple de charger un message.</translation>
+    </message>
+    <message>
+        <source>4. Click on the &lt;Load&gt; button</source>
+        <translation>4. Cliquez sur le bouton &lt;Charger&gt;</translation>
+    </message>
+    <message>
+        <source>5. Select the .CFG file you saved previously</source>
+        <translation>5. Choisissez le fichier .CFG enregistré auparavant</translation>
+    </message>
+    <message>
+        <source>6. Now your message is loaded and you can click &lt;OK&gt; to launch it</source>
+        <translation>6. Le message est chargé ; cliquez sur &lt;OK&gt; pour le lancer</translation>
+    </message>
+    <message>
+        <source>To show a message on a Linux desktop, save it with &lt;Save&gt; to a full path, such as /srv/shared/msg.cfg, then run it in one of these ways:</source>
+        <translation>Enregistrez le message avec &lt;Enregistrer&gt; sous un chemin complet comme /srv/shared/msg.cfg, puis lancez-le ainsi :</translation>
+    </message>
+    <message>
+        <source>At login, for all users: an entry in /etc/xdg/autostart/ with</source>
+        <translation>À la connexion, pour tous : une entrée dans /etc/xdg/autostart/ avec</translation>
+    </message>
+    <message>
+        <source>Or the session&apos;s login script, such as ~/.xprofile:</source>
+        <translation>Ou le script de connexion de la session, tel que ~/.xprofile :</translation>
+    </message>
+    <message>
+        <source>A systemd user unit (~/.config/systemd/user/msg.service):</source>
+        <translation>Une unité utilisateur systemd (~/.config/systemd/user/msg.service) :</translation>
+    </message>
+    <message>
+        <source>Exit codes a script can test:</source>
+        <translation>Codes de sortie qu’un script peut tester :</translation>
+    </message>
+    <message>
+        <source>0 shown and closed, 2 command line not understood,</source>
+        <translation>0 affiché et fermé, 2 ligne de commande incomprise,</translation>
+    </message>
+    <message>
+        <source>3 no such file, 4 bad Type, 5 bad Time, 6 no display,</source>
+        <translation>3 fichier absent, 4 Type invalide, 5 Time invalide, 6 pas d’écran,</translation>
+    </message>
+    <message>
+        <source>7 file not readable, 8 no message file</source>
+        <translation>7 fichier illisible, 8 pas un fichier de message</translation>
+    </message>
+    <message>
+        <source>Things to remember:</source>
+        <translation>À retenir :</translation>
+    </message>
+    <message>
+        <source>* There is a space between message.exe and /c</source>
+        <translation>* Il y a une espace entre message.exe et /c</translation>
+    </message>
+    <message>
+        <source>* It is probably best to use UNC with network drives</source>
+        <translation>* Sur les lecteurs réseau, mieux vaut utiliser des chemins UNC</translation>
+    </message>
+    <message>
+        <source>* If any of the paths contain LFN, they should be wrapped within &quot; &quot;</source>
+        <translation>* Un chemin à noms longs doit être entouré de &quot; &quot;</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCopyright</name>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Clause de non-responsabilité</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>classic::TfrmAbout</name>
+    <message>
+        <source>About Tarvolet</source>
+        <translation>À propos de Tarvolet</translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation>Adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Page d’accueil</translation>
+    </message>
+    <message>
+        <source>Goto my Home Page</source>
+        <translation>Aller à ma page d’accueil</translation>
+    </message>
+    <message>
+        <source>Terms of use and disclaimer</source>
+        <translation>Conditions d’utilisation et non-responsabilité</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>classic::TfrmMain</name>
+    <message>
+        <source>&amp;Message Text:</source>
+        <translation>Texte du &amp;message :</translation>
+    </message>
+    <message>
+        <source>Display a text message</source>
+        <translation>Afficher un message texte</translation>
+    </message>
+    <message>
+        <source>( ^ = new line )</source>
+        <translation>( ^ = nouvelle ligne )</translation>
+    </message>
+    <message>
+        <source>Text to display in the message (use ^ to indicate a new line)</source>
+        <translation>Texte à afficher dans le message (^ commence une nouvelle ligne)</translation>
+    </message>
+    <message>
+        <source>Message text</source>
+        <translation>Texte du message</translation>
+    </message>
+    <message>
+        <source>Type of Message</source>
+        <translation>Type de message</translation>
+    </message>
+    <message>
+        <source>&amp;Error Message</source>
+        <translation>Message d’&amp;erreur</translation>
+    </message>
+    <message>
+        <source>Display Message as an Error</source>
+        <translation>Afficher le message comme une erreur</translation>
+    </message>
+    <message>
+        <source>&amp;Warning Message</source>
+        <translation>Message d’a&amp;vertissement</translation>
+    </message>
+    <message>
+        <source>Display Message as a Warning</source>
+        <translation>Afficher le message comme un avertissement</translation>
+    </message>
+    <message>
+        <source>Infor&amp;mational Message</source>
+        <translation>Message d’in&amp;formation</translation>
+    </message>
+    <message>
+        <source>Display Message as Information</source>
+        <translation>Afficher le message comme une information</translation>
+    </message>
+    <message>
+        <source>Con&amp;firmation Message</source>
+        <translation>Message de &amp;confirmation</translation>
+    </message>
+    <message>
+        <source>Display Message as Question</source>
+        <translation>Afficher le message comme une question</translation>
+    </message>
+    <message>
+        <source>Error Message image</source>
+        <translation>Image du message d’erreur</translation>
+    </message>
+    <message>
+        <source>Error icon</source>
+        <translation>Icône d’erreur</translation>
+    </message>
+    <message>
+        <source>Warning Message image</source>
+        <translation>Image du message d’avertissement</translation>
+    </message>
+    <message>
+        <source>Warning icon</source>
+        <translation>Icône d’avertissement</translation>
+    </message>
+    <message>
+        <source>Informational Message image</source>
+        <translation>Image du message d’information</translation>
+    </message>
+    <message>
+        <source>Information icon</source>
+        <translation>Icône d’information</translation>
+    </message>
+    <message>
+        <source>Confirmation Message image</source>
+        <translation>Image du message de confirmation</translation>
+    </message>
+    <message>
+        <source>Confirmation icon</source>
+        <translation>Icône de confirmation</translation>
+    </message>
+    <message>
+        <source>Delay until Display</source>
+        <translation>Délai avant l’affichage</translation>
+    </message>
+    <message>
+        <source># of Minutes until display:</source>
+        <translation>Minutes avant l’affichage :</translation>
+    </message>
+    <message>
+        <source>Specify when (in minutes) to display message</source>
+        <translation>Quand (en minutes) afficher le message</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 minute</translation>
+    </message>
+    <message>
+        <source>Minutes until display</source>
+        <translation>Minutes avant l’affichage</translation>
+    </message>
+    <message>
+        <source>Display Message at:</source>
+        <translation>Afficher le message à :</translation>
+    </message>
+    <message>
+        <source>Show message at specified time</source>
+        <translation>Afficher le message à l’heure indiquée</translation>
+    </message>
+    <message>
+        <source>Display Message at</source>
+        <translation>Afficher le message à</translation>
+    </message>
+    <message>
+        <source>Display Buttons</source>
+        <translation>Afficher des boutons</translation>
+    </message>
+    <message>
+        <source>Hide Buttons</source>
+        <translation>Masquer les boutons</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show any buttons on message</source>
+        <translation>N’afficher aucun bouton dans le message</translation>
+    </message>
+    <message>
+        <source>Display Buttons:</source>
+        <translation>Afficher les boutons :</translation>
+    </message>
+    <message>
+        <source>Buttons to display on message</source>
+        <translation>Boutons du message</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>Display button with caption of Yes</source>
+        <translation>Afficher le bouton « Oui »</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>Display button with caption of No</source>
+        <translation>Afficher le bouton « Non »</translation>
+    </message>
+    <message>
+        <source>O&amp;K</source>
+        <translation>O&amp;K</translation>
+    </message>
+    <message>
+        <source>Display button with caption of OK</source>
+        <translation>Afficher le bouton « OK »</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation>Ann&amp;uler</translation>
+    </message>
+    <message>
+        <source>Display button with caption of Cancel</source>
+        <translation>Afficher le bouton « Annuler »</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ai&amp;de</translation>
+    </message>
+    <message>
+        <source>Display button with caption of Help</source>
+        <translation>Afficher le bouton « Aide »</translation>
+    </message>
+    <message>
+        <source>A&amp;ll</source>
+        <translation>&amp;Tout</translation>
+    </message>
+    <message>
+        <source>Display button with caption of All</source>
+        <translation>Afficher le bouton « Tout »</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Réessayer</translation>
+    </message>
+    <message>
+        <source>Display button with caption of Retry</source>
+        <translation>Afficher le bouton « Réessayer »</translation>
+    </message>
+    <message>
+        <source>Abor&amp;t</source>
+        <translation>A&amp;bandonner</translation>
+    </message>
+    <message>
+        <source>Display button with caption of Abort</source>
+        <translation>Afficher le bouton « Abandonner »</translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
+        <translation>&amp;Ignorer</translation>
+    </message>
+    <message>
+        <source>Display button with caption of Ignore</source>
+        <translation>Afficher le bouton « Ignorer »</translation>
+    </message>
+    <message>
+        <source>Show ALL Buttons</source>
+        <translation>TOUS les boutons</translation>
+    </message>
+    <message>
+        <source>Show ALL Possible buttons</source>
+        <translation>Afficher TOUS les boutons possibles</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Accept options selected</source>
+        <translation>Valider les options choisies</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>A&amp;perçu</translation>
+    </message>
+    <message>
+        <source>Preview Message Dialog</source>
+        <translation>Aperçu de la boîte de message</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Annu&amp;ler</translation>
+    </message>
+    <message>
+        <source>Cancel options made and close Tarvolet</source>
+        <translation>Abandonner les options et fermer Tarvolet</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À propo&amp;s</translation>
+    </message>
+    <message>
+        <source>About Tarvolet</source>
+        <translation>À propos de Tarvolet</translation>
+    </message>
+</context>
+<context>
+    <name>lite::TfrmAbout</name>
+    <message>
+        <source>About Tarvolet Lite</source>
+        <translation>À propos de Tarvolet Lite</translation>
+    </message>
+    <message>
+        <source>Support email</source>
+        <translation>E-mail d’assistance</translation>
+    </message>
+    <message>
+        <source>Company website</source>
+        <translation>Site web de l’éditeur</translation>
+    </message>
+    <message>
+        <source>Suggestion email</source>
+        <translation>E-mail pour vos suggestions</translation>
+    </message>
+    <message>
+        <source>Visit company website</source>
+        <translation>Visiter le site web de l’éditeur</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Software Disclaimer</source>
+        <translation>Clause de non-responsabilité</translation>
+    </message>
+    <message>
+        <source>&amp;Disclaimer</source>
+        <translation>&amp;Non-responsabilité</translation>
+    </message>
+</context>
+<context>
+    <name>lite::TfrmMain</name>
+    <message>
+        <source>Message Text</source>
+        <translation>Texte du message</translation>
+    </message>
+    <message>
+        <source>&amp;Message Text:</source>
+        <translation>Texte du &amp;message :</translation>
+    </message>
+    <message>
+        <source>Display a text message</source>
+        <translation>Afficher un message texte</translation>
+    </message>
+    <message>
+        <source>( Enter = new line )</source>
+        <translation>( Entrée = nouvelle ligne )</translation>
+    </message>
+    <message>
+        <source>Message text</source>
+        <translation>Texte du message</translation>
+    </message>
+    <message>
+        <source>Type of Message</source>
+        <translation>Type de message</translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation>Message d’erreur</translation>
+    </message>
+    <message>
+        <source>Display Message as an Error</source>
+        <translation>Afficher le message comme une erreur</translation>
+    </message>
+    <message>
+        <source>Warning Message</source>
+        <translation>Message d’avertissement</translation>
+    </message>
+    <message>
+        <source>Display Message as a Warning</source>
+        <translation>Afficher le message comme un avertissement</translation>
+    </message>
+    <message>
+        <source>Informational Message</source>
+        <translation>Message d’information</translation>
+    </message>
+    <message>
+        <source>Display Message as Information</source>
+        <translation>Afficher le message comme une information</translation>
+    </message>
+    <message>
+        <source>Confirmation Message</source>
+        <translation>Message de confirmation</translation>
+    </message>
+    <message>
+        <source>Display Message as Question</source>
+        <translation>Afficher le message comme une question</translation>
+    </message>
+    <message>
+        <source>Error Message image</source>
+        <translation>Image du message d’erreur</translation>
+    </message>
+    <message>
+        <source>Error icon</source>
+        <translation>Icône d’erreur</translation>
+    </message>
+    <message>
+        <source>Warning Message image</source>
+        <translation>Image du message d’avertissement</translation>
+    </message>
+    <message>
+        <source>Warning icon</source>
+        <translation>Icône d’avertissement</translation>
+    </message>
+    <message>
+        <source>Informational Message image</source>
+        <translation>Image du message d’information</translation>
+    </message>
+    <message>
+        <source>Information icon</source>
+        <translation>Icône d’information</translation>
+    </message>
+    <message>
+        <source>Confirmation Message image</source>
+        <translation>Image du message de confirmation</translation>
+    </message>
+    <message>
+        <source>Confirmation icon</source>
+        <translation>Icône de confirmation</translation>
+    </message>
+    <message>
+        <source>Display Buttons</source>
+        <translation>Afficher des boutons</translation>
+    </message>
+    <message>
+        <source>Hide Buttons</source>
+        <translation>Masquer les boutons</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show any buttons on message</source>
+        <translation>N’afficher aucun bouton dans le message</translation>
+    </message>
+    <message>
+        <source>Display Buttons:</source>
+        <translation>Afficher les boutons :</translation>
+    </message>
+    <message>
+        <source>Buttons to display on message</source>
+        <translation>Boutons du message</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>Display button with caption of Yes</source>
+        <translation>Afficher le bouton « Oui »</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>Display button with caption of No</source>
+        <translation>Afficher le bouton « Non »</translation>
+    </message>
+    <message>
+        <source>O&amp;K</source>
+        <translation>O&amp;K</translation>
+    </message>
+    <message>
+        <source>Display button with caption of OK</source>
+        <translation>Afficher le bouton « OK »</translation>
+    </message>
+    <message>
+        <source>Cance&amp;l</source>
+        <translation>Ann&amp;uler</translation>
+    </message>
+    <message>
+        <source>Display button with caption of Cancel</source>
+        <translation>Afficher le bouton « Annuler »</translation>
+    </message>
+    <message>
+        <source>H&amp;elp</source>
+        <translation>Ai&amp;de</translation>
+    </message>
+    <message>
+        <source>Display button with caption of Help</source>
+        <translation>Afficher le bouton « Aide »</translation>
+    </message>
+    <message>
+        <source>A&amp;ll</source>
+        <translation>&amp;Tout</translation>
+    </message>
+    <message>
+        <source>Display button with caption of All</source>
+        <translation>Afficher le bouton « Tout »</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Réessayer</translation>
+    </message>
+    <message>
+        <source>Display button with caption of Retry</source>
+        <translation>Afficher le bouton « Réessayer »</translation>
+    </message>
+    <message>
+        <source>Abor&amp;t</source>
+        <translation>A&amp;bandonner</translation>
+    </message>
+    <message>
+        <source>Display button with caption of Abort</source>
+        <translation>Afficher le bouton « Abandonner »</translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
+        <translation>&amp;Ignorer</translation>
+    </message>
+    <message>
+        <source>Display button with caption of Ignore</source>
+        <translation>Afficher le bouton « Ignorer »</translation>
+    </message>
+    <message>
+        <source>Show ALL Buttons</source>
+        <translation>TOUS les boutons</translation>
+    </message>
+    <message>
+        <source>Show ALL Possible buttons</source>
+        <translation>Afficher TOUS les boutons possibles</translation>
+    </message>
+    <message>
+        <source>Delay until Display</source>
+        <translation>Délai avant l’affichage</translation>
+    </message>
+    <message>
+        <source># of Minutes until display:</source>
+        <translation>Minutes avant l’affichage :</translation>
+    </message>
+    <message>
+        <source>Specify when (in minutes) to display message</source>
+        <translation>Quand (en minutes) afficher le message</translation>
+    </message>
+    <message>
+        <source>Minutes until display</source>
+        <translation>Minutes avant l’affichage</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation>0 minute</translation>
+    </message>
+    <message>
+        <source>Show message at specified time</source>
+        <translation>Afficher le message à l’heure indiquée</translation>
+    </message>
+    <message>
+        <source>Display Message at</source>
+        <translation>Afficher le message à</translation>
+    </message>
+    <message>
+        <source>Display Message at:</source>
+        <translation>Afficher le message à :</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Accept options selected</source>
+        <translation>Valider les options choisies</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Annu&amp;ler</translation>
+    </message>
+    <message>
+        <source>Cancel options made and close Tarvolet</source>
+        <translation>Abandonner les options et fermer Tarvolet</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À propo&amp;s</translation>
+    </message>
+    <message>
+        <source>About Tarvolet Lite</source>
+        <translation>À propos de Tarvolet Lite</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>A&amp;perçu</translation>
+    </message>
+    <message>
+        <source>Preview Message Dialog</source>
+        <translation>Aperçu de la boîte de message</translation>
+    </message>
+    <message>
+        <source>Loa&amp;d...</source>
+        <translation>&amp;Charger...</translation>
+    </message>
+    <message>
+        <source>Load config file</source>
+        <translation>Charger un fichier de configuration</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>Enre&amp;gistrer...</translation>
+    </message>
+    <message>
+        <source>Save config file for command line use</source>
+        <translation>Enregistrer un fichier de configuration pour la ligne de commande</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Load Config File...</source>
+        <translation>&amp;Charger un fichier de configuration...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Config File...</source>
+        <translation>Enregi&amp;strer un fichier de configuration...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;How to use .CFG File...</source>
+        <translation>&amp;Comment utiliser un fichier .CFG...</translation>
+    </message>
+    <message>
+        <source>&amp;About Tarvolet...</source>
+        <translation>À pr&amp;opos de Tarvolet...</translation>
+    </message>
+    <message>
+        <source>Load Tarvolet Config File</source>
+        <translation>Charger un fichier de configuration Tarvolet</translation>
+    </message>
+    <message>
+        <source>Config Files (*.cfg)</source>
+        <translation>Fichiers de configuration (*.cfg)</translation>
+    </message>
+    <message>
+        <source>Save Tarvolet Config File</source>
+        <translation>Enregistrer un fichier de configuration Tarvolet</translation>
+    </message>
+    <message>
+        <source>Message Config File (*.cfg)</source>
+        <translation>Fichier de configuration de message (*.cfg)</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Illegal command line format. Format MUST be in the format of &lt;program name&gt; /c&lt;config file name&gt;</source>
+        <translation>Ligne de commande incorrecte. Elle DOIT être de la forme &lt;nom du programme&gt; /c&lt;nom du fichier de configuration&gt;</translation>
+    </message>
+</context>
+</TS>
