@@ -211,14 +211,14 @@ int runInAllSessions(const QStringList &arguments)
 #ifdef TARVOLET_HAVE_DBUS
     if (::geteuid() != 0) {
         printError(
-            QCoreApplication::translate("lite::Options", "--all-sessions must be run as root"));
+            QCoreApplication::translate("CommandLine", "--all-sessions must be run as root"));
         return kIllegalCommandLine;
     }
     QString error;
     const QList<LoginSession> sessions = loginSessions(error);
     if (!error.isEmpty()) {
         printError(
-            QCoreApplication::translate("lite::Options", "logind does not answer: %1").arg(error));
+            QCoreApplication::translate("CommandLine", "logind does not answer: %1").arg(error));
         return kNoDisplay;
     }
     struct Run
@@ -259,7 +259,7 @@ int runInAllSessions(const QStringList &arguments)
     }
     if (runs.empty()) {
         printError(
-            QCoreApplication::translate("lite::Options", "no active graphical session was found"));
+            QCoreApplication::translate("CommandLine", "no active graphical session was found"));
         return kNoDisplay;
     }
     int status = 0;
@@ -279,7 +279,7 @@ int runInAllSessions(const QStringList &arguments)
     return status;
 #else
     Q_UNUSED(arguments);
-    printError(QCoreApplication::translate("lite::Options",
+    printError(QCoreApplication::translate("CommandLine",
                                            "--all-sessions needs logind, which this system "
                                            "does not have"));
     return kIllegalCommandLine;

@@ -103,8 +103,8 @@ std::optional<FileError> readKeys(const text::ProfileSnapshot &ini, const text::
         message.until = untilFromText(until);
         if (!message.until)
             return failure(Fault::RejectedTime,
-                           QCoreApplication::translate("config", "'%1' is not a valid date and "
-                                                                 "time (YYYY-MM-DD HH:MM)")
+                           QCoreApplication::translate("ConfigFile", "'%1' is not a valid date and "
+                                                                     "time (YYYY-MM-DD HH:MM)")
                                .arg(until),
                            Key::Until);
     }
@@ -114,7 +114,7 @@ std::optional<FileError> readKeys(const text::ProfileSnapshot &ini, const text::
         message.maxLate = maxLateFromText(maxLate);
         if (!message.maxLate)
             return failure(Fault::RejectedTime,
-                           QCoreApplication::translate("config",
+                           QCoreApplication::translate("ConfigFile",
                                                        "'%1' is not a valid number of minutes "
                                                        "(0 to %2)")
                                .arg(maxLate)

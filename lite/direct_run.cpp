@@ -90,8 +90,7 @@ int cancelWaiting(const QString &target)
         return 0;
     text::printError(
         QLatin1StringView(version::kLiteProgram),
-        QCoreApplication::translate("lite::Options", "no waiting message of process %1")
-            .arg(target));
+        QCoreApplication::translate("CommandLine", "no waiting message of process %1").arg(target));
     return kNotWaiting;
 }
 

@@ -54,7 +54,7 @@ bool isLate(const QDateTime &due, const QDateTime &now)
 
 QString withDueLine(const QString &text, const QDateTime &due, const text::TimeFormat &format)
 {
-    const QString line = QCoreApplication::translate("lite::RunRules", "Due at %1")
+    const QString line = QCoreApplication::translate("MessageBox", "Due at %1")
                              .arg(text::timeToText(due.toLocalTime().time(), format));
     return text.isEmpty() ? line : text + u"\r\n"_s + line;
 }

@@ -158,54 +158,6 @@ wann ihr Meldungsfenster erschiene; Exit-Status wie bei /c</translation>
         <translation>Option „%1“ braucht einen Wert</translation>
     </message>
     <message>
-        <source>Usage: message [/c&lt;config file&gt;]
-       message --text TEXT | --text-file FILE [--type TYPE] [--buttons WORDS]
-               [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]
-               [--question]
-       message --check FILE
-
-Without arguments, opens the window to compose a message.
-
-  /c&lt;config file&gt;    show the message saved in a .cfg file, without the window
-</source>
-        <translation>Aufruf: message [/c&lt;Konfigurationsdatei&gt;]
-        message --text TEXT | --text-file FILE [--type TYPE] [--buttons WORDS]
-                [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]
-                [--question]
-        message --check FILE
-
-Ohne Argumente öffnet sich das Fenster, in dem Sie eine Meldung verfassen.
-
-  /c&lt;Datei&gt;          die in einer .cfg-Datei gespeicherte Meldung ohne das
-                     Fenster zeigen
-</translation>
-    </message>
-    <message>
-        <source>With --text or --text-file, the word of the button that closes the box (YES, NO,
-OK, CANCEL, ABORT, RETRY, IGNORE, ALL) is printed and the exit status is 0; a
-box closed without a button gives status 1, one closed by --timeout status 9.
-Status 2: the command line is not understood.
-
-Examples:
-  message --text &apos;Tea is ready&apos; --in 20 &amp;
-  if message --question --text &apos;Reboot now?&apos; --buttons &apos;YES NO&apos;; then ...
-  df -h | message --text-file - --title &apos;Disk space&apos; --timeout 300
-  message --check /srv/shared/msg.cfg
-</source>
-        <translation>Mit --text oder --text-file wird das Wort der Schaltfläche ausgegeben, die das
-Meldungsfenster schließt (YES, NO, OK, CANCEL, ABORT, RETRY, IGNORE, ALL), und
-der Exit-Status ist 0; ein ohne Schaltfläche geschlossenes Meldungsfenster gibt
-Status 1, eines, das --timeout schließt, Status 9.
-Status 2: die Befehlszeile ist unverständlich.
-
-Beispiele:
-  message --text &apos;Der Tee ist fertig&apos; --in 20 &amp;
-  if message --question --text &apos;Jetzt neu starten?&apos; --buttons &apos;YES NO&apos;; then ...
-  df -h | message --text-file - --title &apos;Speicherplatz&apos; --timeout 300
-  message --check /srv/shared/msg.cfg
-</translation>
-    </message>
-    <message>
         <source>the text of %1 is longer than %2 characters</source>
         <translation>der Text von %1 ist länger als %2 Zeichen</translation>
     </message>
@@ -241,6 +193,115 @@ Opens the window to compose a message; other arguments are ignored.
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>a local date and time such as 2027-01-31 18:00</source>
+        <translation>ein lokales Datum mit Uhrzeit wie 2027-01-31 18:00</translation>
+    </message>
+    <message>
+        <source>whole minutes from 0 to 10080</source>
+        <translation>ganze Minuten von 0 bis 10080</translation>
+    </message>
+    <message>
+        <source>a process id from --list, or all</source>
+        <translation>eine Prozessnummer aus --list oder all</translation>
+    </message>
+    <message>
+        <source>--all-sessions must be the first option</source>
+        <translation>--all-sessions muss die erste Option sein</translation>
+    </message>
+    <message>
+        <source>show the box at most once for this user: a run of the same
+message after it shows nothing, exit status 0</source>
+        <translation>das Meldungsfenster diesem Benutzer höchstens einmal zeigen:
+ein späterer Aufruf derselben Meldung zeigt nichts, Exit-Status 0</translation>
+    </message>
+    <message>
+        <source>show nothing after this local time, such as 2027-01-31 18:00</source>
+        <translation>nach dieser lokalen Zeit nichts zeigen, etwa 2027-01-31 18:00</translation>
+    </message>
+    <message>
+        <source>show nothing when the box would appear more than MINS
+minutes (0 to 10080) after its moment (the machine
+slept, the clock jumped)</source>
+        <translation>nichts zeigen, wenn das Meldungsfenster mehr als MINS Minuten
+(0 bis 10080) nach seinem Zeitpunkt erschiene (der Rechner
+schlief, die Uhr sprang)</translation>
+    </message>
+    <message>
+        <source>list your messages that wait or show: process id, when
+due, kind, and the file or the text&apos;s first line</source>
+        <translation>Ihre wartenden oder gezeigten Meldungen auflisten: Prozessnummer,
+Fälligkeit, Art und die Datei oder die erste Zeile des Textes</translation>
+    </message>
+    <message>
+        <source>end the waiting message of process ID from --list, or all
+of them; a cancelled run ends with exit status 10</source>
+        <translation>die wartende Meldung des Prozesses ID aus --list beenden, oder alle;
+ein abgebrochener Aufruf endet mit Exit-Status 10</translation>
+    </message>
+    <message>
+        <source>first, before a /c or direct form: show the box in every
+active graphical session as its user (root only); one
+line per session: user, session, display, outcome</source>
+        <translation>als Erstes, vor /c oder der direkten Form: das Meldungsfenster in jeder
+aktiven grafischen Sitzung als deren Benutzer zeigen (nur root); eine
+Zeile je Sitzung: Benutzer, Sitzung, Anzeige, Ergebnis</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used with other options</source>
+        <translation>%1 kann nicht mit anderen Optionen verwendet werden</translation>
+    </message>
+    <message>
+        <source>--all-sessions needs a direct form or /c&lt;config file&gt; after it</source>
+        <translation>--all-sessions braucht danach eine direkte Form oder /c&lt;Konfigurationsdatei&gt;</translation>
+    </message>
+    <message>
+        <source>Usage: message [/c&lt;config file&gt;]
+       message --text TEXT | --text-file FILE [--type TYPE] [--buttons WORDS]
+               [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]
+               [--question]
+       message --check FILE
+       message --list | --cancel ID|all
+       message --all-sessions /c&lt;config file&gt; | --text TEXT ...
+
+Without arguments, opens the window to compose a message.
+
+  /c&lt;config file&gt;    show the message saved in a .cfg file, without the window
+</source>
+        <translation>Aufruf: message [/c&lt;Konfigurationsdatei&gt;]
+        message --text TEXT | --text-file FILE [--type TYPE] [--buttons WORDS]
+                [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]
+                [--question]
+        message --check FILE
+        message --list | --cancel ID|all
+        message --all-sessions /c&lt;Konfigurationsdatei&gt; | --text TEXT ...
+
+Ohne Argumente öffnet sich das Fenster, in dem Sie eine Meldung verfassen.
+
+  /c&lt;Datei&gt;          die in einer .cfg-Datei gespeicherte Meldung ohne das
+                     Fenster zeigen
+</translation>
+    </message>
+    <message>
+        <source>--all-sessions must be run as root</source>
+        <translation>--all-sessions muss als root aufgerufen werden</translation>
+    </message>
+    <message>
+        <source>logind does not answer: %1</source>
+        <translation>logind antwortet nicht: %1</translation>
+    </message>
+    <message>
+        <source>no active graphical session was found</source>
+        <translation>es wurde keine aktive grafische Sitzung gefunden</translation>
+    </message>
+    <message>
+        <source>--all-sessions needs logind, which this system does not have</source>
+        <translation>--all-sessions braucht logind, das dieses System nicht hat</translation>
+    </message>
+    <message>
+        <source>no waiting message of process %1</source>
+        <translation>keine wartende Meldung des Prozesses %1</translation>
     </message>
 </context>
 <context>
@@ -295,6 +356,14 @@ Opens the window to compose a message; other arguments are ignored.
     <message>
         <source>&apos;%1&apos; is not a valid time</source>
         <translation>„%1“ ist keine gültige Uhrzeit</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date and time (YYYY-MM-DD HH:MM)</source>
+        <translation>„%1“ ist kein gültiges Datum mit Uhrzeit (JJJJ-MM-TT HH:MM)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid number of minutes (0 to %2)</source>
+        <translation>„%1“ ist keine gültige Zahl von Minuten (0 bis %2)</translation>
     </message>
 </context>
 <context>
@@ -454,6 +523,10 @@ Das Bündeln von Tarvolet Lite mit anderen Produkten oder ein gewerblicher Vertr
     <message>
         <source>Confirm</source>
         <translation>Bestätigung</translation>
+    </message>
+    <message>
+        <source>Due at %1</source>
+        <translation>Fällig um %1</translation>
     </message>
 </context>
 <context>

@@ -158,53 +158,6 @@ cuándo saldría su cuadro; código de salida como con /c</translation>
         <translation>la opción «%1» necesita un valor</translation>
     </message>
     <message>
-        <source>Usage: message [/c&lt;config file&gt;]
-       message --text TEXT | --text-file FILE [--type TYPE] [--buttons WORDS]
-               [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]
-               [--question]
-       message --check FILE
-
-Without arguments, opens the window to compose a message.
-
-  /c&lt;config file&gt;    show the message saved in a .cfg file, without the window
-</source>
-        <translation>Uso: message [/c&lt;archivo de configuración&gt;]
-     message --text TEXT | --text-file FILE [--type TYPE] [--buttons WORDS]
-             [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]
-             [--question]
-     message --check FILE
-
-Sin argumentos, abre la ventana para redactar un mensaje.
-
-  /c&lt;archivo&gt;        mostrar el mensaje guardado en un archivo .cfg, sin la
-                     ventana
-</translation>
-    </message>
-    <message>
-        <source>With --text or --text-file, the word of the button that closes the box (YES, NO,
-OK, CANCEL, ABORT, RETRY, IGNORE, ALL) is printed and the exit status is 0; a
-box closed without a button gives status 1, one closed by --timeout status 9.
-Status 2: the command line is not understood.
-
-Examples:
-  message --text &apos;Tea is ready&apos; --in 20 &amp;
-  if message --question --text &apos;Reboot now?&apos; --buttons &apos;YES NO&apos;; then ...
-  df -h | message --text-file - --title &apos;Disk space&apos; --timeout 300
-  message --check /srv/shared/msg.cfg
-</source>
-        <translation>Con --text o --text-file, se escribe la palabra del botón que cierra el cuadro
-(YES, NO, OK, CANCEL, ABORT, RETRY, IGNORE, ALL) y el código de salida es 0; un
-cuadro cerrado sin botón da el código 1, uno cerrado por --timeout el código 9.
-Código 2: no se entiende la línea de órdenes.
-
-Ejemplos:
-  message --text &apos;El té está listo&apos; --in 20 &amp;
-  if message --question --text &apos;¿Reiniciar ahora?&apos; --buttons &apos;YES NO&apos;; then ...
-  df -h | message --text-file - --title &apos;Espacio en disco&apos; --timeout 300
-  message --check /srv/shared/msg.cfg
-</translation>
-    </message>
-    <message>
         <source>the text of %1 is longer than %2 characters</source>
         <translation>el texto de %1 pasa de %2 caracteres</translation>
     </message>
@@ -239,6 +192,115 @@ Abre la ventana para redactar un mensaje; los demás argumentos se pasan por alt
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>a local date and time such as 2027-01-31 18:00</source>
+        <translation>una fecha y hora locales como 2027-01-31 18:00</translation>
+    </message>
+    <message>
+        <source>whole minutes from 0 to 10080</source>
+        <translation>minutos enteros de 0 a 10080</translation>
+    </message>
+    <message>
+        <source>a process id from --list, or all</source>
+        <translation>un identificador de proceso de --list, o all</translation>
+    </message>
+    <message>
+        <source>--all-sessions must be the first option</source>
+        <translation>--all-sessions debe ser la primera opción</translation>
+    </message>
+    <message>
+        <source>show the box at most once for this user: a run of the same
+message after it shows nothing, exit status 0</source>
+        <translation>mostrar el cuadro como mucho una vez a este usuario: una
+ejecución posterior del mismo mensaje no muestra nada, estado de salida 0</translation>
+    </message>
+    <message>
+        <source>show nothing after this local time, such as 2027-01-31 18:00</source>
+        <translation>no mostrar nada después de esta hora local, como 2027-01-31 18:00</translation>
+    </message>
+    <message>
+        <source>show nothing when the box would appear more than MINS
+minutes (0 to 10080) after its moment (the machine
+slept, the clock jumped)</source>
+        <translation>no mostrar nada si el cuadro aparecería más de MINS
+minutos (0 a 10080) después de su momento (el equipo
+estaba suspendido, el reloj saltó)</translation>
+    </message>
+    <message>
+        <source>list your messages that wait or show: process id, when
+due, kind, and the file or the text&apos;s first line</source>
+        <translation>listar sus mensajes en espera o en pantalla: identificador de proceso,
+cuándo, tipo, y el archivo o la primera línea del texto</translation>
+    </message>
+    <message>
+        <source>end the waiting message of process ID from --list, or all
+of them; a cancelled run ends with exit status 10</source>
+        <translation>terminar el mensaje en espera del proceso ID de --list, o todos;
+una ejecución cancelada termina con el estado de salida 10</translation>
+    </message>
+    <message>
+        <source>first, before a /c or direct form: show the box in every
+active graphical session as its user (root only); one
+line per session: user, session, display, outcome</source>
+        <translation>primero, antes de /c o la forma directa: mostrar el cuadro en cada
+sesión gráfica activa como su usuario (solo root); una
+línea por sesión: usuario, sesión, pantalla, resultado</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used with other options</source>
+        <translation>%1 no se puede usar con otras opciones</translation>
+    </message>
+    <message>
+        <source>--all-sessions needs a direct form or /c&lt;config file&gt; after it</source>
+        <translation>--all-sessions necesita después una forma directa o /c&lt;archivo de configuración&gt;</translation>
+    </message>
+    <message>
+        <source>Usage: message [/c&lt;config file&gt;]
+       message --text TEXT | --text-file FILE [--type TYPE] [--buttons WORDS]
+               [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]
+               [--question]
+       message --check FILE
+       message --list | --cancel ID|all
+       message --all-sessions /c&lt;config file&gt; | --text TEXT ...
+
+Without arguments, opens the window to compose a message.
+
+  /c&lt;config file&gt;    show the message saved in a .cfg file, without the window
+</source>
+        <translation>Uso: message [/c&lt;archivo de configuración&gt;]
+     message --text TEXT | --text-file FILE [--type TYPE] [--buttons WORDS]
+             [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]
+             [--question]
+     message --check FILE
+     message --list | --cancel ID|all
+     message --all-sessions /c&lt;archivo de configuración&gt; | --text TEXT ...
+
+Sin argumentos, abre la ventana para redactar un mensaje.
+
+  /c&lt;archivo&gt;        mostrar el mensaje guardado en un archivo .cfg, sin la
+                     ventana
+</translation>
+    </message>
+    <message>
+        <source>--all-sessions must be run as root</source>
+        <translation>--all-sessions debe ejecutarse como root</translation>
+    </message>
+    <message>
+        <source>logind does not answer: %1</source>
+        <translation>logind no responde: %1</translation>
+    </message>
+    <message>
+        <source>no active graphical session was found</source>
+        <translation>no se encontró ninguna sesión gráfica activa</translation>
+    </message>
+    <message>
+        <source>--all-sessions needs logind, which this system does not have</source>
+        <translation>--all-sessions necesita logind, que este sistema no tiene</translation>
+    </message>
+    <message>
+        <source>no waiting message of process %1</source>
+        <translation>no hay ningún mensaje en espera del proceso %1</translation>
     </message>
 </context>
 <context>
@@ -293,6 +355,14 @@ Abre la ventana para redactar un mensaje; los demás argumentos se pasan por alt
     <message>
         <source>&apos;%1&apos; is not a valid time</source>
         <translation>«%1» no es una hora válida</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date and time (YYYY-MM-DD HH:MM)</source>
+        <translation>«%1» no es una fecha y hora válidas (AAAA-MM-DD HH:MM)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid number of minutes (0 to %2)</source>
+        <translation>«%1» no es un número de minutos válido (0 a %2)</translation>
     </message>
 </context>
 <context>
@@ -452,6 +522,10 @@ Incluir Tarvolet Lite con otros productos o distribuirlo comercialmente requiere
     <message>
         <source>Confirm</source>
         <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Due at %1</source>
+        <translation>Previsto a las %1</translation>
     </message>
 </context>
 <context>

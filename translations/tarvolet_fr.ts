@@ -158,53 +158,6 @@ quand sa boîte s’afficherait ; code de sortie comme /c</translation>
         <translation>l’option « %1 » demande une valeur</translation>
     </message>
     <message>
-        <source>Usage: message [/c&lt;config file&gt;]
-       message --text TEXT | --text-file FILE [--type TYPE] [--buttons WORDS]
-               [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]
-               [--question]
-       message --check FILE
-
-Without arguments, opens the window to compose a message.
-
-  /c&lt;config file&gt;    show the message saved in a .cfg file, without the window
-</source>
-        <translation>Usage : message [/c&lt;fichier de configuration&gt;]
-        message --text TEXT | --text-file FILE [--type TYPE] [--buttons WORDS]
-                [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]
-                [--question]
-        message --check FILE
-
-Sans argument, ouvre la fenêtre où composer un message.
-
-  /c&lt;fichier&gt;        afficher le message enregistré dans un fichier .cfg, sans
-                     la fenêtre
-</translation>
-    </message>
-    <message>
-        <source>With --text or --text-file, the word of the button that closes the box (YES, NO,
-OK, CANCEL, ABORT, RETRY, IGNORE, ALL) is printed and the exit status is 0; a
-box closed without a button gives status 1, one closed by --timeout status 9.
-Status 2: the command line is not understood.
-
-Examples:
-  message --text &apos;Tea is ready&apos; --in 20 &amp;
-  if message --question --text &apos;Reboot now?&apos; --buttons &apos;YES NO&apos;; then ...
-  df -h | message --text-file - --title &apos;Disk space&apos; --timeout 300
-  message --check /srv/shared/msg.cfg
-</source>
-        <translation>Avec --text ou --text-file, le mot du bouton qui ferme la boîte (YES, NO, OK,
-CANCEL, ABORT, RETRY, IGNORE, ALL) est écrit et le code de sortie est 0 ; une
-boîte fermée sans bouton donne le code 1, une fermée par --timeout le code 9.
-Code 2 : la ligne de commande n’est pas comprise.
-
-Exemples :
-  message --text &apos;Le thé est prêt&apos; --in 20 &amp;
-  if message --question --text &apos;Redémarrer ?&apos; --buttons &apos;YES NO&apos;; then ...
-  df -h | message --text-file - --title &apos;Espace disque&apos; --timeout 300
-  message --check /srv/shared/msg.cfg
-</translation>
-    </message>
-    <message>
         <source>the text of %1 is longer than %2 characters</source>
         <translation>le texte de %1 dépasse %2 caractères</translation>
     </message>
@@ -239,6 +192,115 @@ Ouvre la fenêtre où composer un message ; les autres arguments sont ignorés.
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>a local date and time such as 2027-01-31 18:00</source>
+        <translation>une date et une heure locales comme 2027-01-31 18:00</translation>
+    </message>
+    <message>
+        <source>whole minutes from 0 to 10080</source>
+        <translation>des minutes entières de 0 à 10080</translation>
+    </message>
+    <message>
+        <source>a process id from --list, or all</source>
+        <translation>un numéro de processus donné par --list, ou all</translation>
+    </message>
+    <message>
+        <source>--all-sessions must be the first option</source>
+        <translation>--all-sessions doit être la première option</translation>
+    </message>
+    <message>
+        <source>show the box at most once for this user: a run of the same
+message after it shows nothing, exit status 0</source>
+        <translation>afficher la boîte au plus une fois pour cet utilisateur : un
+lancement ultérieur du même message n&apos;affiche rien, code de sortie 0</translation>
+    </message>
+    <message>
+        <source>show nothing after this local time, such as 2027-01-31 18:00</source>
+        <translation>ne rien afficher après cette heure locale, par exemple 2027-01-31 18:00</translation>
+    </message>
+    <message>
+        <source>show nothing when the box would appear more than MINS
+minutes (0 to 10080) after its moment (the machine
+slept, the clock jumped)</source>
+        <translation>ne rien afficher si la boîte apparaîtrait plus de MINS
+minutes (0 à 10080) après son heure (la machine était
+en veille, l&apos;horloge a sauté)</translation>
+    </message>
+    <message>
+        <source>list your messages that wait or show: process id, when
+due, kind, and the file or the text&apos;s first line</source>
+        <translation>lister vos messages en attente ou affichés : numéro de processus,
+échéance, type, et le fichier ou la première ligne du texte</translation>
+    </message>
+    <message>
+        <source>end the waiting message of process ID from --list, or all
+of them; a cancelled run ends with exit status 10</source>
+        <translation>terminer le message en attente du processus ID donné par --list,
+ou tous ; un lancement annulé se termine avec le code de sortie 10</translation>
+    </message>
+    <message>
+        <source>first, before a /c or direct form: show the box in every
+active graphical session as its user (root only); one
+line per session: user, session, display, outcome</source>
+        <translation>en premier, avant /c ou la forme directe : afficher la boîte dans chaque
+session graphique active, sous son utilisateur (root seulement) ; une
+ligne par session : utilisateur, session, affichage, résultat</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used with other options</source>
+        <translation>%1 ne peut pas être utilisé avec d&apos;autres options</translation>
+    </message>
+    <message>
+        <source>--all-sessions needs a direct form or /c&lt;config file&gt; after it</source>
+        <translation>--all-sessions doit être suivi de la forme directe ou de /c&lt;fichier de configuration&gt;</translation>
+    </message>
+    <message>
+        <source>Usage: message [/c&lt;config file&gt;]
+       message --text TEXT | --text-file FILE [--type TYPE] [--buttons WORDS]
+               [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]
+               [--question]
+       message --check FILE
+       message --list | --cancel ID|all
+       message --all-sessions /c&lt;config file&gt; | --text TEXT ...
+
+Without arguments, opens the window to compose a message.
+
+  /c&lt;config file&gt;    show the message saved in a .cfg file, without the window
+</source>
+        <translation>Usage : message [/c&lt;fichier de configuration&gt;]
+        message --text TEXT | --text-file FILE [--type TYPE] [--buttons WORDS]
+                [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]
+                [--question]
+        message --check FILE
+        message --list | --cancel ID|all
+        message --all-sessions /c&lt;config file&gt; | --text TEXT ...
+
+Sans argument, ouvre la fenêtre où composer un message.
+
+  /c&lt;fichier&gt;        afficher le message enregistré dans un fichier .cfg, sans
+                     la fenêtre
+</translation>
+    </message>
+    <message>
+        <source>--all-sessions must be run as root</source>
+        <translation>--all-sessions doit être lancé en tant que root</translation>
+    </message>
+    <message>
+        <source>logind does not answer: %1</source>
+        <translation>logind ne répond pas : %1</translation>
+    </message>
+    <message>
+        <source>no active graphical session was found</source>
+        <translation>aucune session graphique active n&apos;a été trouvée</translation>
+    </message>
+    <message>
+        <source>--all-sessions needs logind, which this system does not have</source>
+        <translation>--all-sessions a besoin de logind, absent de ce système</translation>
+    </message>
+    <message>
+        <source>no waiting message of process %1</source>
+        <translation>aucun message en attente pour le processus %1</translation>
     </message>
 </context>
 <context>
@@ -293,6 +355,14 @@ Ouvre la fenêtre où composer un message ; les autres arguments sont ignorés.
     <message>
         <source>&apos;%1&apos; is not a valid time</source>
         <translation>« %1 » n’est pas une heure valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date and time (YYYY-MM-DD HH:MM)</source>
+        <translation>« %1 » n&apos;est pas une date et une heure valides (AAAA-MM-JJ HH:MM)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid number of minutes (0 to %2)</source>
+        <translation>« %1 » n&apos;est pas un nombre de minutes valide (0 à %2)</translation>
     </message>
 </context>
 <context>
@@ -452,6 +522,10 @@ Joindre Tarvolet Lite à d’autres produits ou le distribuer commercialement ex
     <message>
         <source>Confirm</source>
         <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Due at %1</source>
+        <translation>Prévu à %1</translation>
     </message>
 </context>
 <context>

@@ -157,52 +157,6 @@ its box would show; exit status as /c would end</source>
         <translation>オプション「%1」には値が必要です</translation>
     </message>
     <message>
-        <source>Usage: message [/c&lt;config file&gt;]
-       message --text TEXT | --text-file FILE [--type TYPE] [--buttons WORDS]
-               [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]
-               [--question]
-       message --check FILE
-
-Without arguments, opens the window to compose a message.
-
-  /c&lt;config file&gt;    show the message saved in a .cfg file, without the window
-</source>
-        <translation>使い方: message [/c&lt;設定ファイル&gt;]
-        message --text TEXT | --text-file FILE [--type TYPE] [--buttons WORDS]
-                [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]
-                [--question]
-        message --check FILE
-
-引数なしでは、メッセージを作成するウィンドウを開きます。
-
-  /c&lt;設定ファイル&gt;   .cfg ファイルに保存したメッセージをウィンドウなしで表示
-</translation>
-    </message>
-    <message>
-        <source>With --text or --text-file, the word of the button that closes the box (YES, NO,
-OK, CANCEL, ABORT, RETRY, IGNORE, ALL) is printed and the exit status is 0; a
-box closed without a button gives status 1, one closed by --timeout status 9.
-Status 2: the command line is not understood.
-
-Examples:
-  message --text &apos;Tea is ready&apos; --in 20 &amp;
-  if message --question --text &apos;Reboot now?&apos; --buttons &apos;YES NO&apos;; then ...
-  df -h | message --text-file - --title &apos;Disk space&apos; --timeout 300
-  message --check /srv/shared/msg.cfg
-</source>
-        <translation>--text か --text-file では、ボックスを閉じたボタンの語 (YES、NO、OK、CANCEL、
-ABORT、RETRY、IGNORE、ALL) を出力し、終了ステータスは 0 です。ボタンを使わずに
-閉じたボックスはステータス 1、--timeout で閉じたものは 9 です。
-ステータス 2: コマンド ラインを解釈できません。
-
-例:
-  message --text &apos;お茶が入りました&apos; --in 20 &amp;
-  if message --question --text &apos;今すぐ再起動しますか?&apos; --buttons &apos;YES NO&apos;; then ...
-  df -h | message --text-file - --title &apos;ディスク容量&apos; --timeout 300
-  message --check /srv/shared/msg.cfg
-</translation>
-    </message>
-    <message>
         <source>the text of %1 is longer than %2 characters</source>
         <translation>%1 の文面が %2 文字を超えています</translation>
     </message>
@@ -237,6 +191,113 @@ Opens the window to compose a message; other arguments are ignored.
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <translation>不明なオプション「%1」</translation>
+    </message>
+    <message>
+        <source>a local date and time such as 2027-01-31 18:00</source>
+        <translation>2027-01-31 18:00 のような現地の日付と時刻</translation>
+    </message>
+    <message>
+        <source>whole minutes from 0 to 10080</source>
+        <translation>0 から 10080 までの整数の分</translation>
+    </message>
+    <message>
+        <source>a process id from --list, or all</source>
+        <translation>--list が示すプロセス ID、または all</translation>
+    </message>
+    <message>
+        <source>--all-sessions must be the first option</source>
+        <translation>--all-sessions は最初のオプションでなければなりません</translation>
+    </message>
+    <message>
+        <source>show the box at most once for this user: a run of the same
+message after it shows nothing, exit status 0</source>
+        <translation>このユーザーにボックスを一度だけ表示する: 同じメッセージを
+再び実行しても何も表示せず、終了ステータス 0</translation>
+    </message>
+    <message>
+        <source>show nothing after this local time, such as 2027-01-31 18:00</source>
+        <translation>この現地時刻 (例 2027-01-31 18:00) を過ぎたら何も表示しない</translation>
+    </message>
+    <message>
+        <source>show nothing when the box would appear more than MINS
+minutes (0 to 10080) after its moment (the machine
+slept, the clock jumped)</source>
+        <translation>ボックスが予定の時刻より MINS 分 (0 から 10080) を超えて
+遅れて表示される場合 (スリープ、時計の変更) は何も表示しない</translation>
+    </message>
+    <message>
+        <source>list your messages that wait or show: process id, when
+due, kind, and the file or the text&apos;s first line</source>
+        <translation>待機中または表示中のメッセージを一覧表示: プロセス ID、予定時刻、
+種類、ファイルまたは本文の最初の行</translation>
+    </message>
+    <message>
+        <source>end the waiting message of process ID from --list, or all
+of them; a cancelled run ends with exit status 10</source>
+        <translation>--list が示すプロセス ID の待機中のメッセージ、またはすべてを終了する;
+取り消された実行は終了ステータス 10 で終わる</translation>
+    </message>
+    <message>
+        <source>first, before a /c or direct form: show the box in every
+active graphical session as its user (root only); one
+line per session: user, session, display, outcome</source>
+        <translation>最初に、/c または直接指定の前に: 有効なすべてのグラフィカル
+セッションでそのユーザーとしてボックスを表示 (root のみ);
+セッションごとに 1 行: ユーザー、セッション、ディスプレイ、結果</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used with other options</source>
+        <translation>%1 は他のオプションと一緒に使用できません</translation>
+    </message>
+    <message>
+        <source>--all-sessions needs a direct form or /c&lt;config file&gt; after it</source>
+        <translation>--all-sessions の後には直接指定または /c&lt;設定ファイル&gt; が必要です</translation>
+    </message>
+    <message>
+        <source>Usage: message [/c&lt;config file&gt;]
+       message --text TEXT | --text-file FILE [--type TYPE] [--buttons WORDS]
+               [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]
+               [--question]
+       message --check FILE
+       message --list | --cancel ID|all
+       message --all-sessions /c&lt;config file&gt; | --text TEXT ...
+
+Without arguments, opens the window to compose a message.
+
+  /c&lt;config file&gt;    show the message saved in a .cfg file, without the window
+</source>
+        <translation>使い方: message [/c&lt;設定ファイル&gt;]
+        message --text TEXT | --text-file FILE [--type TYPE] [--buttons WORDS]
+                [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]
+                [--question]
+        message --check FILE
+        message --list | --cancel ID|all
+        message --all-sessions /c&lt;設定ファイル&gt; | --text TEXT ...
+
+引数なしでは、メッセージを作成するウィンドウを開きます。
+
+  /c&lt;設定ファイル&gt;   .cfg ファイルに保存したメッセージをウィンドウなしで表示
+</translation>
+    </message>
+    <message>
+        <source>--all-sessions must be run as root</source>
+        <translation>--all-sessions は root として実行する必要があります</translation>
+    </message>
+    <message>
+        <source>logind does not answer: %1</source>
+        <translation>logind が応答しません: %1</translation>
+    </message>
+    <message>
+        <source>no active graphical session was found</source>
+        <translation>有効なグラフィカルセッションが見つかりません</translation>
+    </message>
+    <message>
+        <source>--all-sessions needs logind, which this system does not have</source>
+        <translation>--all-sessions には logind が必要ですが、このシステムにはありません</translation>
+    </message>
+    <message>
+        <source>no waiting message of process %1</source>
+        <translation>プロセス %1 の待機中のメッセージはありません</translation>
     </message>
 </context>
 <context>
@@ -291,6 +352,14 @@ Opens the window to compose a message; other arguments are ignored.
     <message>
         <source>&apos;%1&apos; is not a valid time</source>
         <translation>「%1」は有効な時刻ではありません</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date and time (YYYY-MM-DD HH:MM)</source>
+        <translation>「%1」は有効な日付と時刻ではありません (YYYY-MM-DD HH:MM)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid number of minutes (0 to %2)</source>
+        <translation>「%1」は有効な分数ではありません (0 から %2)</translation>
     </message>
 </context>
 <context>
@@ -450,6 +519,10 @@ Tarvolet Lite をほかの製品に同梱したり、商用に配布したりす
     <message>
         <source>Confirm</source>
         <translation>確認</translation>
+    </message>
+    <message>
+        <source>Due at %1</source>
+        <translation>予定時刻 %1</translation>
     </message>
 </context>
 <context>
