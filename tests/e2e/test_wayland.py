@@ -74,9 +74,9 @@ class Client:
     """A program on the compositor, with libwayland's log of its requests."""
 
     # The window's title, then its first buffer on a surface: mapped.
-    TITLE = re.compile(r'(xdg_toplevel@\d+)\.set_title\("(.*)"\)')
-    MINIMISE = re.compile(r"xdg_toplevel@\d+\.set_minimized\(")
-    ATTACH = re.compile(r"wl_surface@\d+\.attach\(wl_buffer@\d+")
+    TITLE = re.compile(r'(xdg_toplevel[@#]\d+)\.set_title\("(.*)"\)')
+    MINIMISE = re.compile(r"xdg_toplevel[@#]\d+\.set_minimized\(")
+    ATTACH = re.compile(r"wl_surface[@#]\d+\.attach\(wl_buffer[@#]\d+")
 
     def __init__(self, weston, args):
         env = weston.env()

@@ -38,6 +38,7 @@ class XSession:
         self.display = None
         self._server = None
         self._wm = None
+        self._bus = None
         self._home = None
 
     def __enter__(self):
@@ -73,7 +74,7 @@ class XSession:
                 try:
                     lines = _Lines(spy.stdout)
                     first = self._spy_listens(spy, lines)
-                    self._wm = subprocess.Popen(WINDOW_MANAGERS[self.wm], env=self.env(),
+                    self._wm = subprocess.Popen(WINDOW_MANAGERS[self.wm], env=self._wm_env(),
                                                 stdout=log, stderr=subprocess.STDOUT)
                     if self._announced(first, lines):
                         return
@@ -88,6 +89,19 @@ class XSession:
             reports.append(f"attempt {attempt}, exit status {self._wm.returncode}: {output}")
         raise AssertionError(f"{self.wm} did not start within "
                              f"{WM_START_SECONDS} s, twice:\n" + "\n".join(reports))
+
+    def _wm_env(self):
+        """xfwm4 of Debian 13 refuses to start without its settings daemon,
+        which it reaches over a session bus: it gets a bus of its own, which
+        ends with the session and takes the daemon with it."""
+        if self.wm != "xfwm4":
+            return self.env()
+        if self._bus is None:
+            self._bus = subprocess.Popen(
+                ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                stdout=subprocess.PIPE, text=True)
+            self._bus_address = self._bus.stdout.readline().strip()
+        return self.env(DBUS_SESSION_BUS_ADDRESS=self._bus_address)
 
     def _spy_listens(self, spy, lines):
         """Waits until the spy reports a change of our own, which shows that
@@ -112,15 +126,15 @@ class XSession:
         return True
 
     def __exit__(self, *exc):
-        for process in (self._wm, self._server):
+        for process in (self._wm, self._bus, self._server):
             if process and process.poll() is None:
                 process.terminate()
                 process.wait(10)
         shutil.rmtree(self._home, ignore_errors=True)
 
     def env(self, **extra):
-        # No session bus: xfwm4 would start its settings daemon on it, which
-        # outlives the session. The programs speak English, whatever language
+        # No session bus of the caller's: xfwm4 would start its settings
+        # daemon on it, which outlives the session. The programs speak English, whatever language
         # the tests were started in, unless a test asks for another.
         env = {k: v for k, v in os.environ.items()
                if not k.startswith("QT_QPA") and k not in ("DBUS_SESSION_BUS_ADDRESS", "LANGUAGE")}
