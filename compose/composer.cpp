@@ -254,8 +254,18 @@ template <typename Window> void Composer<Window>::btnOKClick()
     CollectSettings();
     this->hide();
     TimedOut =
-        core::showWhenDue(m_services.clock, m_services.display, settings(), DelayTarget()).timedOut;
+        core::showWhenDue(m_services.clock, m_services.display, settings(), DelayTarget(),
+                          [this](const Message &message, const QDateTime &due,
+                                 const QDateTime &now) { return ShownLate(message, due, now); })
+            .timedOut;
     btnCancelClick();
+}
+
+template <typename Window>
+Message Composer<Window>::ShownLate(const Message &message, const QDateTime &,
+                                    const QDateTime &) const
+{
+    return message;
 }
 
 template <typename Window> std::function<QDateTime()> Composer<Window>::DelayTarget() const

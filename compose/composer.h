@@ -126,6 +126,10 @@ protected:
     // When the OK path shows the box, as the controls now say; empty: at
     // once.
     std::function<QDateTime()> DelayTarget() const;
+    // What the OK path's box shows, given when it was due and when it
+    // comes; this edition shows the message as it is.
+    virtual Message ShownLate(const Message &message, const QDateTime &due,
+                              const QDateTime &now) const;
 
     Services m_services;
     // The composing controls as the shared rules take them.

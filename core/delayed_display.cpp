@@ -62,14 +62,18 @@ void waitUntil(Clock &clock, const std::function<QDateTime()> &target)
 }
 
 Answer showWhenDue(Clock &clock, MessageDisplay &display, const Message &message,
-                   const std::function<QDateTime()> &target)
+                   const std::function<QDateTime()> &target, const AtShowing &atShowing)
 {
+    const QDateTime start = clock.now();
     if (target)
         waitUntil(clock, [&target] { return target().addMSecs(-kPrepareAheadMilliseconds); });
     display.prepare(message);
     if (target)
         waitUntil(clock, target);
-    return display.showUnasked(message);
+    if (!atShowing)
+        return display.showUnasked(message);
+    const QDateTime due = target ? std::max(target(), start) : start;
+    return display.showUnasked(atShowing(message, due, clock.now()));
 }
 
 } // namespace core

@@ -36,10 +36,17 @@ QDateTime clockTimeOn(QDate day, QTime time);
 // (the clock was set) is followed by another to the target as it now stands.
 void waitUntil(Clock &clock, const std::function<QDateTime()> &target);
 
+// What the box shows when it comes: the message, given the moment it was
+// due (not before the wait began) and the moment it shows, which lie apart
+// when the machine slept through the wait.
+using AtShowing =
+    std::function<Message(const Message &message, const QDateTime &due, const QDateTime &now)>;
+
 // The end of the OK path: waits for `target` (empty: show at once), building
 // the box shortly before it, then shows the box (as one the user did not
-// ask for at that moment) and returns when it has closed, saying how.
+// ask for at that moment), as `atShowing` has it where given, and returns
+// when it has closed, saying how.
 Answer showWhenDue(Clock &clock, MessageDisplay &display, const Message &message,
-                   const std::function<QDateTime()> &target);
+                   const std::function<QDateTime()> &target, const AtShowing &atShowing = {});
 
 } // namespace core

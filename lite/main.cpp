@@ -10,6 +10,7 @@
 #include "form_art.h"
 #include "integer_text.h"
 #include "listed_run.h"
+#include "run_rules.h"
 #include "time_text.h"
 #include "version.h"
 
@@ -248,6 +249,18 @@ Message TfrmMain::settings() const
     message.caption = MessageTitle;
     message.timeout = MessageTimeout;
     return message;
+}
+
+// A box that comes more than a minute after its moment (the machine slept)
+// says when it was due, as a launched one does.
+Message TfrmMain::ShownLate(const Message &message, const QDateTime &due,
+                            const QDateTime &now) const
+{
+    if (!isLate(due, now))
+        return message;
+    Message shown = message;
+    shown.text = withDueLine(message.text, due, config::timeFormat());
+    return shown;
 }
 
 QString TfrmMain::memoText() const

@@ -75,6 +75,8 @@ private:
     QString MessageFieldText() const override;
     ButtonSet ButtonsToShow() const override;
     Message settings() const override;
+    Message ShownLate(const Message &message, const QDateTime &due,
+                      const QDateTime &now) const override;
 
     static bool IsDigitKey(QChar key);
     bool txtMinutesKeyPress(QKeyEvent *event);

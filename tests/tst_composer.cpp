@@ -70,6 +70,7 @@ private Q_SLOTS:
     void okWithoutDelay();
     void okWaitsForItsMoment_data();
     void okWaitsForItsMoment();
+    void lateBoxSaysWhenItWasDue();
     void pickerStartsOnAWholeSecond();
     void tabThroughDisplayButtons_data();
     void tabThroughDisplayButtons();
@@ -344,6 +345,21 @@ void TestComposer::okWaitsForItsMoment()
     f->find<QPushButton>("btnOK")->click();
     QTEST(shownAt, "shownAt");
     QVERIFY(!f->form->isVisible());
+}
+
+// The machine sleeps through the wait and wakes two hours later: the lite
+// box says when it was due, as a launched one does.
+void TestComposer::lateBoxSaysWhenItWasDue()
+{
+    QFETCH_GLOBAL(Edition, edition);
+    const QDate day(2026, 12, 15);
+    f->clock.set(QDateTime(day, QTime(10, 50)));
+    f->clock.duringSleep = [day](FakeClock &clock) { clock.set(QDateTime(day, QTime(12, 50))); };
+    f->find<QSlider>("TrackBar1")->setValue(5);
+    f->find<QPushButton>("btnOK")->click();
+    QCOMPARE(f->display.shown.size(), 1);
+    QCOMPARE(f->display.shown.constFirst().text.endsWith(u"Due at 10:55:00"_s),
+             edition == Edition::Lite);
 }
 
 // The box of a clock time comes at the second the picker shows, not up to a

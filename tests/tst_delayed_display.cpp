@@ -36,6 +36,8 @@ private Q_SLOTS:
     void clockSetAcrossMidnight();
     void targetReadAnewOnEachCheck();
     void boxPreparedShortlyBeforeItsMoment();
+    void boxToldWhenItWasDue_data();
+    void boxToldWhenItWasDue();
     void minutesKeepTheirLengthWhenTheZoneChanges();
     void clockTimeOn_data();
     void clockTimeOn();
@@ -151,6 +153,45 @@ void TestDelayedDisplay::boxPreparedShortlyBeforeItsMoment()
     core::showWhenDue(clock, display, message, nullptr);
     QCOMPARE(display.shown.size(), 2);
     QCOMPARE(shownAt, at(10, 1));
+}
+
+// The box learns the moment it was due and the moment it comes: apart when
+// the machine slept through the wait, and a target already past when the
+// wait began is due at the start, not late.
+void TestDelayedDisplay::boxToldWhenItWasDue_data()
+{
+    QTest::addColumn<QDateTime>("target");
+    QTest::addColumn<QDateTime>("wokeAt");
+    QTest::addColumn<QDateTime>("due");
+    QTest::addColumn<QDateTime>("shown");
+    QTest::newRow("on time") << at(10, 5) << QDateTime() << at(10, 5) << at(10, 5);
+    QTest::newRow("slept past it") << at(10, 5) << at(12, 30) << at(10, 5) << at(12, 30);
+    QTest::newRow("past at the start") << at(9, 0) << QDateTime() << at(10, 0) << at(10, 0);
+}
+
+void TestDelayedDisplay::boxToldWhenItWasDue()
+{
+    QFETCH(QDateTime, target);
+    QFETCH(QDateTime, wokeAt);
+    FakeClock clock(at(10, 0));
+    if (wokeAt.isValid())
+        clock.duringSleep = [&wokeAt](FakeClock &c) { c.set(wokeAt); };
+    RecordingDisplay display;
+    QDateTime toldDue;
+    QDateTime toldNow;
+    const Message message{u"Hello"_s, DialogType::Warning, 0, {}};
+    const Message late{u"Hello, late"_s, DialogType::Warning, 0, {}};
+
+    core::showWhenDue(
+        clock, display, message, [&target] { return target; },
+        [&](const Message &, const QDateTime &due, const QDateTime &now) {
+            toldDue = due;
+            toldNow = now;
+            return late;
+        });
+    QTEST(toldDue, "due");
+    QTEST(toldNow, "shown");
+    QCOMPARE(display.shown, QList<Message>{late});
 }
 
 // The zone changes twenty seconds into a two-minute delay, to one an hour
