@@ -74,7 +74,7 @@ QByteArray onceKey(const QString &file, const Message &message)
 QString OnceRecords::defaultFolder()
 {
     QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    // The base directory specification: a relative path is to be ignored.
+    // XDG base directories must be absolute; a relative one counts as unset.
     if (state.isEmpty() || QDir::isRelativePath(state))
         state = QDir::homePath() + u"/.local/state"_s;
     return state + u"/tarvolet/once"_s;

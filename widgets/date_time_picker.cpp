@@ -27,7 +27,7 @@ QString pickerFormat()
 
 DateTimePicker::DateTimePicker(QWidget *parent) : QDateTimeEdit(parent)
 {
-    // Qt 6.7 replaced the time spec by a time zone.
+    // The picker counts in UTC; Qt 6.7 takes that as a time zone.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
     setTimeZone(QTimeZone::utc());
 #else
