@@ -30,29 +30,40 @@ WINDOW_MANAGERS = {
 class XSession:
     """wm: run openbox (True, the window manager of LXQt and LXDE), another
     of WINDOW_MANAGERS by name, or none at all (False), as on a bare X server
-    or a kiosk, where nothing hands the focus around."""
+    or a kiosk, where nothing hands the focus around.
 
-    def __init__(self, width=1280, height=1024, wm=True):
+    monitors: how many monitors side by side split the screen, as
+    `xrandr --setmonitor` splits one X screen over two monitors. Xvfb does not
+    take such a split, so a session of more than one runs Xephyr, which does,
+    inside Xvfb; `self.monitors` holds each one's x, y, width and height."""
+
+    def __init__(self, width=1280, height=1024, wm=True, monitors=1):
         self.size = f"{width}x{height}x24"
         self.wm = "openbox" if wm is True else wm
+        self.monitors = _side_by_side(width, height, monitors)
         self.display = None
         self._server = None
+        self._nested = None
         self._wm = None
         self._bus = None
         self._home = None
 
     def __enter__(self):
-        read_fd, write_fd = os.pipe()
-        self._server = subprocess.Popen(
-            # -noreset: the server would otherwise reset whenever its last
-            # client leaves, and refuse the next one for a moment.
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", self.size, "-nolisten", "tcp",
-             "-noreset"],
-            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        with os.fdopen(read_fd) as pipe:
-            self.display = ":" + pipe.readline().strip()
+        # -noreset: the server would otherwise reset whenever its last
+        # client leaves, and refuse the next one for a moment.
+        self._server, self.display = _start_server(
+            ["Xvfb", "-screen", "0", self.size, "-nolisten", "tcp", "-noreset"])
         self._home = tempfile.mkdtemp(prefix="tarvolet-e2e-")
+        if len(self.monitors) > 1:
+            self._nested, self.display = _start_server(
+                ["Xephyr", "-screen", self.size.rsplit("x", 1)[0], "-nolisten", "tcp",
+                 "-noreset"], DISPLAY=self.display)
+            self._split_screen()
+        # The server switches to the keymap of the XTEST keyboard at the first
+        # synthetic key and tells every client so; a window manager then grabs
+        # its keys afresh, and a key that comes meanwhile (the first Alt+Tab)
+        # is lost. One key before the window manager starts settles the map.
+        self.run("xdotool", "key", "shift")
         if self.wm:
             try:
                 self._start_wm()
@@ -90,6 +101,31 @@ class XSession:
         raise AssertionError(f"{self.wm} did not start within "
                              f"{WM_START_SECONDS} s, twice:\n" + "\n".join(reports))
 
+    def _split_screen(self):
+        """Names a monitor for each part of the screen; the first takes the
+        screen's output, the others have none, as on a projector's split."""
+        millimetres = lambda pixels: round(pixels * 25.4 / 96)
+        for number, (left, top, width, height) in enumerate(self.monitors):
+            self.run("xrandr", "--setmonitor", f"monitor-{number + 1}",
+                     f"{width}/{millimetres(width)}x{height}/{millimetres(height)}+{left}+{top}",
+                     "default" if number == 0 else "none")
+        listed = self.run("xrandr", "--listmonitors")
+        if not listed.startswith(f"Monitors: {len(self.monitors)}"):
+            raise AssertionError(f"the screen did not split: {listed}")
+
+    def monitor_at(self, x, y):
+        """The number of the monitor that holds a point, or None."""
+        for number, (left, top, width, height) in enumerate(self.monitors):
+            if left <= x < left + width and top <= y < top + height:
+                return number
+        return None
+
+    def move_pointer(self, monitor):
+        """Puts the pointer in the middle of a monitor, as a person looking at
+        it would."""
+        left, top, width, height = self.monitors[monitor]
+        self.run("xdotool", "mousemove", str(left + width // 2), str(top + height // 3))
+
     def _wm_env(self):
         """xfwm4 of Debian 13 refuses to start without its settings daemon,
         which it reaches over a session bus: it gets a bus of its own, which
@@ -126,7 +162,7 @@ class XSession:
         return True
 
     def __exit__(self, *exc):
-        for process in (self._wm, self._bus, self._server):
+        for process in (self._wm, self._bus, self._nested, self._server):
             if process and process.poll() is None:
                 process.terminate()
                 process.wait(10)
@@ -256,6 +292,28 @@ class XSession:
 
     def screenshot(self, path):
         self.run("import", "-window", "root", path)
+
+
+def _side_by_side(width, height, count):
+    """x, y, width and height of `count` monitors that share a screen."""
+    part = width // count
+    return [(number * part, 0, part, height) for number in range(count)]
+
+
+def _start_server(command, **env):
+    """Starts an X server and waits until it takes clients; returns the
+    process and its display."""
+    read_fd, write_fd = os.pipe()
+    server = subprocess.Popen(command[:1] + ["-displayfd", str(write_fd)] + command[1:],
+                              pass_fds=(write_fd,), env={**os.environ, **env},
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    with os.fdopen(read_fd) as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        server.wait()
+        raise AssertionError(f"{command[0]} did not start (exit status {server.returncode})")
+    return server, ":" + number
 
 
 class _Lines:
