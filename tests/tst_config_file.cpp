@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "exit_codes.h"
+#include "file_bytes.h"
 #include "file_size_limit.h"
 #include "lite_fixture.h"
 #include "no_window_left.h"
@@ -32,12 +33,6 @@ const char *const kTypeButtons[] = {"rbtnError", "rbtnWarning", "rbtnInformation
                                     "rbtnConfirmation"};
 const char *const kButtonChoices[] = {"rbtnNoButtons", "rbtnDisplayButtons", "rbtnShowAll"};
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Each save replaces the file synced to the disk; in a folder in memory the
 // hundreds of saves below take no time.
 QString scratchTemplate()
@@ -45,12 +40,6 @@ QString scratchTemplate()
     const QString memory = QStringLiteral("/dev/shm");
     const QString base = QFileInfo(memory).isWritable() ? memory : QDir::tempPath();
     return base + QStringLiteral("/tst_config_file-XXXXXX");
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace

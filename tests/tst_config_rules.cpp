@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "config_file.h"
+#include "file_bytes.h"
 #include "time_text.h"
 
 #include <QFile>
@@ -28,18 +29,6 @@ TimeFormat dotted()
     TimeFormat format;
     format.separator = u"."_s;
     return format;
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 config::ButtonsValue display(ButtonSet buttons)

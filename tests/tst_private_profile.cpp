@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "error.h"
+#include "file_bytes.h"
 #include "private_profile.h"
 #include "profile_text.h"
 
@@ -25,19 +26,6 @@ std::optional<QString> valueOf(const QByteArray &content, QStringView section, Q
 QByteArray utf16(const QString &text, QStringConverter::Encoding encoding)
 {
     return QStringEncoder(encoding, QStringEncoder::Flag::WriteBom)(text);
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // A file as people keep them: a comment before the first section, other
@@ -217,7 +205,7 @@ void TestPrivateProfile::utf16File()
 void TestPrivateProfile::readFromFile()
 {
     const QString path = m_dir.filePath(u"read.cfg"_s);
-    writeBytes(path, kMixedFile);
+    QVERIFY(writeBytes(path, kMixedFile));
     const text::ProfileSnapshot profile = PrivateProfile(path).read();
     QCOMPARE(profile.readString(u"Message1", u"Text", u"d"_s), u"old"_s);
     QCOMPARE(profile.readString(u"Other", u"Text", u"d"_s), u"keep me"_s);
@@ -255,7 +243,7 @@ void TestPrivateProfile::readInteger()
 {
     QFETCH(QByteArray, line);
     const QString path = m_dir.filePath(u"integer.cfg"_s);
-    writeBytes(path, "[Message1]\r\n" + line + "\r\n");
+    QVERIFY(writeBytes(path, "[Message1]\r\n" + line + "\r\n"));
     QTEST(PrivateProfile(path).read().readInteger(u"Message1", u"Type", 99), "value");
 }
 
@@ -366,7 +354,7 @@ void TestPrivateProfile::writeCreatesFile()
 void TestPrivateProfile::writeKeepsOtherLinesOfFile()
 {
     const QString path = m_dir.filePath(u"mixed.cfg"_s);
-    writeBytes(path, kMixedFile);
+    QVERIFY(writeBytes(path, kMixedFile));
     PrivateProfile(path).writeValues(u"Message1",
                                      {{u"Text"_s, u"new"_s}, {u"Delay"_s, u"FALSE"_s}});
     QCOMPARE(fileBytes(path),
@@ -411,13 +399,13 @@ void TestPrivateProfile::unwritable_data()
     QDir().mkpath(folder);
     QTest::newRow("a folder") << folder << false;
     const QString file = m_dir.filePath(u"plain.cfg"_s);
-    writeBytes(file, "[A]\r\n");
+    QVERIFY(writeBytes(file, "[A]\r\n"));
     QTest::newRow("under a file") << file + u"/msg.cfg"_s << false;
     if (QFile::exists(u"/proc/version"_s))
         QTest::newRow("read-only file system") << u"/proc/version"_s << false;
     if (geteuid() != 0) {
         const QString readOnly = m_dir.filePath(u"readonly.cfg"_s);
-        writeBytes(readOnly, kMixedFile);
+        QVERIFY(writeBytes(readOnly, kMixedFile));
         QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadUser);
         QTest::newRow("read-only file") << readOnly << true;
     }
