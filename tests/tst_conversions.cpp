@@ -290,6 +290,7 @@ void TestConversions::clockTimeShape_data()
     QTest::newRow("dotted, hour out of range") << u"en_US"_s << u"25.00.00"_s << true;
     QTest::newRow("dotted with marker") << u"de_DE"_s << u"2.30 PM"_s << true;
     QTest::newRow("dotted, no-break space") << u"en_US"_s << u"2\u00a0.59.00"_s << true;
+    QTest::newRow("dotted, hour with leading zeros") << u"en_US"_s << u"023.59.00"_s << true;
 }
 
 // A value of neither shape is a number of minutes, and fails as one.

@@ -330,12 +330,13 @@ bool hasClockTimeShape(QStringView text, const TimeFormat &format)
 {
     if (text.contains(u':') || (!format.separator.isEmpty() && text.contains(format.separator)))
         return true;
-    // Hours, minutes and perhaps seconds with "." between them, and the
-    // morning or afternoon text, if any, around them.
+    // Hours (with any leading zeros, which parseTime reads too), minutes and
+    // perhaps seconds with "." between them, and the morning or afternoon
+    // text, if any, around them.
     // Unicode classes, so that every blank the reader skips (a no-break
     // space among them) counts here as well.
     static const QRegularExpression dotted(
-        QStringLiteral("^\\D*\\d{1,2}\\s*\\.\\s*\\d\\d(\\s*\\.\\s*\\d\\d)?\\D*$"),
+        QStringLiteral("^\\D*0*\\d{1,2}\\s*\\.\\s*\\d\\d(\\s*\\.\\s*\\d\\d)?\\D*$"),
         QRegularExpression::UseUnicodePropertiesOption);
     // A copy, since Qt 6.4 matches a view only through the overload that
     // later releases deprecate.
