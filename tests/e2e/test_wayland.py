@@ -73,8 +73,11 @@ class Weston:
 class Client:
     """A program on the compositor, with libwayland's log of its requests."""
 
-    # The window's title, then its first buffer on a surface: mapped.
-    TITLE = re.compile(r'(xdg_toplevel[@#]\d+)\.set_title\("(.*)"\)')
+    # A toplevel made, the window's title on it, then its first buffer on a
+    # surface: mapped. libwayland gives the number of a toplevel that has
+    # gone to the next one, so each toplevel is told apart by when it came.
+    TOPLEVEL = re.compile(r"get_toplevel\(new id xdg_toplevel[@#]\d+\)")
+    TITLE = re.compile(r'xdg_toplevel[@#]\d+\.set_title\("(.*)"\)')
     MINIMISE = re.compile(r"xdg_toplevel[@#]\d+\.set_minimized\(")
     ATTACH = re.compile(r"wl_surface[@#]\d+\.attach\(wl_buffer[@#]\d+")
 
@@ -92,11 +95,14 @@ class Client:
         threading.Thread(target=self._read, daemon=True).start()
 
     def _read(self):
-        title = toplevel = None
+        title = None
+        toplevel = 0
         for line in self.process.stderr:
             with self._lock:
-                if found := self.TITLE.search(line):
-                    toplevel, title = found[1], found[2]
+                if self.TOPLEVEL.search(line):
+                    toplevel += 1
+                elif found := self.TITLE.search(line):
+                    title = found[1]
                     self.titles.append(title)
                 elif self.MINIMISE.search(line):
                     self.minimised += 1
