@@ -11,6 +11,7 @@ import socket
 import struct
 import subprocess
 import tempfile
+import time
 
 from xsession import XSession, check, wait_exit
 
@@ -44,6 +45,7 @@ def stands_down(x, args, env, what):
     out, err = process.communicate()
     check((code, out, err) == (0, "", ""), f"{what}: {(code, out, err)}")
     no_window(x, what)
+    return process
 
 
 def once(x, folder, env):
@@ -166,12 +168,15 @@ def list_and_cancel(x, folder, env):
 
 class JournalStandIn:
     """The journal's socket, where libsystemd sends its entries, when the
-    machine has no journal of its own."""
+    machine has no journal of its own. Tests that run beside this one send
+    theirs here too: each entry is taken from the process it is awaited from,
+    as the kernel names the sender."""
 
     def __init__(self):
         self.made_folder = not os.path.isdir(os.path.dirname(JOURNAL_SOCKET))
         os.makedirs(os.path.dirname(JOURNAL_SOCKET), exist_ok=True)
         self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_DGRAM)
+        self.sock.setsockopt(socket.SOL_SOCKET, socket.SO_PASSCRED, 1)
         self.sock.bind(JOURNAL_SOCKET)
         os.chmod(JOURNAL_SOCKET, 0o666)
 
@@ -181,9 +186,18 @@ class JournalStandIn:
         if self.made_folder:
             os.rmdir(os.path.dirname(JOURNAL_SOCKET))
 
-    def next_entry(self, timeout=15):
-        self.sock.settimeout(timeout)
-        data = self.sock.recv(1 << 20)
+    def next_entry(self, process, timeout=15):
+        deadline = time.monotonic() + timeout
+        while True:
+            self.sock.settimeout(max(deadline - time.monotonic(), 0.001))
+            data, ancillary, _, _ = self.sock.recvmsg(1 << 20, socket.CMSG_SPACE(12))
+            senders = [struct.unpack("3i", value[:12])[0] for level, kind, value in ancillary
+                       if (level, kind) == (socket.SOL_SOCKET, socket.SCM_CREDENTIALS)]
+            if senders == [process.pid]:
+                return self._fields(data)
+
+    @staticmethod
+    def _fields(data):
         fields, rest = {}, data
         while rest:
             line, _, rest = rest.partition(b"\n")
@@ -208,15 +222,15 @@ def journal(x, folder, env):
     try:
         path = os.path.join(folder, "journal.cfg")
         write_cfg(path, "Once=TRUE\r\n")
-        shown_and_answered(x, [MESSAGE, "/c" + path], env)
-        entry = stand_in.next_entry()
+        process = shown_and_answered(x, [MESSAGE, "/c" + path], env)
+        entry = stand_in.next_entry(process)
         expected = {"MESSAGE_ID": "d3ff193f77dd4e438736c3ab221c334a", "TARVOLET_OUTCOME": "OK",
                     "TARVOLET_FILE": path, "TARVOLET_TEXT": "Welcome",
                     "SYSLOG_IDENTIFIER": "message"}
         check(all(entry.get(k) == v for k, v in expected.items()), f"a shown box: {entry}")
         check("TARVOLET_DUE" in entry and "TARVOLET_SHOWN" in entry, f"moments: {entry}")
-        stands_down(x, [MESSAGE, "/c" + path], env, "journal: a second Once run")
-        entry = stand_in.next_entry()
+        process = stands_down(x, [MESSAGE, "/c" + path], env, "journal: a second Once run")
+        entry = stand_in.next_entry(process)
         check((entry.get("TARVOLET_OUTCOME"), "TARVOLET_SHOWN" in entry) == ("once", False),
               f"a stand-down: {entry}")
 
@@ -225,7 +239,7 @@ def journal(x, folder, env):
         box = x.wait_unasked("Login notice")
         x.key(box, "alt+F4")
         check(wait_exit(process) == 1, "the close box")
-        entry = stand_in.next_entry()
+        entry = stand_in.next_entry(process)
         check((entry.get("TARVOLET_OUTCOME"), entry.get("TARVOLET_TEXT"), "TARVOLET_FILE" in entry)
               == ("closed", "Two\nlines", False), f"the direct form: {entry}")
 
@@ -233,7 +247,7 @@ def journal(x, folder, env):
         x.wait_for(lambda: process.pid in listed(x, env), "the waiting run")
         subprocess.run([MESSAGE, "--cancel", "all"], env=x.env(**env), timeout=15)
         check(wait_exit(process) == 10, "a cancelled run")
-        entry = stand_in.next_entry()
+        entry = stand_in.next_entry(process)
         check((entry.get("TARVOLET_OUTCOME"), "TARVOLET_SHOWN" in entry) == ("cancelled", False),
               f"a cancelled run: {entry}")
     finally:

@@ -19,6 +19,9 @@ WM_START_SECONDS = 45
 INPUT_HOLD_SECONDS = 1.0
 
 
+# The title of the window that shows a window manager is ready.
+PROBE_TITLE = "tarvolet-e2e-probe"
+
 # The window managers a session can run, by name.
 WINDOW_MANAGERS = {
     "openbox": ["openbox", "--sm-disable"],
@@ -87,7 +90,7 @@ class XSession:
                     first = self._spy_listens(spy, lines)
                     self._wm = subprocess.Popen(WINDOW_MANAGERS[self.wm], env=self._wm_env(),
                                                 stdout=log, stderr=subprocess.STDOUT)
-                    if self._announced(first, lines):
+                    if self._announced(first, lines) and self._manages():
                         return
                 finally:
                     spy.kill()
@@ -100,6 +103,36 @@ class XSession:
             reports.append(f"attempt {attempt}, exit status {self._wm.returncode}: {output}")
         raise AssertionError(f"{self.wm} did not start within "
                              f"{WM_START_SECONDS} s, twice:\n" + "\n".join(reports))
+
+    def _manages(self):
+        """Whether the window manager takes new windows on: openbox announces
+        itself before it is ready, and a window mapped in that moment stays
+        unmanaged for good. A small window of the harness is tried until one
+        is taken on, and then waited out; False when none is taken on before
+        the time runs out."""
+        deadline = time.monotonic() + WM_START_SECONDS
+        while time.monotonic() < deadline and self._wm.poll() is None:
+            probe = subprocess.Popen(["xmessage", "-title", PROBE_TITLE, "-geometry",
+                                      "60x20+0+0", "probe"], env=self.env(),
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                window = self.wait_for(self._managed_probe, "the window manager", timeout=3.0)
+            except AssertionError:
+                continue
+            finally:
+                probe.kill()
+                probe.wait()
+            self.wait_for(lambda: str(window) not in self.xprop("-root", "_NET_CLIENT_LIST"),
+                          "the window manager to let the probe go")
+            return True
+        return False
+
+    def _managed_probe(self):
+        """The probe window once the window manager has taken it on."""
+        for window in self.run("xdotool", "search", "--name", f"^{PROBE_TITLE}$").split():
+            if "window state: Normal" in self.xprop("-id", window, "WM_STATE"):
+                return int(window)
+        return None
 
     def _split_screen(self):
         """Names a monitor for each part of the screen; the first takes the
