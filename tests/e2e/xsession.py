@@ -57,22 +57,24 @@ class XSession:
         self._server, self.display = _start_server(
             ["Xvfb", "-screen", "0", self.size, "-nolisten", "tcp", "-noreset"])
         self._home = tempfile.mkdtemp(prefix="tarvolet-e2e-")
-        if len(self.monitors) > 1:
-            self._nested, self.display = _start_server(
-                ["Xephyr", "-screen", self.size.rsplit("x", 1)[0], "-nolisten", "tcp",
-                 "-noreset"], DISPLAY=self.display)
-            self._split_screen()
-        # The server switches to the keymap of the XTEST keyboard at the first
-        # synthetic key and tells every client so; a window manager then grabs
-        # its keys afresh, and a key that comes meanwhile (the first Alt+Tab)
-        # is lost. One key before the window manager starts settles the map.
-        self.run("xdotool", "key", "shift")
-        if self.wm:
-            try:
+        # A session that fails to come up takes down what it has started.
+        try:
+            if len(self.monitors) > 1:
+                self._nested, self.display = _start_server(
+                    ["Xephyr", "-screen", self.size.rsplit("x", 1)[0], "-nolisten", "tcp",
+                     "-noreset"], DISPLAY=self.display)
+                self._split_screen()
+            # The server switches to the keymap of the XTEST keyboard at the
+            # first synthetic key and tells every client so; a window manager
+            # then grabs its keys afresh, and a key that comes meanwhile (the
+            # first Alt+Tab) is lost. One key before the window manager
+            # starts settles the map.
+            self.run("xdotool", "key", "shift")
+            if self.wm:
                 self._start_wm()
-            except BaseException:
-                self.__exit__()
-                raise
+        except BaseException:
+            self.__exit__()
+            raise
         return self
 
     def _start_wm(self):
