@@ -124,10 +124,15 @@ class XSession:
             finally:
                 probe.kill()
                 probe.wait()
-            self.wait_for(lambda: str(window) not in self.xprop("-root", "_NET_CLIENT_LIST"),
+            self.wait_for(lambda: window not in self._clients(),
                           "the window manager to let the probe go")
             return True
         return False
+
+    def _clients(self):
+        """The windows that the window manager lists as managed."""
+        listed = self.xprop("-root", "_NET_CLIENT_LIST").partition("#")[2]
+        return {int(window, 16) for window in re.findall(r"0x[0-9a-f]+", listed)}
 
     def _managed_probe(self):
         """The probe window once the window manager has taken it on."""
@@ -148,16 +153,9 @@ class XSession:
         if not listed.startswith(f"Monitors: {len(self.monitors)}"):
             raise AssertionError(f"the screen did not split: {listed}")
 
-    def monitor_at(self, x, y):
-        """The number of the monitor that holds a point, or None."""
-        for number, (left, top, width, height) in enumerate(self.monitors):
-            if left <= x < left + width and top <= y < top + height:
-                return number
-        return None
-
     def move_pointer(self, monitor):
-        """Puts the pointer in the middle of a monitor, as a person looking at
-        it would."""
+        """Puts the pointer well inside a monitor, as a person looking at it
+        would."""
         left, top, width, height = self.monitors[monitor]
         self.run("xdotool", "mousemove", str(left + width // 2), str(top + height // 3))
 
