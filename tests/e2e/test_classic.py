@@ -113,11 +113,11 @@ def ok_waits_without_windows(x):
     x.click(window, 384 + 30, 16 + 12)  # OK
     x.wait_no_window(TITLE)
     check(not visible_windows(x, program), "a window while waiting")
-    box = x.wait_window("Error", timeout=20)
+    box, absent = x.wait_window_seen("Error", timeout=20)
     came = time.time()
     earliest, latest = int(before) + 4, int(after) + 4 + 0.3
     check(came >= earliest, f"the box came {earliest - came:.2f} s before its second")
-    check(came <= latest, f"the box came {came - latest + 0.3:.2f} s after its second")
+    check(absent <= latest, f"no box yet {absent - latest + 0.3:.2f} s after its second")
     check(has_button(x, box), "no taskbar button for the final box")
     x.sit_out_hold()
     x.key(box, "Return")

@@ -255,6 +255,21 @@ class XSession:
         return self.wait_for(lambda: (self.windows(title) or [None])[0],
                              f"a window titled {title!r}", timeout)
 
+    def wait_window_seen(self, title, timeout=15.0):
+        """Waits for a window; returns it and the moment of the last look that
+        did not find it yet. The window came after that moment for sure,
+        however long each look takes on a loaded machine."""
+        deadline = time.monotonic() + timeout
+        absent = time.time()
+        while time.monotonic() < deadline:
+            looked = time.time()
+            found = self.windows(title)
+            if found:
+                return found[0], absent
+            absent = looked
+            time.sleep(0.02)
+        raise AssertionError(f"timed out waiting for a window titled {title!r}")
+
     def wait_unasked(self, title, timeout=15.0):
         """Waits for a box that comes unasked, and then until it takes keys."""
         window = self.wait_window(title, timeout)
