@@ -420,15 +420,21 @@ StartRequest allSessions(const QStringList &arguments, const text::TimeFormat &f
 {
     QStringList forwarded = arguments.mid(2);
     forwarded.prepend(arguments.value(0));
-    const StartRequest inner = startRequest(forwarded, format);
+    StartRequest inner = startRequest(forwarded, format);
     if (inner.action == StartRequest::Action::Refused)
         return inner;
+    if (inner.action == StartRequest::Action::List ||
+        inner.action == StartRequest::Action::Cancel) {
+        inner.everyUser = true;
+        return inner;
+    }
     const bool showsBox = inner.action == StartRequest::Action::Direct ||
                           (inner.action == StartRequest::Action::Window &&
                            config::hasConfigSwitch(forwarded.value(1)));
     if (!showsBox)
         return refused(QCoreApplication::translate(
-            "CommandLine", "--all-sessions needs a direct form or /c<config file> after it"));
+            "CommandLine",
+            "--all-sessions needs a direct form, /c<config file>, --list or --cancel after it"));
     StartRequest request;
     request.action = StartRequest::Action::AllSessions;
     request.forwarded = forwarded;

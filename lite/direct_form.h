@@ -89,6 +89,9 @@ struct StartRequest
     // --all-sessions: the command line each session runs, program name
     // first.
     QStringList forwarded;
+    // --all-sessions --list, --all-sessions --cancel: the runs of every
+    // logged-in user, for root.
+    bool everyUser = false;
 };
 
 // One option of the command line, as parsing, --help and the manual page

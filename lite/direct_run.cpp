@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "direct_run.h"
 
+#include "cancel_runs.h"
 #include "clock.h"
 #include "console.h"
 #include "delayed_display.h"
@@ -9,7 +10,9 @@
 #include "journal.h"
 #include "listed_run.h"
 #include "program_options.h"
+#include "run_folders.h"
 #include "text_file.h"
+#include "user_runs.h"
 #include "version.h"
 #include "waiting_list.h"
 
@@ -51,14 +54,26 @@ std::optional<int> answerOnConsole(const StartRequest &request)
     case StartRequest::Action::Refused:
         return program::refuseCommandLine(text, request.error, request.withUsage);
     case StartRequest::Action::List:
-        return listWaiting();
+        return request.everyUser ? listEveryUser() : listWaiting();
     case StartRequest::Action::Cancel:
-        return cancelWaiting(request.cancel);
+        return request.everyUser ? cancelEveryUser(request.cancel) : cancelWaiting(request.cancel);
     }
     return std::nullopt;
 }
 
 namespace {
+
+void printError(const QString &line)
+{
+    text::printError(QLatin1StringView(version::kLiteProgram), line);
+}
+
+int cannotLook(const PrivateFolder &folder)
+{
+    printError(QCoreApplication::translate("CommandLine", "cannot look for waiting messages: %1")
+                   .arg(folder.error()));
+    return kCannotLook;
+}
 
 QString firstLine(const QString &text)
 {
@@ -71,8 +86,11 @@ QString firstLine(const QString &text)
 
 int listWaiting()
 {
+    const PrivateFolder folder = waitingFolder();
+    if (!folder.isOpen())
+        return cannotLook(folder);
     QString lines;
-    for (const WaitingMessage &message : waitingMessages(waitingFolder()))
+    for (const WaitingMessage &message : waitingMessages(folder))
         lines += listLine(message) + u'\n';
     text::printOut(lines);
     return 0;
@@ -80,18 +98,17 @@ int listWaiting()
 
 int cancelWaiting(const QString &target)
 {
-    const QString folder = waitingFolder();
+    const PrivateFolder folder = waitingFolder();
+    if (!folder.isOpen())
+        return cannotLook(folder);
+    QList<qint64> pids;
     if (target == u"all"_s) {
         for (const WaitingMessage &message : waitingMessages(folder))
-            cancelWaiting(folder, message.pid);
-        return 0;
+            pids.append(message.pid);
+    } else {
+        pids.append(target.toLongLong());
     }
-    if (cancelWaiting(folder, target.toLongLong()))
-        return 0;
-    text::printError(
-        QLatin1StringView(version::kLiteProgram),
-        QCoreApplication::translate("CommandLine", "no waiting message of process %1").arg(target));
-    return kNotWaiting;
+    return cancelRuns(folder, pids);
 }
 
 RunReport showMessage(Clock &clock, MessageDisplay &display, const DirectMessage &direct)
@@ -108,15 +125,21 @@ RunReport showMessage(Clock &clock, MessageDisplay &display, const DirectMessage
         target = [due] { return due; };
     }
     const Message message = direct.message();
-    const OnceRecords records(OnceRecords::defaultFolder());
+    RunFolders folders = RunFolders::forRun(/*ofFile=*/false, direct.once);
+    const OnceRecords records(std::move(folders.once));
     return showListed(clock, display, message, target,
                       RunRules{direct.once, direct.until, direct.maxLate},
-                      {records, onceKey({}, message)}, firstLine(message.text));
+                      {records, onceKey({}, message)}, folders.waiting, firstLine(message.text));
 }
 
 void recordRun(Journal &journal, const DirectMessage &direct, const RunReport &report)
 {
-    journal.record({{}, outcomeWord(report), direct.message().text, report.due, report.shown});
+    journal.record({{},
+                    outcomeWord(report),
+                    direct.message().text,
+                    report.due,
+                    report.shown,
+                    report.onceError});
 }
 
 bool saysYes(MessageButton button)

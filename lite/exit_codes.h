@@ -12,7 +12,7 @@ inline constexpr int kClosedWithoutButton = 1;
 // Direct form with --question: a button that says no.
 inline constexpr int kAnsweredNo = 1;
 inline constexpr int kIllegalCommandLine = 2;
-// --cancel: no message of that process waits.
+// --cancel: no message of that process waits, or one did not end.
 inline constexpr int kNotWaiting = 1;
 inline constexpr int kMissingFile = 3;
 inline constexpr int kRejectedType = 4;
@@ -23,6 +23,9 @@ inline constexpr int kNotAMessageFile = 8;
 inline constexpr int kTimedOut = 9;
 // Ended by `message --cancel` (SIGTERM) while it waited or showed its box.
 inline constexpr int kCancelled = 10;
+// --list, --cancel: the runtime folder cannot be trusted or is not there,
+// so that the waiting messages cannot be looked for.
+inline constexpr int kCannotLook = 11;
 
 // The exit code of a .cfg file's fault.
 constexpr int exitCodeOf(config::Fault fault)

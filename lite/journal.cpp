@@ -72,6 +72,8 @@ QByteArrayList journalFields(const JournalEntry &entry)
         fields.append("TARVOLET_DUE=" + moment(entry.due));
     if (entry.shown.isValid())
         fields.append("TARVOLET_SHOWN=" + moment(entry.shown));
+    if (!entry.onceError.isEmpty())
+        fields.append("TARVOLET_ONCE_ERROR=" + entry.onceError.toUtf8());
     return fields;
 }
 

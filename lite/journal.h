@@ -26,14 +26,17 @@ struct JournalEntry
     // The box's moment, and when it showed (invalid when it did not).
     QDateTime due;
     QDateTime shown;
+    // Why a run under Once could not record that it showed; empty when it
+    // did, or had no Once.
+    QString onceError;
 
     friend bool operator==(const JournalEntry &, const JournalEntry &) = default;
 };
 
 // The entry's fields as "NAME=value": MESSAGE, MESSAGE_ID, PRIORITY,
 // SYSLOG_IDENTIFIER, TARVOLET_FILE, TARVOLET_OUTCOME, TARVOLET_TEXT,
-// TARVOLET_DUE and TARVOLET_SHOWN (moments in ISO 8601 with the offset; the
-// empty ones left out). The text's lines end in LF, as the journal's do.
+// TARVOLET_DUE, TARVOLET_SHOWN (moments in ISO 8601 with the offset) and
+// TARVOLET_ONCE_ERROR; the empty ones left out. The text's lines end in LF, as the journal's do.
 QByteArrayList journalFields(const JournalEntry &entry);
 
 class Journal

@@ -13,14 +13,13 @@ namespace lite {
 
 RunReport showListed(Clock &clock, MessageDisplay &display, const Message &message,
                      const std::function<QDateTime()> &target, const RunRules &rules,
-                     const OnceRecord &once, const QString &what)
+                     const OnceRecord &once, const PrivateFolder &waiting, const QString &what)
 {
     TermSignal term;
     QObject::connect(&term, &TermSignal::arrived, &term, [&clock] { interruptRun(clock); });
     WaitingRegistration registration;
-    registration.create(waitingFolder(),
-                        {QCoreApplication::applicationPid(), dueAt(target, clock.now()),
-                         typeWord(message.type), what});
+    registration.create(waiting, {QCoreApplication::applicationPid(), dueAt(target, clock.now()),
+                                  typeWord(message.type), what});
     return showUnderRules(clock, display, message, target, rules, once,
                           [&term] { return term.received(); });
 }

@@ -281,13 +281,13 @@ void TfrmMain::Timer2Timer()
     CollectSettings();
     hide();
     const Message message = settings();
-    const OnceRecords records(OnceRecords::defaultFolder());
-    const RunReport report =
-        showListed(m_services.clock, m_services.display, message, DelayTarget(), m_rules,
-                   {records, onceKey(LaunchFilePath(), message)}, LaunchFilePath());
+    const OnceRecords records(std::move(m_runFolders.once));
+    const RunReport report = showListed(
+        m_services.clock, m_services.display, message, DelayTarget(), m_rules,
+        {records, onceKey(LaunchFileKey(), message)}, m_runFolders.waiting, LaunchFilePath());
     TimedOut = report.answer.timedOut;
     Cancelled = report.cancelled;
-    Record(outcomeWord(report), message.text, report.due, report.shown);
+    Record(outcomeWord(report), message.text, report.due, report.shown, report.onceError);
     btnCancelClick();
 }
 

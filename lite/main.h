@@ -11,6 +11,7 @@
 #include "exit_codes.h"
 #include "file_dialogs.h"
 #include "journal.h"
+#include "run_folders.h"
 #include "run_lock.h"
 #include "run_rules.h"
 
@@ -98,8 +99,9 @@ private:
     void Reject(const QString &message, int exitCode);
     void EndLaunch(const Message &error, int exitCode);
     QString LaunchFilePath() const;
+    QString LaunchFileKey() const;
     void Record(const QString &outcome, const QString &text, const QDateTime &due,
-                const QDateTime &shown);
+                const QDateTime &shown, const QString &onceError = {});
 
     // The memo's text with its lines separated by CR LF, and the reverse.
     QString memoText() const;
@@ -128,6 +130,7 @@ private:
     // A run from a file only: when it stands down, and the lock that keeps
     // a second run of the file from showing the box again meanwhile.
     RunRules m_rules;
+    RunFolders m_runFolders;
     RunLock m_runLock;
     // The run was ended by `message --cancel`.
     bool Cancelled = false;

@@ -107,7 +107,8 @@ void TfrmMain::ApplyConfig(const config::FileRead &read, bool StartTimer)
         MessageTitle = file.title.value_or(QString());
         MessageTimeout = std::chrono::seconds(file.timeout.value_or(0));
         m_rules = {file.once, file.until, file.maxLate};
-        if (m_runLock.take(RunLock::defaultFolder(), LaunchFilePath()) == RunLock::Result::Held) {
+        m_runFolders = RunFolders::forRun(/*ofFile=*/true, file.once);
+        if (m_runLock.take(m_runFolders.runs, LaunchFileKey()) == RunLock::Result::Held) {
             Record(standDownWord(StandDown::SecondInstance), MessageFieldText(), {}, {});
             close();
             return;
@@ -246,17 +247,25 @@ void TfrmMain::EndLaunch(const Message &error, int exitCode)
     close();
 }
 
-// The lock, the Once record and the journal name the file by its full path,
-// whatever folder the run started in.
+// The journal and --list name the file by its full path, whatever folder
+// the run started in.
 QString TfrmMain::LaunchFilePath() const
 {
     return QFileInfo(ConfigFileName).absoluteFilePath();
 }
 
-void TfrmMain::Record(const QString &outcome, const QString &text, const QDateTime &due,
-                      const QDateTime &shown)
+// The lock and the Once record take the file itself, however it was
+// reached: through a linked folder, by a relative name, by its own path.
+QString TfrmMain::LaunchFileKey() const
 {
-    m_journal.record({LaunchFilePath(), outcome, text, due, shown});
+    const QString resolved = QFileInfo(ConfigFileName).canonicalFilePath();
+    return resolved.isEmpty() ? LaunchFilePath() : resolved;
+}
+
+void TfrmMain::Record(const QString &outcome, const QString &text, const QDateTime &due,
+                      const QDateTime &shown, const QString &onceError)
+{
+    m_journal.record({LaunchFilePath(), outcome, text, due, shown, onceError});
 }
 
 } // namespace lite

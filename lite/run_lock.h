@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "posix_file.h"
+
 #include <QString>
 
 // One run of a file at a time for the user: a lock on a file in the user's
@@ -8,16 +10,11 @@
 // it ends. Where the system has no such locks, every run goes ahead.
 namespace lite {
 
+class PrivateFolder;
+
 class RunLock
 {
 public:
-    RunLock() = default;
-    ~RunLock();
-    RunLock(RunLock &&other) noexcept;
-    RunLock &operator=(RunLock &&other) noexcept;
-    RunLock(const RunLock &) = delete;
-    RunLock &operator=(const RunLock &) = delete;
-
     enum class Result {
         Taken,
         // Another process holds the lock.
@@ -26,14 +23,11 @@ public:
         Unavailable,
     };
 
-    // Takes the lock of `file` (the .cfg file's full path) in `folder`.
-    Result take(const QString &folder, const QString &file);
-
-    // $XDG_RUNTIME_DIR, then the program's folder; empty without one.
-    static QString defaultFolder();
+    // Takes the lock of `file` (the .cfg file's resolved path) in `folder`.
+    Result take(const PrivateFolder &folder, const QString &file);
 
 private:
-    int m_fd = -1;
+    text::FileDescriptor m_lock;
 };
 
 } // namespace lite

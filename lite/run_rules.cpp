@@ -5,8 +5,11 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -71,26 +74,22 @@ QByteArray onceKey(const QString &file, const Message &message)
     return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
 }
 
-QString OnceRecords::defaultFolder()
-{
-    QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    // XDG base directories must be absolute; a relative one counts as unset.
-    if (state.isEmpty() || QDir::isRelativePath(state))
-        state = QDir::homePath() + u"/.local/state"_s;
-    return state + u"/tarvolet/once"_s;
-}
-
 bool OnceRecords::contains(const QByteArray &key) const
 {
-    return QFile::exists(m_folder + u'/' + QString::fromLatin1(key));
+    return m_folder.isOpen() && m_folder.openFile(QString::fromLatin1(key), O_RDONLY).isOpen();
 }
 
-bool OnceRecords::add(const QByteArray &key) const
+OnceClaim OnceRecords::claim(const QByteArray &key) const
 {
-    if (!QDir().mkpath(m_folder))
-        return false;
-    QFile record(m_folder + u'/' + QString::fromLatin1(key));
-    return record.open(QIODevice::WriteOnly);
+    if (!m_folder.isOpen())
+        return {OnceClaim::Result::Unrecorded, m_folder.error()};
+    if (m_folder.openFile(QString::fromLatin1(key), O_WRONLY | O_CREAT | O_EXCL).isOpen())
+        return {OnceClaim::Result::First, {}};
+    if (errno == EEXIST)
+        return {OnceClaim::Result::Seen, {}};
+    return {OnceClaim::Result::Unrecorded,
+            QCoreApplication::translate("RunFolders", "the Once record cannot be made in %1: %2")
+                .arg(m_folder.path(), QString::fromLocal8Bit(std::strerror(errno)))};
 }
 
 } // namespace lite

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "message.h"
+#include "private_folder.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -65,21 +66,37 @@ QString withDueLine(const QString &text, const QDateTime &due, const text::TimeF
 // that the record holds no text of the message.
 QByteArray onceKey(const QString &file, const Message &message);
 
-// The messages the user has seen, one empty file per key in `folder`.
+// What a claim of a Once record found.
+struct OnceClaim
+{
+    enum class Result {
+        // The record is made: this run shows the message.
+        First,
+        // The record was there: the user has seen the message.
+        Seen,
+        // No record can be made; the box shows nonetheless, and `error`
+        // says why.
+        Unrecorded,
+    };
+    Result result;
+    QString error;
+};
+
+// The messages the user has seen, one empty file per key in the state
+// folder's tarvolet/once.
 class OnceRecords
 {
 public:
-    explicit OnceRecords(QString folder) : m_folder(std::move(folder)) {}
+    explicit OnceRecords(PrivateFolder folder) : m_folder(std::move(folder)) {}
 
-    // $XDG_STATE_HOME (else ~/.local/state), then the program's folder.
-    static QString defaultFolder();
-
+    bool isOpen() const { return m_folder.isOpen(); }
     bool contains(const QByteArray &key) const;
-    // False when the record cannot be written; the box shows nonetheless.
-    bool add(const QByteArray &key) const;
+    // Makes the key's record unless it is there: of two runs that claim one
+    // key at once, exactly one is First.
+    OnceClaim claim(const QByteArray &key) const;
 
 private:
-    QString m_folder;
+    PrivateFolder m_folder;
 };
 
 } // namespace lite

@@ -3,10 +3,12 @@
 
 #include "clock.h"
 #include "config_file.h"
+#include "console.h"
 #include "delayed_display.h"
 #include "direct_form.h"
 #include "message.h"
 #include "time_text.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -52,8 +54,17 @@ RunReport showUnderRules(Clock &clock, MessageDisplay &display, const Message &m
     Message shown = message;
     if (isLate(report.due, now))
         shown.text = withDueLine(message.text, report.due, config::timeFormat());
-    if (rules.once)
-        once.records.add(once.key);
+    if (rules.once) {
+        const OnceClaim claim = once.records.claim(once.key);
+        if (claim.result == OnceClaim::Result::Seen) {
+            report.stoodDown = StandDown::Once;
+            return report;
+        }
+        report.onceError = claim.error;
+        // A folder that could not be used was named at the start already.
+        if (!report.onceError.isEmpty() && once.records.isOpen())
+            text::printError(QLatin1StringView(version::kLiteProgram), report.onceError);
+    }
     report.shown = now;
     report.answer = display.showUnasked(shown);
     report.cancelled = isCancelled();

@@ -25,6 +25,8 @@ struct RunReport
     // The box's moment, and when it showed (invalid when it did not).
     QDateTime due;
     QDateTime shown;
+    // Why a run under Once could not record that it showed.
+    QString onceError;
 };
 
 // What a run's Once record is: where the records are and the message's key.
@@ -36,7 +38,10 @@ struct OnceRecord
 
 // The OK path under the rules: stands down at the start or at the moment
 // as the rules say, else waits for `target` (empty: at once), shows the box,
-// with the "Due at" line when it is late, and records it for Once. Once
+// with the "Due at" line when it is late, and records it for Once; of two
+// runs of one Once message at one moment, the one that records it first
+// shows it, and a record that cannot be made is said on standard error.
+// Once
 // `cancelled` says so, the wait ends and nothing more shows; whoever
 // cancels wakes the clock and closes the box.
 RunReport showUnderRules(Clock &clock, MessageDisplay &display, const Message &message,

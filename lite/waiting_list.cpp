@@ -1,18 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "waiting_list.h"
 
-#include <QDir>
-#include <QFile>
+#include "private_folder.h"
+#include "run_process.h"
 
 #include <algorithm>
 
-#ifdef Q_OS_UNIX
-#include <cstdio>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <unistd.h>
-#endif
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -20,36 +16,37 @@ namespace lite {
 
 namespace {
 
-#ifdef Q_OS_UNIX
 constexpr QLatin1StringView kSuffix(".run");
 
-QString registrationPath(const QString &folder, qint64 pid)
+QString registrationName(qint64 pid)
 {
-    return folder + u'/' + QString::number(pid) + kSuffix;
+    return QString::number(pid) + kSuffix;
 }
 
-// The registration, if its process still holds it; a file whose process
-// has ended is removed.
-std::optional<WaitingMessage> liveRegistration(const QString &path)
+// The registration `name`, if its process still holds it, with the open
+// file; a file whose process has ended is removed from the user's own
+// folder.
+std::optional<WaitingMessage> liveRegistration(const PrivateFolder &folder, const QString &name,
+                                               text::FileDescriptor *held = nullptr)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    text::FileDescriptor file = folder.openFile(name, O_RDONLY);
+    if (!file.isOpen())
         return std::nullopt;
-    if (::flock(fd, LOCK_SH | LOCK_NB) == 0) {
+    if (::flock(file.get(), LOCK_SH | LOCK_NB) == 0) {
         // Nobody holds it: its run has ended, however it ended.
-        ::unlink(QFile::encodeName(path).constData());
-        ::close(fd);
+        if (folder.owner() == ::geteuid())
+            folder.remove(name);
         return std::nullopt;
     }
-    QFile file;
-    std::optional<WaitingMessage> message;
-    if (file.open(fd, QIODevice::ReadOnly))
-        message = registrationFromText(file.read(4096));
-    file.close();
-    ::close(fd);
+    const std::optional<QByteArray> text = text::readToEnd(file.get(), 4096);
+    std::optional<WaitingMessage> message = text ? registrationFromText(*text) : std::nullopt;
+    // A file whose name and pid disagree is no run's registration.
+    if (!message || registrationName(message->pid) != name)
+        return std::nullopt;
+    if (held)
+        *held = std::move(file);
     return message;
 }
-#endif
 
 } // namespace
 
@@ -89,97 +86,82 @@ QString listLine(const WaitingMessage &message)
 
 WaitingRegistration::~WaitingRegistration()
 {
-#ifdef Q_OS_UNIX
-    if (m_fd >= 0) {
-        // Gone before the lock is let go, so that no reader takes the file
-        // for one of an ended run's.
-        ::unlink(QFile::encodeName(m_path).constData());
-        ::close(m_fd);
-    }
-#endif
+    // Gone before the lock is let go, so that no reader takes the file for
+    // one of an ended run's.
+    if (m_file.isOpen())
+        m_folder->remove(m_name);
 }
 
-bool WaitingRegistration::create(const QString &folder, const WaitingMessage &message)
+bool WaitingRegistration::create(const PrivateFolder &folder, const WaitingMessage &message)
 {
-#ifdef Q_OS_UNIX
-    if (folder.isEmpty() || !QDir().mkpath(folder))
+    if (!folder.isOpen())
         return false;
     // Written and locked under another name first: a reader never sees the
-    // file unlocked, which would make it the file of an ended run.
-    const QString path = registrationPath(folder, message.pid);
-    const QByteArray draft = QFile::encodeName(path + u".new"_s);
-    const int fd = ::open(draft.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
+    // file unlocked, which would make it the file of an ended run. A draft
+    // left by an ended process of the same pid is taken away first.
+    const QString name = registrationName(message.pid);
+    const QString draft = name + u".new"_s;
+    folder.remove(draft);
+    text::FileDescriptor file = folder.openFile(draft, O_RDWR | O_CREAT | O_EXCL);
+    if (!file.isOpen())
         return false;
     const QByteArray text = registrationText(message);
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 ||
-        ::write(fd, text.constData(), size_t(text.size())) != text.size() ||
-        ::rename(draft.constData(), QFile::encodeName(path).constData()) != 0) {
-        ::unlink(draft.constData());
-        ::close(fd);
+    if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0 ||
+        ::write(file.get(), text.constData(), size_t(text.size())) != text.size() ||
+        !folder.rename(draft, name)) {
+        folder.remove(draft);
         return false;
     }
-    m_path = path;
-    m_fd = fd;
+    m_folder = &folder;
+    m_name = name;
+    m_file = std::move(file);
     return true;
-#else
-    Q_UNUSED(folder);
-    Q_UNUSED(message);
-    return false;
-#endif
 }
 
-QList<WaitingMessage> waitingMessages(const QString &folder)
+QList<WaitingMessage> waitingMessages(const PrivateFolder &folder)
 {
     QList<WaitingMessage> messages;
-#ifdef Q_OS_UNIX
-    if (folder.isEmpty())
-        return messages;
-    const QStringList names = QDir(folder).entryList({u"*"_s + kSuffix}, QDir::Files);
-    for (const QString &name : names) {
-        if (const std::optional<WaitingMessage> message = liveRegistration(folder + u'/' + name))
+    for (const QString &name : folder.fileNames(kSuffix)) {
+        if (const std::optional<WaitingMessage> message = liveRegistration(folder, name))
             messages.append(*message);
     }
     std::sort(messages.begin(), messages.end(),
               [](const WaitingMessage &a, const WaitingMessage &b) { return a.pid < b.pid; });
-#else
-    Q_UNUSED(folder);
-#endif
     return messages;
 }
 
-bool cancelWaiting(const QString &folder, qint64 pid)
+QList<Cancelled> cancelWaiting(const PrivateFolder &folder, const QList<qint64> &pids,
+                               std::chrono::milliseconds limit)
 {
-#ifdef Q_OS_UNIX
-    const QString path = registrationPath(folder, pid);
-    const std::optional<WaitingMessage> message = liveRegistration(path);
-    if (!message || message->pid != pid)
-        return false;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (::kill(pid_t(pid), SIGTERM) != 0) {
-        if (fd >= 0)
-            ::close(fd);
-        return false;
+    QList<Cancelled> results;
+    std::vector<std::optional<RunProcess>> processes;
+    for (const qint64 pid : pids) {
+        text::FileDescriptor file;
+        std::optional<RunProcess> process;
+        if (liveRegistration(folder, registrationName(pid), &file))
+            process = RunProcess::vouch(pid, folder.owner(), file.get());
+        if (!file.isOpen())
+            results.append(Cancelled::NotWaiting);
+        else if (!process || !process->terminate())
+            results.append(Cancelled::NotVouched);
+        else
+            results.append(Cancelled::StillRunning);
+        processes.push_back(std::move(process));
     }
-    // The run has ended when its lock is free.
-    if (fd >= 0) {
-        ::flock(fd, LOCK_SH);
-        ::close(fd);
+    QList<const RunProcess *> signalled;
+    QList<qsizetype> where;
+    for (qsizetype i = 0; i < results.size(); ++i) {
+        if (results[i] == Cancelled::StillRunning) {
+            signalled.append(&*processes[size_t(i)]);
+            where.append(i);
+        }
     }
-    return true;
-#else
-    Q_UNUSED(folder);
-    Q_UNUSED(pid);
-    return false;
-#endif
-}
-
-QString waitingFolder()
-{
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (runtime.isEmpty() || QDir::isRelativePath(runtime))
-        return {};
-    return runtime + u"/tarvolet/waiting"_s;
+    const QList<bool> ended = waitForEnds(signalled, QDeadlineTimer(limit));
+    for (qsizetype i = 0; i < ended.size(); ++i) {
+        if (ended[i])
+            results[where[i]] = Cancelled::Ended;
+    }
+    return results;
 }
 
 } // namespace lite

@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "posix_file.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
+
+#include <chrono>
+#include <optional>
 
 // The user's messages that wait or show: each such run keeps a small file
 // in the user's runtime folder, locked for as long as the process lives,
 // so that `message --list` names exactly the runs that have not ended,
 // however they ended, and `message --cancel` reaches them.
 namespace lite {
+
+class PrivateFolder;
 
 struct WaitingMessage
 {
@@ -43,25 +50,38 @@ public:
     WaitingRegistration(const WaitingRegistration &) = delete;
     WaitingRegistration &operator=(const WaitingRegistration &) = delete;
 
-    // False when the folder or the file cannot be made: the run goes on
-    // unlisted.
-    bool create(const QString &folder, const WaitingMessage &message);
+    // False when the file cannot be made: the run goes on unlisted.
+    // `folder` must outlive the registration.
+    bool create(const PrivateFolder &folder, const WaitingMessage &message);
 
 private:
-    QString m_path;
-    int m_fd = -1;
+    const PrivateFolder *m_folder = nullptr;
+    QString m_name;
+    // Held open, and so locked, for as long as the run lives.
+    text::FileDescriptor m_file;
 };
 
 // The live registrations in `folder`, by pid; the files of processes that
-// have ended are removed on the way.
-QList<WaitingMessage> waitingMessages(const QString &folder);
+// have ended are removed on the way from the user's own folder.
+QList<WaitingMessage> waitingMessages(const PrivateFolder &folder);
 
-// Ends the run of `pid` if it is listed in `folder`: SIGTERM, then waits
-// until the process has let go of its registration. False when no such run
-// waits.
-bool cancelWaiting(const QString &folder, qint64 pid);
+// How one run's cancel went.
+enum class Cancelled {
+    // The run has ended.
+    Ended,
+    // No run of that process waits in the folder.
+    NotWaiting,
+    // A process holds the pid's registration, but it cannot be vouched for
+    // as a run of this program of the folder's owner: it is left alone.
+    NotVouched,
+    // Signalled, but it has not ended within the limit.
+    StillRunning,
+};
 
-// $XDG_RUNTIME_DIR/tarvolet/waiting; empty without the variable.
-QString waitingFolder();
+// Ends the runs of `pids` that wait in `folder`, each only when it is
+// vouched for (see RunProcess), with SIGTERM, and SIGCONT for a stopped
+// one; then waits up to `limit` for them to end.
+QList<Cancelled> cancelWaiting(const PrivateFolder &folder, const QList<qint64> &pids,
+                               std::chrono::milliseconds limit);
 
 } // namespace lite

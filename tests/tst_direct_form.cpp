@@ -196,10 +196,12 @@ void TestDirectForm::startRequest_data()
     row("--all-sessions /c", line({"--all-sessions", "/c/srv/msg.cfg"}), Action::AllSessions);
     row("--all-sessions --text", line({"--all-sessions", "--text", "Hi", "--timeout", "60"}),
         Action::AllSessions);
+    row("--all-sessions --list", line({"--all-sessions", "--list"}), Action::List);
+    row("--all-sessions --cancel", line({"--all-sessions", "--cancel", "all"}), Action::Cancel);
     row("--all-sessions alone", line({"--all-sessions"}), Action::Refused,
-        "--all-sessions needs a direct form or /c<config file> after it");
+        "--all-sessions needs a direct form, /c<config file>, --list or --cancel after it");
     row("--all-sessions --check", line({"--all-sessions", "--check", "a.cfg"}), Action::Refused,
-        "--all-sessions needs a direct form or /c<config file> after it");
+        "--all-sessions needs a direct form, /c<config file>, --list or --cancel after it");
     row("--all-sessions, bad value after", line({"--all-sessions", "--text", "Hi", "--in", "x"}),
         Action::Refused, "invalid value 'x' for --in (whole minutes from 0 to 1440)");
     row("--all-sessions later", line({"--text", "Hi", "--all-sessions"}), Action::Refused,

@@ -4,8 +4,10 @@
 #include "no_window_left.h"
 
 #include "lite/exit_codes.h"
+#include "lite/run_folders.h"
 #include "lite/run_lock.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -58,6 +60,8 @@ void TestLoginRuns::initTestCase()
     // The records and locks go to folders of the test's own.
     qputenv("XDG_STATE_HOME", m_dir.filePath(u"state"_s).toUtf8());
     qputenv("XDG_RUNTIME_DIR", m_dir.filePath(u"runtime"_s).toUtf8());
+    QVERIFY(QDir().mkdir(m_dir.filePath(u"runtime"_s), QFile::ReadOwner | QFile::WriteOwner |
+                                                           QFile::ExeOwner));
 }
 
 void TestLoginRuns::cleanup()
@@ -179,7 +183,8 @@ void TestLoginRuns::secondInstance()
 {
     const QString file = writeFile(u"twice.cfg"_s, {});
     lite::RunLock first;
-    QCOMPARE(first.take(lite::RunLock::defaultFolder(), QFileInfo(file).absoluteFilePath()),
+    QCOMPARE(first.take(lite::RunFolders::forRun(/*ofFile=*/true, /*once=*/false).runs,
+                        QFileInfo(file).canonicalFilePath()),
              lite::RunLock::Result::Taken);
     run(file);
     QCOMPARE(f->display.shown.size(), 0);

@@ -10,9 +10,12 @@
 #include "lite/waiting_list.h"
 #include "time_text.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
+
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 using lite::RunRules;
@@ -30,6 +33,12 @@ Q_DECLARE_METATYPE(Message)
 Q_DECLARE_METATYPE(Answer)
 
 namespace {
+
+// The temporary folder as a run's own folder.
+lite::PrivateFolder folderOf(const QTemporaryDir &dir)
+{
+    return lite::PrivateFolder::ofOwner(dir.path(), ::geteuid(), {});
+}
 
 QDateTime at(int hour, int minute, int second = 0)
 {
@@ -229,15 +238,26 @@ void TestRunRules::onceRecords()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const lite::OnceRecords records(dir.filePath(u"state/tarvolet/once"_s));
+    qputenv("XDG_STATE_HOME", dir.filePath(u"state"_s).toUtf8());
+    using Base = lite::PrivateFolder::Base;
+    const lite::OnceRecords records(
+        lite::PrivateFolder::ofUser(Base::State, {u"tarvolet"_s, u"once"_s}));
+    QVERIFY(records.isOpen());
+    // The folders made on the way are the user's alone.
+    QCOMPARE(QFileInfo(dir.filePath(u"state/tarvolet"_s)).permissions() & 0x0077, 0);
+    using Result = lite::OnceClaim::Result;
     const QByteArray key = lite::onceKey(u"/a.cfg"_s, Message{});
     QVERIFY(!records.contains(key));
-    QVERIFY(records.add(key));
+    QCOMPARE(records.claim(key).result, Result::First);
     QVERIFY(records.contains(key));
+    QCOMPARE(records.claim(key).result, Result::Seen);
     QVERIFY(!records.contains(lite::onceKey(u"/b.cfg"_s, Message{})));
-    // A folder that cannot be made: the box is not kept from showing.
-    const lite::OnceRecords nowhere(u"/proc/no/such/folder"_s);
-    QVERIFY(!nowhere.add(key));
+    // A folder that cannot be used: the box is not kept from showing, and
+    // the claim says why.
+    const lite::OnceRecords nowhere(lite::PrivateFolder(u"no folder"_s));
+    const lite::OnceClaim claim = nowhere.claim(key);
+    QCOMPARE(claim.result, Result::Unrecorded);
+    QCOMPARE(claim.error, u"no folder"_s);
     QVERIFY(!nowhere.contains(key));
 }
 
@@ -283,11 +303,11 @@ void TestRunRules::showUnderRules()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const lite::OnceRecords records(dir.path());
+    const lite::OnceRecords records(folderOf(dir));
     const Message message{u"Hi"_s, DialogType::Information, 4, {}, std::chrono::seconds(0)};
     const QByteArray key = lite::onceKey(u"/a.cfg"_s, message);
     if (seenBefore)
-        QVERIFY(records.add(key));
+        QCOMPARE(records.claim(key).result, lite::OnceClaim::Result::First);
 
     FakeClock clock(at(10, 50));
     const QDateTime due = at(11, 0);
@@ -345,7 +365,7 @@ void TestRunRules::journalFields()
 {
     const QDateTime due(QDate(2026, 12, 15), QTime(14, 0), QTimeZone(3600));
     const QByteArrayList shown = lite::journalFields(
-        {u"/srv/msg.cfg"_s, u"YES"_s, u"Reboot?\r\nSoon"_s, due, due.addSecs(90)});
+        {u"/srv/msg.cfg"_s, u"YES"_s, u"Reboot?\r\nSoon"_s, due, due.addSecs(90), {}});
     QCOMPARE(shown,
              (QByteArrayList{"MESSAGE=/srv/msg.cfg: YES",
                              "MESSAGE_ID=" + QByteArray(lite::kJournalMessageId), "PRIORITY=6",
@@ -355,13 +375,16 @@ void TestRunRules::journalFields()
                              "TARVOLET_SHOWN=2026-12-15T14:01:30+01:00"}));
     // The direct form names its text's first line; nothing shown, no moment.
     const QByteArrayList stoodDown =
-        lite::journalFields({{}, u"once"_s, u"Tea\r\nis ready"_s, due, {}});
+        lite::journalFields({{}, u"once"_s, u"Tea\r\nis ready"_s, due, {}, {}});
     QCOMPARE(
         stoodDown,
         (QByteArrayList{"MESSAGE=Tea: once", "MESSAGE_ID=" + QByteArray(lite::kJournalMessageId),
                         "PRIORITY=6", "SYSLOG_IDENTIFIER=message", "TARVOLET_OUTCOME=once",
                         "TARVOLET_TEXT=Tea\nis ready", "TARVOLET_DUE=2026-12-15T14:00:00+01:00"}));
     QCOMPARE(QByteArray(lite::kJournalMessageId).size(), 32);
+    // A Once record that could not be made is said in a field of its own.
+    QCOMPARE(lite::journalFields({{}, u"OK"_s, u"Tea"_s, due, due, u"disk full"_s}).constLast(),
+             "TARVOLET_ONCE_ERROR=disk full");
 }
 
 // A second lock of the same file fails while the first is held, also in one
@@ -370,21 +393,22 @@ void TestRunRules::runLock()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
+    const lite::PrivateFolder folder = folderOf(dir);
     using Result = lite::RunLock::Result;
     lite::RunLock first;
-    QCOMPARE(first.take(dir.path(), u"/srv/a.cfg"_s), Result::Taken);
+    QCOMPARE(first.take(folder, u"/srv/a.cfg"_s), Result::Taken);
     {
         lite::RunLock second;
-        QCOMPARE(second.take(dir.path(), u"/srv/a.cfg"_s), Result::Held);
+        QCOMPARE(second.take(folder, u"/srv/a.cfg"_s), Result::Held);
         lite::RunLock other;
-        QCOMPARE(other.take(dir.path(), u"/srv/b.cfg"_s), Result::Taken);
+        QCOMPARE(other.take(folder, u"/srv/b.cfg"_s), Result::Taken);
     }
     lite::RunLock moved = std::move(first);
     lite::RunLock third;
-    QCOMPARE(third.take(dir.path(), u"/srv/a.cfg"_s), Result::Held);
+    QCOMPARE(third.take(folder, u"/srv/a.cfg"_s), Result::Held);
     moved = lite::RunLock();
-    QCOMPARE(third.take(dir.path(), u"/srv/a.cfg"_s), Result::Taken);
-    QCOMPARE(lite::RunLock().take({}, u"/srv/a.cfg"_s), Result::Unavailable);
+    QCOMPARE(third.take(folder, u"/srv/a.cfg"_s), Result::Taken);
+    QCOMPARE(lite::RunLock().take(lite::PrivateFolder(), u"/srv/a.cfg"_s), Result::Unavailable);
 }
 
 // A run ended from outside, while it waits or while its box shows.
@@ -405,8 +429,7 @@ void TestRunRules::cancelledRun()
         display.onShow = [&](const Message &) { cancelled = true; };
     else
         clock.duringSleep = [&](FakeClock &) { cancelled = true; };
-    QTemporaryDir dir;
-    const lite::OnceRecords records(dir.path());
+    const lite::OnceRecords records(lite::PrivateFolder{});
     const lite::RunReport report = lite::showUnderRules(
         clock, display, Message{}, [] { return at(11, 0); }, RunRules{}, {records, {}},
         [&cancelled] { return cancelled; });
@@ -449,7 +472,7 @@ void TestRunRules::waitingRegistrations()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString folder = dir.filePath(u"waiting"_s);
+    const lite::PrivateFolder folder = folderOf(dir);
     const lite::WaitingMessage message{QCoreApplication::applicationPid(), at(11, 0), u"warning"_s,
                                        u"Tea\nis ready"_s};
     {
@@ -465,14 +488,15 @@ void TestRunRules::waitingRegistrations()
     }
     QVERIFY(lite::waitingMessages(folder).isEmpty());
 
-    const QString stale = folder + u"/99999999.run"_s;
+    const QString stale = dir.filePath(u"99999999.run"_s);
     QFile file(stale);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(lite::registrationText({99999999, at(11, 0), u"error"_s, u"gone"_s}));
     file.close();
     QVERIFY(lite::waitingMessages(folder).isEmpty());
     QVERIFY(!QFile::exists(stale));
-    QVERIFY(!lite::cancelWaiting(folder, 99999999));
+    QCOMPARE(lite::cancelWaiting(folder, {99999999}, std::chrono::seconds(1)),
+             QList{lite::Cancelled::NotWaiting});
 }
 
 QTEST_GUILESS_MAIN(TestRunRules)
