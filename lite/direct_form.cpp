@@ -298,7 +298,8 @@ constexpr std::array kOptions = {
            QLatin1StringView(QT_TRANSLATE_NOOP(
                "CommandLine", "first, before a /c or direct form: show the box in every\n"
                               "active graphical session as its user (root only); one\n"
-                              "line per session: user, session, display, outcome")),
+                              "line per session: user, session, display, outcome;\n"
+                              "before --list or --cancel: every logged-in user's messages")),
            takeAllSessions},
     Option{"-h"_L1,
            "--help"_L1,

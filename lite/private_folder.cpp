@@ -19,11 +19,6 @@ namespace lite {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("RunFolders", text);
-}
-
 // An absolute base folder from the variable; XDG base folders must be
 // absolute, and a relative one counts as unset.
 QString absoluteVariable(const char *name)
@@ -45,17 +40,18 @@ void makePath(const QByteArray &path)
 QString breach(const struct stat &status, uid_t owner, bool closed, const QString &path)
 {
     if (!S_ISDIR(status.st_mode))
-        return tr("%1 is not a folder").arg(path);
+        return QCoreApplication::translate("RunFolders", "%1 is not a folder").arg(path);
     if (status.st_uid != owner)
-        return tr("%1 belongs to another user").arg(path);
+        return QCoreApplication::translate("RunFolders", "%1 belongs to another user").arg(path);
     if (status.st_mode & (closed ? S_IRWXG | S_IRWXO : S_IWGRP | S_IWOTH))
-        return tr("%1 is open to other users").arg(path);
+        return QCoreApplication::translate("RunFolders", "%1 is open to other users").arg(path);
     return {};
 }
 
 QString cannotOpen(const QString &path)
 {
-    return tr("%1 cannot be opened: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    return QCoreApplication::translate("RunFolders", "%1 cannot be opened: %2")
+        .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
 }
 
 } // namespace
@@ -65,7 +61,8 @@ PrivateFolder PrivateFolder::ofUser(Base base, const QStringList &below)
     if (base == Base::Runtime) {
         const QString runtime = absoluteVariable("XDG_RUNTIME_DIR");
         if (runtime.isEmpty())
-            return PrivateFolder(tr("XDG_RUNTIME_DIR is not set"));
+            return PrivateFolder(
+                QCoreApplication::translate("RunFolders", "XDG_RUNTIME_DIR is not set"));
         return open({runtime, ::geteuid(), /*closed=*/true}, below, /*create=*/true);
     }
     QString state = absoluteVariable("XDG_STATE_HOME");

@@ -243,18 +243,16 @@ ein abgebrochener Aufruf endet mit Exit-Status 10</translation>
     <message>
         <source>first, before a /c or direct form: show the box in every
 active graphical session as its user (root only); one
-line per session: user, session, display, outcome</source>
+line per session: user, session, display, outcome;
+before --list or --cancel: every logged-in user&apos;s messages</source>
         <translation>als Erstes, vor /c oder der direkten Form: das Meldungsfenster in jeder
 aktiven grafischen Sitzung als deren Benutzer zeigen (nur root); eine
-Zeile je Sitzung: Benutzer, Sitzung, Anzeige, Ergebnis</translation>
+Zeile je Sitzung: Benutzer, Sitzung, Anzeige, Ergebnis;
+vor --list oder --cancel: die Meldungen aller angemeldeten Benutzer</translation>
     </message>
     <message>
         <source>%1 cannot be used with other options</source>
         <translation>%1 kann nicht mit anderen Optionen verwendet werden</translation>
-    </message>
-    <message>
-        <source>--all-sessions needs a direct form or /c&lt;config file&gt; after it</source>
-        <translation>--all-sessions braucht danach eine direkte Form oder /c&lt;Konfigurationsdatei&gt;</translation>
     </message>
     <message>
         <source>Usage: message [/c&lt;config file&gt;]
@@ -302,6 +300,26 @@ Ohne Argumente öffnet sich das Fenster, in dem Sie eine Meldung verfassen.
     <message>
         <source>no waiting message of process %1</source>
         <translation>keine wartende Meldung des Prozesses %1</translation>
+    </message>
+    <message>
+        <source>process %1 is not a waiting message of this user: left alone</source>
+        <translation>Prozess %1 ist keine wartende Meldung dieses Benutzers: nicht angetastet</translation>
+    </message>
+    <message>
+        <source>process %1 did not end within %2 seconds</source>
+        <translation>Prozess %1 hat sich nicht binnen %2 Sekunden beendet</translation>
+    </message>
+    <message>
+        <source>--all-sessions needs a direct form, /c&lt;config file&gt;, --list or --cancel after it</source>
+        <translation>--all-sessions braucht danach die direkte Form, /c&lt;Konfigurationsdatei&gt;, --list oder --cancel</translation>
+    </message>
+    <message>
+        <source>cannot look for waiting messages: %1</source>
+        <translation>wartende Meldungen können nicht gesucht werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot look for waiting messages of %1: %2</source>
+        <translation>wartende Meldungen von %1 können nicht gesucht werden: %2</translation>
     </message>
 </context>
 <context>
@@ -527,6 +545,49 @@ Das Bündeln von Tarvolet Lite mit anderen Produkten oder ein gewerblicher Vertr
     <message>
         <source>Due at %1</source>
         <translation>Fällig um %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunFolders</name>
+    <message>
+        <source>%1: the run is neither listed nor kept from running twice</source>
+        <translation>%1: der Lauf wird weder aufgelistet noch vor doppeltem Start geschützt</translation>
+    </message>
+    <message>
+        <source>%1: the run is not listed</source>
+        <translation>%1: der Lauf wird nicht aufgelistet</translation>
+    </message>
+    <message>
+        <source>%1: the run is not kept from running twice</source>
+        <translation>%1: der Lauf wird nicht vor doppeltem Start geschützt</translation>
+    </message>
+    <message>
+        <source>%1: the run keeps no Once record</source>
+        <translation>%1: der Lauf legt keinen Once-Eintrag an</translation>
+    </message>
+    <message>
+        <source>the Once record cannot be made in %1: %2</source>
+        <translation>der Once-Eintrag kann in %1 nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>%1 is open to other users</source>
+        <translation>%1 ist für andere Benutzer offen</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set</source>
+        <translation>XDG_RUNTIME_DIR ist nicht gesetzt</translation>
     </message>
 </context>
 <context>

@@ -242,18 +242,16 @@ una ejecución cancelada termina con el estado de salida 10</translation>
     <message>
         <source>first, before a /c or direct form: show the box in every
 active graphical session as its user (root only); one
-line per session: user, session, display, outcome</source>
+line per session: user, session, display, outcome;
+before --list or --cancel: every logged-in user&apos;s messages</source>
         <translation>primero, antes de /c o la forma directa: mostrar el cuadro en cada
 sesión gráfica activa como su usuario (solo root); una
-línea por sesión: usuario, sesión, pantalla, resultado</translation>
+línea por sesión: usuario, sesión, pantalla, resultado;
+antes de --list o --cancel: los mensajes de todos los usuarios con sesión</translation>
     </message>
     <message>
         <source>%1 cannot be used with other options</source>
         <translation>%1 no se puede usar con otras opciones</translation>
-    </message>
-    <message>
-        <source>--all-sessions needs a direct form or /c&lt;config file&gt; after it</source>
-        <translation>--all-sessions necesita después una forma directa o /c&lt;archivo de configuración&gt;</translation>
     </message>
     <message>
         <source>Usage: message [/c&lt;config file&gt;]
@@ -301,6 +299,26 @@ Sin argumentos, abre la ventana para redactar un mensaje.
     <message>
         <source>no waiting message of process %1</source>
         <translation>no hay ningún mensaje en espera del proceso %1</translation>
+    </message>
+    <message>
+        <source>process %1 is not a waiting message of this user: left alone</source>
+        <translation>el proceso %1 no es un mensaje en espera de este usuario: no se toca</translation>
+    </message>
+    <message>
+        <source>process %1 did not end within %2 seconds</source>
+        <translation>el proceso %1 no terminó en %2 segundos</translation>
+    </message>
+    <message>
+        <source>--all-sessions needs a direct form, /c&lt;config file&gt;, --list or --cancel after it</source>
+        <translation>--all-sessions debe ir seguido de la forma directa, de /c&lt;archivo de configuración&gt;, de --list o de --cancel</translation>
+    </message>
+    <message>
+        <source>cannot look for waiting messages: %1</source>
+        <translation>no se pueden buscar los mensajes en espera: %1</translation>
+    </message>
+    <message>
+        <source>cannot look for waiting messages of %1: %2</source>
+        <translation>no se pueden buscar los mensajes en espera de %1: %2</translation>
     </message>
 </context>
 <context>
@@ -526,6 +544,49 @@ Incluir Tarvolet Lite con otros productos o distribuirlo comercialmente requiere
     <message>
         <source>Due at %1</source>
         <translation>Previsto a las %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunFolders</name>
+    <message>
+        <source>%1: the run is neither listed nor kept from running twice</source>
+        <translation>%1: la ejecución no se lista ni se protege de ejecutarse dos veces</translation>
+    </message>
+    <message>
+        <source>%1: the run is not listed</source>
+        <translation>%1: la ejecución no se lista</translation>
+    </message>
+    <message>
+        <source>%1: the run is not kept from running twice</source>
+        <translation>%1: la ejecución no se protege de ejecutarse dos veces</translation>
+    </message>
+    <message>
+        <source>%1: the run keeps no Once record</source>
+        <translation>%1: la ejecución no guarda ningún registro Once</translation>
+    </message>
+    <message>
+        <source>the Once record cannot be made in %1: %2</source>
+        <translation>no se puede crear el registro Once en %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>%1 is open to other users</source>
+        <translation>%1 está abierta a otros usuarios</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>no se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set</source>
+        <translation>XDG_RUNTIME_DIR no está definida</translation>
     </message>
 </context>
 <context>

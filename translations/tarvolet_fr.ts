@@ -242,18 +242,16 @@ ou tous ; un lancement annulé se termine avec le code de sortie 10</translation
     <message>
         <source>first, before a /c or direct form: show the box in every
 active graphical session as its user (root only); one
-line per session: user, session, display, outcome</source>
+line per session: user, session, display, outcome;
+before --list or --cancel: every logged-in user&apos;s messages</source>
         <translation>en premier, avant /c ou la forme directe : afficher la boîte dans chaque
 session graphique active, sous son utilisateur (root seulement) ; une
-ligne par session : utilisateur, session, affichage, résultat</translation>
+ligne par session : utilisateur, session, affichage, résultat ;
+avant --list ou --cancel : les messages de tous les utilisateurs connectés</translation>
     </message>
     <message>
         <source>%1 cannot be used with other options</source>
         <translation>%1 ne peut pas être utilisé avec d&apos;autres options</translation>
-    </message>
-    <message>
-        <source>--all-sessions needs a direct form or /c&lt;config file&gt; after it</source>
-        <translation>--all-sessions doit être suivi de la forme directe ou de /c&lt;fichier de configuration&gt;</translation>
     </message>
     <message>
         <source>Usage: message [/c&lt;config file&gt;]
@@ -301,6 +299,26 @@ Sans argument, ouvre la fenêtre où composer un message.
     <message>
         <source>no waiting message of process %1</source>
         <translation>aucun message en attente pour le processus %1</translation>
+    </message>
+    <message>
+        <source>process %1 is not a waiting message of this user: left alone</source>
+        <translation>le processus %1 n’est pas un message en attente de cet utilisateur : laissé tel quel</translation>
+    </message>
+    <message>
+        <source>process %1 did not end within %2 seconds</source>
+        <translation>le processus %1 ne s’est pas terminé dans les %2 secondes</translation>
+    </message>
+    <message>
+        <source>--all-sessions needs a direct form, /c&lt;config file&gt;, --list or --cancel after it</source>
+        <translation>--all-sessions doit être suivi de la forme directe, de /c&lt;fichier de configuration&gt;, de --list ou de --cancel</translation>
+    </message>
+    <message>
+        <source>cannot look for waiting messages: %1</source>
+        <translation>impossible de chercher les messages en attente : %1</translation>
+    </message>
+    <message>
+        <source>cannot look for waiting messages of %1: %2</source>
+        <translation>impossible de chercher les messages en attente de %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -526,6 +544,49 @@ Joindre Tarvolet Lite à d’autres produits ou le distribuer commercialement ex
     <message>
         <source>Due at %1</source>
         <translation>Prévu à %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunFolders</name>
+    <message>
+        <source>%1: the run is neither listed nor kept from running twice</source>
+        <translation>%1 : l’exécution n’est ni listée ni protégée contre un double lancement</translation>
+    </message>
+    <message>
+        <source>%1: the run is not listed</source>
+        <translation>%1 : l’exécution n’est pas listée</translation>
+    </message>
+    <message>
+        <source>%1: the run is not kept from running twice</source>
+        <translation>%1 : l’exécution n’est pas protégée contre un double lancement</translation>
+    </message>
+    <message>
+        <source>%1: the run keeps no Once record</source>
+        <translation>%1 : l’exécution ne garde aucune trace Once</translation>
+    </message>
+    <message>
+        <source>the Once record cannot be made in %1: %2</source>
+        <translation>la trace Once ne peut pas être créée dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>%1 is open to other users</source>
+        <translation>%1 est ouvert aux autres utilisateurs</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>impossible d’ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set</source>
+        <translation>XDG_RUNTIME_DIR n’est pas défini</translation>
     </message>
 </context>
 <context>

@@ -240,18 +240,16 @@ of them; a cancelled run ends with exit status 10</source>
     <message>
         <source>first, before a /c or direct form: show the box in every
 active graphical session as its user (root only); one
-line per session: user, session, display, outcome</source>
+line per session: user, session, display, outcome;
+before --list or --cancel: every logged-in user&apos;s messages</source>
         <translation>最初に、/c または直接指定の前に: 有効なすべてのグラフィカル
 セッションでそのユーザーとしてボックスを表示 (root のみ);
-セッションごとに 1 行: ユーザー、セッション、ディスプレイ、結果</translation>
+セッションごとに 1 行: ユーザー、セッション、ディスプレイ、結果;
+--list または --cancel の前: ログイン中の全ユーザーのメッセージ</translation>
     </message>
     <message>
         <source>%1 cannot be used with other options</source>
         <translation>%1 は他のオプションと一緒に使用できません</translation>
-    </message>
-    <message>
-        <source>--all-sessions needs a direct form or /c&lt;config file&gt; after it</source>
-        <translation>--all-sessions の後には直接指定または /c&lt;設定ファイル&gt; が必要です</translation>
     </message>
     <message>
         <source>Usage: message [/c&lt;config file&gt;]
@@ -298,6 +296,26 @@ Without arguments, opens the window to compose a message.
     <message>
         <source>no waiting message of process %1</source>
         <translation>プロセス %1 の待機中のメッセージはありません</translation>
+    </message>
+    <message>
+        <source>process %1 is not a waiting message of this user: left alone</source>
+        <translation>プロセス %1 はこのユーザーの待機中のメッセージではありません: 何もしません</translation>
+    </message>
+    <message>
+        <source>process %1 did not end within %2 seconds</source>
+        <translation>プロセス %1 は %2 秒以内に終了しませんでした</translation>
+    </message>
+    <message>
+        <source>--all-sessions needs a direct form, /c&lt;config file&gt;, --list or --cancel after it</source>
+        <translation>--all-sessions の後には直接指定、/c&lt;設定ファイル&gt;、--list または --cancel が必要です</translation>
+    </message>
+    <message>
+        <source>cannot look for waiting messages: %1</source>
+        <translation>待機中のメッセージを探せません: %1</translation>
+    </message>
+    <message>
+        <source>cannot look for waiting messages of %1: %2</source>
+        <translation>%1 の待機中のメッセージを探せません: %2</translation>
     </message>
 </context>
 <context>
@@ -523,6 +541,49 @@ Tarvolet Lite をほかの製品に同梱したり、商用に配布したりす
     <message>
         <source>Due at %1</source>
         <translation>予定時刻 %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunFolders</name>
+    <message>
+        <source>%1: the run is neither listed nor kept from running twice</source>
+        <translation>%1: この実行は一覧に載らず、二重実行も防げません</translation>
+    </message>
+    <message>
+        <source>%1: the run is not listed</source>
+        <translation>%1: この実行は一覧に載りません</translation>
+    </message>
+    <message>
+        <source>%1: the run is not kept from running twice</source>
+        <translation>%1: この実行の二重実行を防げません</translation>
+    </message>
+    <message>
+        <source>%1: the run keeps no Once record</source>
+        <translation>%1: この実行は Once の記録を残しません</translation>
+    </message>
+    <message>
+        <source>the Once record cannot be made in %1: %2</source>
+        <translation>%1 に Once の記録を作れません: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 はフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 は別のユーザーのものです</translation>
+    </message>
+    <message>
+        <source>%1 is open to other users</source>
+        <translation>%1 は他のユーザーにも開かれています</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 を開けません: %2</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set</source>
+        <translation>XDG_RUNTIME_DIR が設定されていません</translation>
     </message>
 </context>
 <context>
