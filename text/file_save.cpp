@@ -30,18 +30,28 @@ QByteArray folderOf(const QByteArray &path)
     return slash <= 0 ? QByteArrayLiteral("/") : path.first(slash);
 }
 
-// In a folder that everyone may write and that has the sticky bit, what
-// stands under a name can be changed by its owner and the folder's owner
-// alone. The kernel follows a link there only when one of them is the one
-// who follows it.
-bool onlyTrustedMayChange(const struct stat &entry, const struct stat &folder)
+// The trust rule that saveRegularFile() states. A folder whose group or
+// everyone may write holds what any of them put there; an access control
+// list that lets others write shows in its group bits.
+bool othersMayWrite(const struct stat &folder)
 {
-    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
-    return !shared || entry.st_uid == ::geteuid() || entry.st_uid == folder.st_uid;
+    return (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
+bool mayFollow(const struct stat &link, const struct stat &folder)
+{
+    return !othersMayWrite(folder) || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid ||
+           link.st_uid == 0;
+}
+
+bool mayWriteInto(const struct stat &file, const struct stat &folder)
+{
+    const bool sticky = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return !sticky || file.st_uid == ::geteuid() || file.st_uid == folder.st_uid;
 }
 
 // The path with every symbolic link along it replaced by what it leads to,
-// each one checked by onlyTrustedMayChange(); the last name need not exist. Nothing
+// each one followed only by mayFollow(); the last name need not exist. Nothing
 // when a link may not be followed or a folder on the way cannot be looked
 // into.
 std::optional<QByteArray> resolvedPath(const QByteArray &path)
@@ -75,7 +85,7 @@ std::optional<QByteArray> resolvedPath(const QByteArray &path)
         }
         struct stat folder = {};
         if (++links > kMaxLinks || ::stat(folderOf(next).constData(), &folder) != 0 ||
-            !onlyTrustedMayChange(status, folder))
+            !mayFollow(status, folder))
             return std::nullopt;
         QByteArray target(PATH_MAX, Qt::Uninitialized);
         const ssize_t length = ::readlink(next.constData(), target.data(), target.size());
@@ -102,13 +112,18 @@ bool lockExclusive(int fd)
 
 // Opens the regular file of the name for writing, without following a link,
 // and locks it; a missing file is made, empty, which no one else can then
-// put a link in place of. A save that replaced the file meanwhile leaves the
-// lock on a file the name no longer holds: the name's new file is opened and
-// locked in its place. `created` tells whether the file was made here.
+// put a link in place of. A file that mayWriteInto() refuses is not locked
+// either, so that its owner cannot hold the save up. A save that replaced
+// the file meanwhile leaves the lock on a file the name no longer holds:
+// the name's new file is opened and locked in its place. `created` tells
+// whether the file was made here.
 bool openLocked(const QByteArray &path, FileDescriptor &file, struct stat &status, bool &created)
 {
     constexpr int kAttempts = 100;
     constexpr int kFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    struct stat folder = {};
+    if (::stat(folderOf(path).constData(), &folder) != 0)
+        return false;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         struct stat named = {};
         created = ::lstat(path.constData(), &named) != 0;
@@ -124,8 +139,10 @@ bool openLocked(const QByteArray &path, FileDescriptor &file, struct stat &statu
                 continue;
             return false;
         }
-        if (!lockExclusive(file.get()) || ::fstat(file.get(), &status) != 0 ||
-            !S_ISREG(status.st_mode)) {
+        const bool suitable = ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode) &&
+                              mayWriteInto(status, folder);
+        // Looked at again once locked: the lock may have been waited for.
+        if (!suitable || !lockExclusive(file.get()) || ::fstat(file.get(), &status) != 0) {
             if (created)
                 ::unlink(path.constData());
             return false;
@@ -223,7 +240,7 @@ Outcome replace(const QByteArray &target, int old, const struct stat &status,
     // than the one resolved, which in a sticky folder only the file's owner
     // and the folder's owner could change.
     struct stat folder = {};
-    if (::stat(folderOf(target).constData(), &folder) != 0 || !onlyTrustedMayChange(status, folder))
+    if (::stat(folderOf(target).constData(), &folder) != 0 || !mayWriteInto(status, folder))
         return Outcome::Unsuitable;
     QSaveFile file(QFile::decodeName(target));
     // Unbuffered, so that a failing write shows at once: the buffer's flush
