@@ -14,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,6 +50,17 @@ bool own(const QString &path, uid_t user, gid_t group, mode_t mode)
 {
     const QByteArray name = QFile::encodeName(path);
     return ::lchown(name.constData(), user, group) == 0 && ::chmod(name.constData(), mode) == 0;
+}
+
+// Whether someone waits for an exclusive flock on the file of that inode.
+bool lockAwaited(ino_t inode)
+{
+    const QByteArray waiting = "-> FLOCK  ADVISORY  WRITE ";
+    const QByteArray node = ':' + QByteArray::number(quint64(inode)) + ' ';
+    const QByteArrayList locks = fileBytes(u"/proc/locks"_s).split('\n');
+    return std::any_of(locks.cbegin(), locks.cend(), [&](const QByteArray &line) {
+        return line.contains(waiting) && line.contains(node);
+    });
 }
 
 // A save of `text` into `file` by `user`, started and waiting for its go.
@@ -92,6 +106,8 @@ private Q_SLOTS:
     void linkInSharedFolder();
     void fileInSharedFolder_data();
     void fileInSharedFolder();
+    void folderSwappedDuringSave_data();
+    void folderSwappedDuringSave();
 
 private:
     QTemporaryDir m_dir;
@@ -358,6 +374,59 @@ void TestSharedSave::fileInSharedFolder()
     QCOMPARE(after.st_mode & 07777, fileMode);
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
                                     QDir::NoDotAndDotDot),
+             QStringList{u"msg.cfg"_s});
+}
+
+void TestSharedSave::folderSwappedDuringSave_data()
+{
+    QTest::addColumn<uid_t>("fileOwner");
+
+    QTest::newRow("written into") << kThird;
+    QTest::newRow("replaced") << kSaver;
+}
+
+// While the saver waits for the group's file, another member renames the
+// folder that holds it and puts a link to the saver's home in its place:
+// the save goes on in the folder it found, and the saver's own file of
+// the same name stays as it was.
+void TestSharedSave::folderSwappedDuringSave()
+{
+    QFETCH(uid_t, fileOwner);
+
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_');
+    const QString shared = m_dir.filePath(tag + u"-shared"_s);
+    const QString team = shared + u"/team"_s;
+    const QString moved = shared + u"/moved"_s;
+    const QString home = m_dir.filePath(tag + u"-home"_s);
+    QVERIFY(QDir().mkpath(team) && QDir().mkpath(home));
+    QVERIFY(own(shared, 0, kShared, 02775) && own(team, 0, kShared, 02775));
+    QVERIFY(own(home, kSaver, kSaver, 0755));
+    const QByteArray privateFile = "[Message1]\nText=My own\n";
+    QVERIFY(writeBytes(home + u"/msg.cfg"_s, privateFile));
+    QVERIFY(own(home + u"/msg.cfg"_s, kSaver, kSaver, 0644));
+    const QString file = team + u"/msg.cfg"_s;
+    QVERIFY(writeBytes(file, kSharedFile));
+    QVERIFY(own(file, fileOwner, kShared, 0664));
+
+    QFile held(file);
+    QVERIFY(held.open(QIODevice::ReadOnly));
+    QCOMPARE(::flock(held.handle(), LOCK_EX), 0);
+    Saver saver(kSaver, file, u"Shared"_s);
+    QVERIFY(saver.started());
+    saver.go();
+    struct stat status = {};
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &status), 0);
+    QVERIFY(QTest::qWaitFor([&] { return lockAwaited(status.st_ino); }, 30000));
+    QVERIFY(QDir(shared).rename(u"team"_s, u"moved"_s));
+    QVERIFY(QFile::link(home, team));
+    QVERIFY(::lchown(QFile::encodeName(team).constData(), kOther, kOther) == 0);
+    held.close();
+
+    QCOMPARE(saver.finish(), 0);
+    QCOMPARE(fileBytes(home + u"/msg.cfg"_s), privateFile);
+    QCOMPARE(fileBytes(moved + u"/msg.cfg"_s),
+             text::Content(kSharedFile).withValues(u"Message1", message(u"Shared"_s)));
+    QCOMPARE(QDir(home).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{u"msg.cfg"_s});
 }
 

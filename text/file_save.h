@@ -34,13 +34,16 @@ using ContentChange = std::function<QByteArray(const QByteArray &)>;
 //   user or the folder's owner owns it: the kernel's fs.protected_regular
 //   rule, kept whatever the system sets. In a group's folder, a file of
 //   another member is the group's file, and is written.
+// The folder that holds the file is held open once the path has been
+// looked up, link by link, so that renaming a folder on the way, or
+// putting a link in its place, meanwhile leads the save nowhere else.
 //
 // The whole save, from reading the file to writing it, holds an exclusive
 // flock on the file, so that two saves at once leave one of them whole;
 // readers need none, as they read the file once.
 //
 // The new content is written to a new file beside the old one that then
-// replaces it (QSaveFile), where that keeps what others rely on: a folder
+// replaces it, where that keeps what others rely on: a folder
 // the user may write, a file with no other hard link, whose owner, group,
 // mode, access control lists and extended attributes the new file can
 // take exactly. Otherwise it is written into the file itself, which keeps
