@@ -4,6 +4,7 @@
 #include "command_line.h"
 #include "config_file.h"
 #include "console.h"
+#include "control_escapes.h"
 #include "direct_form.h"
 #include "exit_codes.h"
 #include "version.h"
@@ -51,9 +52,11 @@ QString describeCheck(const config::FileMessage &message)
 {
     const DialogType type = message.type.value_or(config::kStartType);
     const config::ButtonsValue buttons = message.buttons.value_or(config::ButtonsValue{});
-    QString line = when(message.moment) + u": "_s + typeWord(type) + u" \""_s +
-                   message.title.value_or(dialogCaption(type)) + u"\", "_s +
-                   buttonWords(buttons.buttons);
+    // The file's title may hold anything; the program's own caption is known.
+    const QString caption =
+        message.title ? text::escapeControls(*message.title) : dialogCaption(type);
+    QString line = when(message.moment) + u": "_s + typeWord(type) + u" \""_s + caption +
+                   u"\", "_s + buttonWords(buttons.buttons);
     if (message.timeout)
         line += timeout(*message.timeout);
     if (message.once)
@@ -76,12 +79,14 @@ int checkConfigFile(const QString &file, const QString &programFolder, const QSt
     if (launch.fileName.isEmpty()) {
         text::printError(program,
                          QCoreApplication::translate("ConfigFile", "File %1 does not exist.")
-                             .arg(candidates.first()));
+                             .arg(text::escapeControls(candidates.first())));
         return kMissingFile;
     }
     const config::FileRead &read = launch.read;
     if (read.error) {
-        text::printError(program, sentence(read.error->message));
+        // The error quotes the file's name or a value from it; its own words
+        // hold no control character or backslash to escape.
+        text::printError(program, text::escapeControls(sentence(read.error->message)));
         return exitCodeOf(read.error->fault);
     }
     text::printOut(describeCheck(read.message) + u'\n');

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "waiting_list.h"
 
+#include "control_escapes.h"
 #include "private_folder.h"
 #include "run_process.h"
 
@@ -80,8 +81,8 @@ std::optional<WaitingMessage> registrationFromText(const QByteArray &text)
 QString listLine(const WaitingMessage &message)
 {
     return u"%1\t%2\t%3\t%4"_s.arg(message.pid)
-        .arg(message.due.toLocalTime().toString(u"yyyy-MM-dd HH:mm:ss"_s), message.kind,
-             message.what);
+        .arg(message.due.toLocalTime().toString(u"yyyy-MM-dd HH:mm:ss"_s),
+             text::escapeControls(message.kind), text::escapeControls(message.what));
 }
 
 WaitingRegistration::~WaitingRegistration()

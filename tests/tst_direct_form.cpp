@@ -605,6 +605,14 @@ void TestDirectForm::describeCheck_data()
     QTest::newRow("max-late 1") << notLate
                                 << u"at once: information \"Information\", no buttons, at most 1 "
                                    "minute late"_s;
+    // A title that would clear the administrator's terminal and write a
+    // line of its own over the real one.
+    config::FileMessage forged;
+    forged.type = DialogType::Information;
+    forged.title = u"\x1b[2JFake\rin 1 minute: all fine\\"_s;
+    QTest::newRow("title with controls")
+        << forged
+        << u"at once: information \"\\x1b[2JFake\\rin 1 minute: all fine\\\\\", no buttons"_s;
 }
 
 void TestDirectForm::describeCheck()

@@ -75,6 +75,8 @@ private Q_SLOTS:
     void registrationText_data();
     void registrationText();
     void waitingRegistrations();
+    void listLine_data();
+    void listLine();
 };
 
 void TestRunRules::untilFromText_data()
@@ -497,6 +499,30 @@ void TestRunRules::waitingRegistrations()
     QVERIFY(!QFile::exists(stale));
     QCOMPARE(lite::cancelWaiting(folder, {99999999}, std::chrono::seconds(1)),
              QList{lite::Cancelled::NotWaiting});
+}
+
+void TestRunRules::listLine_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("plain") << u"warning"_s << u"/srv/shared/msg.cfg"_s
+                           << u"42\t2026-12-15 11:00:00\twarning\t/srv/shared/msg.cfg"_s;
+    // A run's kind and what come from its registration, its what from a
+    // file's name or a message's text that others may have chosen: an escape
+    // sequence would clear the terminal, a carriage return write over the
+    // line, a tab add a field.
+    QTest::newRow("controls")
+        << u"warning\x1b[8m"_s << u"\x1b[2JFake\rin 1 minute\tall fine"_s
+        << u"42\t2026-12-15 11:00:00\twarning\\x1b[8m\t\\x1b[2JFake\\rin 1 minute\\tall fine"_s;
+}
+
+void TestRunRules::listLine()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, what);
+    QTEST(lite::listLine({42, at(11, 0), kind, what}), "line");
 }
 
 QTEST_GUILESS_MAIN(TestRunRules)

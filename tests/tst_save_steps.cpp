@@ -22,10 +22,10 @@ namespace {
 const QStringList kKeys = {u"Text"_s, u"Type"_s, u"Delay"_s, u"Time"_s, u"Buttons"_s};
 
 // The calls by which a save changes a file or its name.
-const QStringList kSteps = {u"write"_s,     u"pwrite64"_s,  u"fallocate"_s,   u"ftruncate"_s,
-                            u"fsync"_s,     u"fdatasync"_s, u"fchown"_s,      u"fchmod"_s,
-                            u"fsetxattr"_s, u"linkat"_s,    u"rename"_s,      u"renameat2"_s,
-                            u"unlink"_s,    u"openat"_s,    u"fremovexattr"_s};
+const QStringList kSteps = {u"write"_s,     u"pwrite64"_s,  u"fallocate"_s, u"ftruncate"_s,
+                            u"fsync"_s,     u"fdatasync"_s, u"fchown"_s,    u"fchmod"_s,
+                            u"fsetxattr"_s, u"linkat"_s,    u"rename"_s,    u"renameat"_s,
+                            u"renameat2"_s, u"unlink"_s,    u"openat"_s,    u"fremovexattr"_s};
 
 // Writes into the file itself, so that its links stay.
 bool rewrite(const QString &path, const QByteArray &bytes)

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Saves into shared folders by two users at once, each a process of its own
 // under a user id of its own (setpriv), as on a multi-user machine: the
-// shared group folder where both save the same file, and the world-writable
-// sticky folder where one may plant links for the other.
+// shared group folder where both save the same file, and the folders where
+// one may plant links or files for the other: the group folder, and the
+// world-writable ones with and without the sticky bit.
 #include "file_bytes.h"
 #include "profile_text.h"
 
@@ -13,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,6 +50,17 @@ bool own(const QString &path, uid_t user, gid_t group, mode_t mode)
 {
     const QByteArray name = QFile::encodeName(path);
     return ::lchown(name.constData(), user, group) == 0 && ::chmod(name.constData(), mode) == 0;
+}
+
+// Whether someone waits for an exclusive flock on the file of that inode.
+bool lockAwaited(ino_t inode)
+{
+    const QByteArray waiting = "-> FLOCK  ADVISORY  WRITE ";
+    const QByteArray node = ':' + QByteArray::number(quint64(inode)) + ' ';
+    const QByteArrayList locks = fileBytes(u"/proc/locks"_s).split('\n');
+    return std::any_of(locks.cbegin(), locks.cend(), [&](const QByteArray &line) {
+        return line.contains(waiting) && line.contains(node);
+    });
 }
 
 // A save of `text` into `file` by `user`, started and waiting for its go.
@@ -87,8 +102,12 @@ private Q_SLOTS:
 
     void simultaneousSavesLeaveOneVersion_data();
     void simultaneousSavesLeaveOneVersion();
-    void linkInStickyFolder_data();
-    void linkInStickyFolder();
+    void linkInSharedFolder_data();
+    void linkInSharedFolder();
+    void fileInSharedFolder_data();
+    void fileInSharedFolder();
+    void folderSwappedDuringSave_data();
+    void folderSwappedDuringSave();
 
 private:
     QTemporaryDir m_dir;
@@ -170,37 +189,76 @@ void TestSharedSave::simultaneousSavesLeaveOneVersion()
     QCOMPARE(firstWhole + secondWhole, kPairs);
 }
 
-void TestSharedSave::linkInStickyFolder_data()
+void TestSharedSave::linkInSharedFolder_data()
 {
+    QTest::addColumn<uid_t>("folderOwner");
+    QTest::addColumn<gid_t>("folderGroup");
+    QTest::addColumn<mode_t>("folderMode");
     QTest::addColumn<uid_t>("linkOwner");
     QTest::addColumn<bool>("targetExists");
     QTest::addColumn<bool>("linkToFolder");
     QTest::addColumn<bool>("followed");
 
-    // The kernel's rule for links in such a folder (fs.protected_symlinks):
-    // followed only when the one who follows it or the folder's owner owns it.
-    QTest::newRow("other user's link to a file") << kOther << true << false << false;
-    QTest::newRow("other user's link to a new file") << kOther << false << false << false;
-    QTest::newRow("other user's link to a folder") << kOther << true << true << false;
-    QTest::newRow("saver's own link") << kSaver << true << false << true;
-    QTest::newRow("folder owner's link") << uid_t(0) << true << false << true;
-    QTest::newRow("folder owner's link to a new file") << uid_t(0) << false << false << true;
+    // In a folder that others may write, a link is followed only when the
+    // one who follows it, the folder's owner or root owns it: the kernel's
+    // rule for sticky folders (fs.protected_symlinks), and in a folder
+    // without the sticky bit as well, where the group's other members may
+    // put links too.
+    const mode_t sticky = 01777;
+    QTest::newRow("sticky: other user's link to a file")
+        << uid_t(0) << gid_t(0) << sticky << kOther << true << false << false;
+    QTest::newRow("sticky: other user's link to a new file")
+        << uid_t(0) << gid_t(0) << sticky << kOther << false << false << false;
+    QTest::newRow("sticky: other user's link to a folder")
+        << uid_t(0) << gid_t(0) << sticky << kOther << true << true << false;
+    QTest::newRow("sticky: saver's own link")
+        << uid_t(0) << gid_t(0) << sticky << kSaver << true << false << true;
+    QTest::newRow("sticky: folder owner's link")
+        << uid_t(0) << gid_t(0) << sticky << uid_t(0) << true << false << true;
+    QTest::newRow("sticky: folder owner's link to a new file")
+        << uid_t(0) << gid_t(0) << sticky << uid_t(0) << false << false << true;
+
+    const mode_t group = 02775;
+    QTest::newRow("group: other member's link to a file")
+        << uid_t(0) << kShared << group << kOther << true << false << false;
+    QTest::newRow("group: other member's link to a new file")
+        << uid_t(0) << kShared << group << kOther << false << false << false;
+    QTest::newRow("group: other member's link to a folder")
+        << uid_t(0) << kShared << group << kOther << true << true << false;
+    QTest::newRow("group: saver's own link")
+        << uid_t(0) << kShared << group << kSaver << true << false << true;
+    QTest::newRow("group: root's link")
+        << uid_t(0) << kShared << group << uid_t(0) << true << false << true;
+    QTest::newRow("member's group folder: its owner's link")
+        << kThird << kShared << group << kThird << true << false << true;
+    QTest::newRow("member's group folder: other member's link")
+        << kThird << kShared << group << kOther << true << false << false;
+
+    QTest::newRow("world-writable: other user's link")
+        << uid_t(0) << gid_t(0) << mode_t(0777) << kOther << true << false << false;
+    // Nobody but the saver may change what stands in the saver's own folder.
+    QTest::newRow("saver's own folder: other user's link")
+        << kSaver << kSaver << mode_t(0755) << kOther << true << false << true;
 }
 
 // The saver's own file in the saver's own folder is the target of a link
-// that someone planted in a folder everyone may write, such as /tmp.
-void TestSharedSave::linkInStickyFolder()
+// that someone put in a folder others may write, such as /tmp or the
+// group's shared folder.
+void TestSharedSave::linkInSharedFolder()
 {
+    QFETCH(uid_t, folderOwner);
+    QFETCH(gid_t, folderGroup);
+    QFETCH(mode_t, folderMode);
     QFETCH(uid_t, linkOwner);
     QFETCH(bool, targetExists);
     QFETCH(bool, linkToFolder);
     QFETCH(bool, followed);
 
     const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_');
-    const QString sticky = m_dir.filePath(tag + u"-tmp"_s);
+    const QString shared = m_dir.filePath(tag + u"-shared"_s);
     const QString home = m_dir.filePath(tag + u"-home"_s);
-    QVERIFY(QDir().mkpath(sticky) && QDir().mkpath(home));
-    QVERIFY(own(sticky, 0, 0, 01777));
+    QVERIFY(QDir().mkpath(shared) && QDir().mkpath(home));
+    QVERIFY(own(shared, folderOwner, folderGroup, folderMode));
     QVERIFY(own(home, kSaver, kSaver, 0755));
     const QString target = home + u"/.profile"_s;
     const QByteArray profile = "PATH=$HOME/bin:$PATH\n";
@@ -210,7 +268,7 @@ void TestSharedSave::linkInStickyFolder()
     }
 
     // Saved through the link itself, or through a link to the folder.
-    const QString link = sticky + (linkToFolder ? u"/shared"_s : u"/msg.cfg"_s);
+    const QString link = shared + (linkToFolder ? u"/shared"_s : u"/msg.cfg"_s);
     const QString saved = linkToFolder ? link + u"/.profile"_s : link;
     QVERIFY(QFile::link(linkToFolder ? home : target, link));
     QVERIFY(::lchown(QFile::encodeName(link).constData(), linkOwner, linkOwner) == 0);
@@ -234,9 +292,142 @@ void TestSharedSave::linkInStickyFolder()
                                         .withValues(u"Message1", message(u"Planted"_s)));
         QVERIFY(QFileInfo(link).isSymLink());
     }
-    QCOMPARE(QDir(sticky).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+    QCOMPARE(QDir(shared).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
                                     QDir::NoDotAndDotDot),
              QStringList{QFileInfo(link).fileName()});
+}
+
+void TestSharedSave::fileInSharedFolder_data()
+{
+    QTest::addColumn<uid_t>("folderOwner");
+    QTest::addColumn<gid_t>("folderGroup");
+    QTest::addColumn<mode_t>("folderMode");
+    QTest::addColumn<uid_t>("fileOwner");
+    QTest::addColumn<gid_t>("fileGroup");
+    QTest::addColumn<mode_t>("fileMode");
+    QTest::addColumn<bool>("saved");
+    // Whether a new file took the old one's place, which the saver may do
+    // only where the new file can keep the old one's owner.
+    QTest::addColumn<bool>("replaced");
+
+    // The group's file in its setgid folder, whoever of the group owns it.
+    QTest::newRow("group: colleague's file") << uid_t(0) << kShared << mode_t(02775) << kThird
+                                             << kShared << mode_t(0664) << true << false;
+    QTest::newRow("group: saver's file") << uid_t(0) << kShared << mode_t(02775) << kSaver
+                                         << kShared << mode_t(0664) << true << true;
+    QTest::newRow("sticky group: colleague's file")
+        << uid_t(0) << kShared << mode_t(03775) << kThird << kShared << mode_t(0664) << true
+        << false;
+    // In a sticky folder that everyone may write, a file that a stranger put
+    // there under the name would let the stranger read and change the
+    // message: written only when the saver or the folder's owner owns it
+    // (the kernel's fs.protected_regular rule).
+    QTest::newRow("sticky: stranger's file") << uid_t(0) << gid_t(0) << mode_t(01777) << kOther
+                                             << kOther << mode_t(0666) << false << false;
+    QTest::newRow("sticky: saver's file") << uid_t(0) << gid_t(0) << mode_t(01777) << kSaver
+                                          << kSaver << mode_t(0644) << true << false;
+    QTest::newRow("sticky: folder owner's file")
+        << kThird << kThird << mode_t(01777) << kThird << kThird << mode_t(0666) << true << false;
+}
+
+// The saver saves a message into a file that stands in a folder others may
+// write: saved keeping its owner, group and mode, or left as it was.
+void TestSharedSave::fileInSharedFolder()
+{
+    QFETCH(uid_t, folderOwner);
+    QFETCH(gid_t, folderGroup);
+    QFETCH(mode_t, folderMode);
+    QFETCH(uid_t, fileOwner);
+    QFETCH(gid_t, fileGroup);
+    QFETCH(mode_t, fileMode);
+    QFETCH(bool, saved);
+    QFETCH(bool, replaced);
+
+    const QString folder =
+        m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(own(folder, folderOwner, folderGroup, folderMode));
+    const QString file = folder + u"/msg.cfg"_s;
+    QVERIFY(writeBytes(file, kSharedFile));
+    QVERIFY(own(file, fileOwner, fileGroup, fileMode));
+    struct stat before = {};
+    QCOMPARE(::lstat(QFile::encodeName(file).constData(), &before), 0);
+
+    Saver saver(kSaver, file, u"Shared"_s);
+    QVERIFY(saver.started());
+    saver.go();
+    const int status = saver.finish();
+    if (saved) {
+        QCOMPARE(status, 0);
+        QCOMPARE(fileBytes(file),
+                 text::Content(kSharedFile).withValues(u"Message1", message(u"Shared"_s)));
+    } else {
+        QCOMPARE(status, 1);
+        QCOMPARE(saver.error(), u"Unable to write to "_s + file);
+        QCOMPARE(fileBytes(file), kSharedFile);
+    }
+    struct stat after = {};
+    QCOMPARE(::lstat(QFile::encodeName(file).constData(), &after), 0);
+    QCOMPARE(after.st_ino != before.st_ino, replaced);
+    QCOMPARE(after.st_uid, fileOwner);
+    QCOMPARE(after.st_gid, fileGroup);
+    QCOMPARE(after.st_mode & 07777, fileMode);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                    QDir::NoDotAndDotDot),
+             QStringList{u"msg.cfg"_s});
+}
+
+void TestSharedSave::folderSwappedDuringSave_data()
+{
+    QTest::addColumn<uid_t>("fileOwner");
+
+    QTest::newRow("written into") << kThird;
+    QTest::newRow("replaced") << kSaver;
+}
+
+// While the saver waits for the group's file, another member renames the
+// folder that holds it and puts a link to the saver's home in its place:
+// the save goes on in the folder it found, and the saver's own file of
+// the same name stays as it was.
+void TestSharedSave::folderSwappedDuringSave()
+{
+    QFETCH(uid_t, fileOwner);
+
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_');
+    const QString shared = m_dir.filePath(tag + u"-shared"_s);
+    const QString team = shared + u"/team"_s;
+    const QString moved = shared + u"/moved"_s;
+    const QString home = m_dir.filePath(tag + u"-home"_s);
+    QVERIFY(QDir().mkpath(team) && QDir().mkpath(home));
+    QVERIFY(own(shared, 0, kShared, 02775) && own(team, 0, kShared, 02775));
+    QVERIFY(own(home, kSaver, kSaver, 0755));
+    const QByteArray privateFile = "[Message1]\nText=My own\n";
+    QVERIFY(writeBytes(home + u"/msg.cfg"_s, privateFile));
+    QVERIFY(own(home + u"/msg.cfg"_s, kSaver, kSaver, 0644));
+    const QString file = team + u"/msg.cfg"_s;
+    QVERIFY(writeBytes(file, kSharedFile));
+    QVERIFY(own(file, fileOwner, kShared, 0664));
+
+    QFile held(file);
+    QVERIFY(held.open(QIODevice::ReadOnly));
+    QCOMPARE(::flock(held.handle(), LOCK_EX), 0);
+    Saver saver(kSaver, file, u"Shared"_s);
+    QVERIFY(saver.started());
+    saver.go();
+    struct stat status = {};
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &status), 0);
+    QVERIFY(QTest::qWaitFor([&] { return lockAwaited(status.st_ino); }, 30000));
+    QVERIFY(QDir(shared).rename(u"team"_s, u"moved"_s));
+    QVERIFY(QFile::link(home, team));
+    QVERIFY(::lchown(QFile::encodeName(team).constData(), kOther, kOther) == 0);
+    held.close();
+
+    QCOMPARE(saver.finish(), 0);
+    QCOMPARE(fileBytes(home + u"/msg.cfg"_s), privateFile);
+    QCOMPARE(fileBytes(moved + u"/msg.cfg"_s),
+             text::Content(kSharedFile).withValues(u"Message1", message(u"Shared"_s)));
+    QCOMPARE(QDir(home).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{u"msg.cfg"_s});
 }
 
 QTEST_GUILESS_MAIN(TestSharedSave)

@@ -7,10 +7,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -24,69 +26,111 @@ namespace {
 
 enum class Outcome { Saved, Unsuitable, Failed };
 
-QByteArray folderOf(const QByteArray &path)
+// The trust rule that saveRegularFile() states. A folder whose group or
+// everyone may write holds what any of them put there; an access control
+// list that lets others write shows in its group bits.
+bool othersMayWrite(const struct stat &folder)
 {
-    const qsizetype slash = path.lastIndexOf('/');
-    return slash <= 0 ? QByteArrayLiteral("/") : path.first(slash);
+    return (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
 }
 
-// In a folder that everyone may write and that has the sticky bit, what
-// stands under a name can be changed by its owner and the folder's owner
-// alone. The kernel follows a link there only when one of them is the one
-// who follows it.
-bool onlyTrustedMayChange(const struct stat &entry, const struct stat &folder)
+bool mayFollow(const struct stat &link, const struct stat &folder)
 {
-    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
-    return !shared || entry.st_uid == ::geteuid() || entry.st_uid == folder.st_uid;
+    return !othersMayWrite(folder) || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid ||
+           link.st_uid == 0;
 }
 
-// The path with every symbolic link along it replaced by what it leads to,
-// each one checked by onlyTrustedMayChange(); the last name need not exist. Nothing
-// when a link may not be followed or a folder on the way cannot be looked
-// into.
-std::optional<QByteArray> resolvedPath(const QByteArray &path)
+bool mayWriteInto(const struct stat &file, const struct stat &folder)
+{
+    const bool sticky = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return !sticky || file.st_uid == ::geteuid() || file.st_uid == folder.st_uid;
+}
+
+// Where the file is: the folder that holds it, open, and its name there.
+// Every later step goes through the open folder, so that a folder on the
+// way that is renamed, or replaced by a link, meanwhile cannot lead the
+// save elsewhere.
+struct Place
+{
+    FileDescriptor folder;
+    QByteArray name;
+};
+
+// What stands under the name in the folder, open without following a link
+// (O_PATH). A folder is opened as one first: that mounts an automounted
+// folder, as a path through it would.
+FileDescriptor openEntry(int folder, const QByteArray &name)
+{
+    constexpr int kFlags = O_PATH | O_NOFOLLOW | O_CLOEXEC;
+    FileDescriptor entry(::openat(folder, name.constData(), kFlags | O_DIRECTORY));
+    if (entry.isOpen() || (errno != ENOTDIR && errno != ELOOP))
+        return entry;
+    return FileDescriptor(::openat(folder, name.constData(), kFlags));
+}
+
+// The place of the path, each symbolic link along it followed only by
+// mayFollow(); the last name need not exist. Nothing when a link may not be
+// followed, a folder on the way cannot be looked into, or the path names
+// no file in a folder.
+std::optional<Place> resolvedPlace(const QByteArray &path)
 {
     // The kernel's own limit on links followed in one lookup.
     constexpr int kMaxLinks = 40;
     int links = 0;
-    // Holds no link at any time, so that ".." takes away its last name.
-    QByteArray resolved;
+    // The open folders from the root to the one reached, none a link, so
+    // that ".." goes back to the one before.
+    std::vector<FileDescriptor> folders;
+    folders.emplace_back(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!folders.back().isOpen())
+        return std::nullopt;
     QByteArrayList pending = path.split('/');
     if (!path.startsWith('/'))
         pending = QFile::encodeName(QDir::currentPath()).split('/') + pending;
+    const auto isName = [](const QByteArray &name) { return !name.isEmpty() && name != "."; };
     while (!pending.isEmpty()) {
         const QByteArray name = pending.takeFirst();
-        if (name.isEmpty() || name == ".")
+        if (!isName(name))
             continue;
         if (name == "..") {
-            resolved.truncate(std::max<qsizetype>(resolved.lastIndexOf('/'), 0));
+            if (folders.size() > 1)
+                folders.pop_back();
             continue;
         }
-        const QByteArray next = resolved + '/' + name;
+        const int folder = folders.back().get();
+        const bool last = std::none_of(pending.cbegin(), pending.cend(), isName);
+        FileDescriptor entry = openEntry(folder, name);
+        if (!entry.isOpen()) {
+            if (errno == ENOENT && last)
+                return Place{std::move(folders.back()), name};
+            return std::nullopt;
+        }
         struct stat status = {};
-        if (::lstat(next.constData(), &status) != 0) {
-            if (errno == ENOENT && pending.isEmpty())
-                return next;
+        if (::fstat(entry.get(), &status) != 0)
             return std::nullopt;
-        }
         if (!S_ISLNK(status.st_mode)) {
-            resolved = next;
+            if (last)
+                return Place{std::move(folders.back()), name};
+            if (!S_ISDIR(status.st_mode))
+                return std::nullopt;
+            folders.push_back(std::move(entry));
             continue;
         }
-        struct stat folder = {};
-        if (++links > kMaxLinks || ::stat(folderOf(next).constData(), &folder) != 0 ||
-            !onlyTrustedMayChange(status, folder))
+        struct stat folderStatus = {};
+        if (++links > kMaxLinks || ::fstat(folder, &folderStatus) != 0 ||
+            !mayFollow(status, folderStatus))
             return std::nullopt;
+        // Read from the link that was judged, not from whatever the name
+        // holds by now.
         QByteArray target(PATH_MAX, Qt::Uninitialized);
-        const ssize_t length = ::readlink(next.constData(), target.data(), target.size());
+        const ssize_t length = ::readlinkat(entry.get(), "", target.data(), target.size());
         if (length <= 0 || length >= target.size())
             return std::nullopt;
         target.truncate(length);
         if (target.startsWith('/'))
-            resolved.clear();
+            folders.erase(folders.begin() + 1, folders.end());
         pending = target.split('/') + pending;
     }
-    return resolved.isEmpty() ? QByteArrayLiteral("/") : resolved;
+    return std::nullopt;
 }
 
 // File systems without locks (some network shares) are saved to unlocked,
@@ -100,38 +144,47 @@ bool lockExclusive(int fd)
     return true;
 }
 
-// Opens the regular file of the name for writing, without following a link,
-// and locks it; a missing file is made, empty, which no one else can then
-// put a link in place of. A save that replaced the file meanwhile leaves the
-// lock on a file the name no longer holds: the name's new file is opened and
-// locked in its place. `created` tells whether the file was made here.
-bool openLocked(const QByteArray &path, FileDescriptor &file, struct stat &status, bool &created)
+// Opens the regular file of the place for writing, without following a
+// link, and locks it; a missing file is made, empty, which no one else can
+// then put a link in place of. A file that mayWriteInto() refuses is not
+// locked either, so that its owner cannot hold the save up. A save that
+// replaced the file meanwhile leaves the lock on a file the name no longer
+// holds: the name's new file is opened and locked in its place. `created`
+// tells whether the file was made here.
+bool openLocked(const Place &place, FileDescriptor &file, struct stat &status, bool &created)
 {
     constexpr int kAttempts = 100;
     constexpr int kFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const int folder = place.folder.get();
+    const char *const name = place.name.constData();
+    struct stat folderStatus = {};
+    if (::fstat(folder, &folderStatus) != 0)
+        return false;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         struct stat named = {};
-        created = ::lstat(path.constData(), &named) != 0;
+        created = ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) != 0;
         if (created && errno != ENOENT)
             return false;
         // Only regular files are opened: opening a device may do something.
         if (!created && !S_ISREG(named.st_mode))
             return false;
-        file = FileDescriptor(created ? ::open(path.constData(), kFlags | O_CREAT | O_EXCL, 0666)
-                                      : ::open(path.constData(), kFlags));
+        file = FileDescriptor(created ? ::openat(folder, name, kFlags | O_CREAT | O_EXCL, 0666)
+                                      : ::openat(folder, name, kFlags));
         if (!file.isOpen()) {
             if (errno == ENOENT || errno == EEXIST)
                 continue;
             return false;
         }
-        if (!lockExclusive(file.get()) || ::fstat(file.get(), &status) != 0 ||
-            !S_ISREG(status.st_mode)) {
+        const bool suitable = ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode) &&
+                              mayWriteInto(status, folderStatus);
+        // Looked at again once locked: the lock may have been waited for.
+        if (!suitable || !lockExclusive(file.get()) || ::fstat(file.get(), &status) != 0) {
             if (created)
-                ::unlink(path.constData());
+                ::unlinkat(folder, name, 0);
             return false;
         }
-        if (::lstat(path.constData(), &named) == 0 && named.st_dev == status.st_dev &&
-            named.st_ino == status.st_ino)
+        if (::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            named.st_dev == status.st_dev && named.st_ino == status.st_ino)
             return true;
     }
     return false;
@@ -204,34 +257,28 @@ bool copyAttributes(int from, int to)
     return true;
 }
 
-void syncFolder(const QByteArray &path)
+void syncFolder(int folder)
 {
-    const FileDescriptor folder(
-        ::open(folderOf(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    // Some file systems refuse to sync a folder; the file itself is synced
+    const FileDescriptor open(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // Some file systems refuse to sync a folder, and a folder the user may
+    // not read cannot be opened to sync it; the file itself is synced
     // already, and only the rename might then be lost in a crash.
-    if (folder.isOpen())
-        ::fsync(folder.get());
+    if (open.isOpen())
+        ::fsync(open.get());
 }
 
-// The replacing route: readers see the old file or the new one, never a
-// part. `old` is the open old file, `status` its status.
-Outcome replace(const QByteArray &target, int old, const struct stat &status,
-                QByteArrayView content)
+// A name for the new file beside the old one until it takes the old one's
+// name; hidden, as it is no message of anyone's.
+QByteArray draftName(const QByteArray &name)
 {
-    // QSaveFile follows a link by itself: the name must hold no other file
-    // than the one resolved, which in a sticky folder only the file's owner
-    // and the folder's owner could change.
-    struct stat folder = {};
-    if (::stat(folderOf(target).constData(), &folder) != 0 || !onlyTrustedMayChange(status, folder))
-        return Outcome::Unsuitable;
-    QSaveFile file(QFile::decodeName(target));
-    // Unbuffered, so that a failing write shows at once: the buffer's flush
-    // in commit() would rename a cut file into place. A folder the user may
-    // not write leaves the way into the file itself.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Outcome::Unsuitable;
-    const int fd = file.handle();
+    return '.' + name + '.' + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+}
+
+// Gives the new file `fd` the old one's owner, group, mode, access control
+// lists and extended attributes, and the content, synced: Saved once it
+// holds all of them.
+Outcome fill(int fd, int old, const struct stat &status, QByteArrayView content)
+{
     struct stat created = {};
     if (::fstat(fd, &created) != 0)
         return Outcome::Unsuitable;
@@ -242,14 +289,59 @@ Outcome replace(const QByteArray &target, int old, const struct stat &status,
     // that the attributes brought.
     if (!copyAttributes(old, fd) || ::fchmod(fd, status.st_mode & 07777) != 0)
         return Outcome::Unsuitable;
-    if (file.write(content.data(), content.size()) != content.size())
+    if (!writeAt(fd, content, 0) || ::fsync(fd) != 0)
         return Outcome::Failed;
-    // A commit fails on a full disk, and for a rename the folder does not
-    // allow; either way the old file stands untouched, and the way into it
-    // is left.
-    if (!file.commit())
+    return Outcome::Saved;
+}
+
+// Renames the whole new file `fd` onto the name in the folder, in place of
+// whatever the name holds, following no link; an unnamed file is given its
+// draft name first. `draft` is the name it has (empty while it has none).
+bool takeName(int fd, int folder, QByteArray &draft, const QByteArray &name)
+{
+    if (draft.isEmpty()) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        const QByteArray linked = draftName(name);
+        if (::linkat(AT_FDCWD, self.constData(), folder, linked.constData(), AT_SYMLINK_FOLLOW) !=
+            0)
+            return false;
+        draft = linked;
+    }
+    return ::renameat(folder, draft.constData(), folder, name.constData()) == 0;
+}
+
+// The replacing route: readers see the old file or the new one, never a
+// part. `old` is the open old file, `status` its status. The new file is
+// made in the place's folder, without a name until it is whole
+// (O_TMPFILE), so that a crash leaves nothing behind; where the file
+// system cannot make a file without a name, it has a draft name from the
+// start.
+Outcome replace(const Place &place, int old, const struct stat &status, QByteArrayView content)
+{
+    const int folder = place.folder.get();
+    QByteArray draft;
+    FileDescriptor file(::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+    if (!file.isOpen() && (errno == EOPNOTSUPP || errno == EISDIR)) {
+        draft = draftName(place.name);
+        file = FileDescriptor(::openat(folder, draft.constData(),
+                                       O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (!file.isOpen())
+            draft.clear();
+    }
+    // A folder the user may not write leaves the way into the file itself.
+    if (!file.isOpen())
         return Outcome::Unsuitable;
-    syncFolder(target);
+    Outcome outcome = fill(file.get(), old, status, content);
+    // A rename the folder does not allow (another user's file in a sticky
+    // folder) leaves the old file untouched, and the way into it.
+    if (outcome == Outcome::Saved && !takeName(file.get(), folder, draft, place.name))
+        outcome = Outcome::Unsuitable;
+    if (outcome != Outcome::Saved) {
+        if (!draft.isEmpty())
+            ::unlinkat(folder, draft.constData(), 0);
+        return outcome;
+    }
+    syncFolder(folder);
     return Outcome::Saved;
 }
 
@@ -300,16 +392,16 @@ void saveRegularFile(const QString &fileName, const ContentChange &change)
 {
     const Error failure(
         QCoreApplication::translate("ConfigFile", "Unable to write to %1").arg(fileName));
-    const std::optional<QByteArray> target = resolvedPath(QFile::encodeName(fileName));
+    const std::optional<Place> place = resolvedPlace(QFile::encodeName(fileName));
     FileDescriptor file;
     struct stat status = {};
     bool created = false;
-    if (!target || !openLocked(*target, file, status, created))
+    if (!place || !openLocked(*place, file, status, created))
         throw failure;
     // A file made here and not saved into is taken away again.
     const auto fail = [&](const Error &error) {
         if (created)
-            ::unlink(target->constData());
+            ::unlinkat(place->folder.get(), place->name.constData(), 0);
         return error;
     };
 
@@ -326,7 +418,7 @@ void saveRegularFile(const QString &fileName, const ContentChange &change)
     // A new file is nobody's message yet: it is written into at once.
     Outcome outcome = Outcome::Unsuitable;
     if (!created && status.st_nlink == 1)
-        outcome = replace(*target, file.get(), status, content);
+        outcome = replace(*place, file.get(), status, content);
     if (outcome == Outcome::Unsuitable)
         outcome = writeInPlace(file.get(), *old, content);
     if (outcome != Outcome::Saved)

@@ -106,6 +106,11 @@ def check_without_display(folder):
          "message: '25:00' is not a valid time.\n"),
         ([write("timeout.cfg", "Type=1\r\nDelay=FALSE\r\nTimeout=soon\r\n")], 5, "",
          "message: 'soon' is not a valid timeout (0 to 86400 seconds).\n"),
+        # Control characters from the file reach the terminal as escapes.
+        ([write("forged.cfg", "Type=1\r\nDelay=FALSE\r\nTitle=\x1b[2JFake\rin 1 minute: fine\r\n")],
+         0, 'at once: warning "\\x1b[2JFake\\rin 1 minute: fine", no buttons\n', ""),
+        ([write("forged_timeout.cfg", "Type=1\r\nDelay=FALSE\r\nTimeout=\x1b[2J\r\n")], 5, "",
+         "message: '\\x1b[2J' is not a valid timeout (0 to 86400 seconds).\n"),
         ([os.path.join(folder, "none.cfg")], 3, "",
          f"message: File {os.path.join(folder, 'none.cfg')} does not exist.\n"),
         ([folder], 3, "", f"message: File {folder} does not exist.\n"),
