@@ -202,7 +202,7 @@ constexpr std::array kOptions = {
            "FILE"_L1,
            QLatin1StringView(QT_TRANSLATE_NOOP(
                "CommandLine", "show the text of FILE (UTF-8; - for standard input) as it\n"
-                              "stands, ^ included; at most 1023 characters")),
+                              "stands, ^ included; at most 65536 characters")),
            takeTextFile},
     Option{{},
            "--type"_L1,

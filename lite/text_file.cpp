@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "text_file.h"
 
-#include "profile_text.h"
-
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
@@ -19,7 +17,7 @@ namespace {
 // last CR LF come on top.
 qsizetype maxBytes()
 {
-    return maxTextFileLength() * 4 + 3 + 2;
+    return kMaxTextFileLength * 4 + 3 + 2;
 }
 
 qsizetype characterCount(const QString &text)
@@ -36,15 +34,10 @@ QString tooLong(const QString &name)
 {
     return QCoreApplication::translate("CommandLine", "the text of %1 is longer than %2 characters")
         .arg(name)
-        .arg(maxTextFileLength());
+        .arg(kMaxTextFileLength);
 }
 
 } // namespace
-
-qsizetype maxTextFileLength()
-{
-    return text::kMaxValueLength;
-}
 
 TextFileRead readTextFile(QIODevice &device, const QString &name)
 {
@@ -67,7 +60,7 @@ TextFileRead readTextFile(QIODevice &device, const QString &name)
         text.chop(2);
     else if (text.endsWith(u'\n'))
         text.chop(1);
-    if (characterCount(text) > maxTextFileLength())
+    if (characterCount(text) > kMaxTextFileLength)
         return {{}, tooLong(name)};
     return {text, {}};
 }

@@ -9,9 +9,10 @@ class QIODevice;
 
 namespace lite {
 
-// The most characters of a --text-file text: those a .cfg file's Text
-// value holds (text::kMaxValueLength).
-qsizetype maxTextFileLength();
+// The most characters of a --text-file text: 64 KiB, for the output of a
+// command (`df -h`, a log's tail), which the box shows scrolling. The
+// 1023 characters of a .cfg file's Text value belong to that format.
+inline constexpr qsizetype kMaxTextFileLength = 64 * 1024;
 
 struct TextFileRead
 {
@@ -23,7 +24,7 @@ struct TextFileRead
 // Reads the text of --text-file from an open device: UTF-8, a byte-order
 // mark left out, the line breaks kept but one at the very end, which ends
 // the last line rather than adding an empty one. Refused when the bytes
-// are no UTF-8 text or hold more than maxTextFileLength() characters;
+// are no UTF-8 text or hold more than kMaxTextFileLength characters;
 // `name` names the file in the error.
 TextFileRead readTextFile(QIODevice &device, const QString &name);
 

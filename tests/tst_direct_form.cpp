@@ -506,7 +506,7 @@ void TestDirectForm::textFile_data()
     QTest::addColumn<QString>("error");
 
     const QString none;
-    const QString tooLong = u"the text of notes.txt is longer than 1023 characters"_s;
+    const QString tooLong = u"the text of notes.txt is longer than 65536 characters"_s;
     QTest::newRow("lines kept") << QByteArray("one\ntwo\r\n\nfour") << u"one\ntwo\r\n\nfour"_s
                                 << none;
     QTest::newRow("last line break dropped") << QByteArray("one\ntwo\n") << u"one\ntwo"_s << none;
@@ -518,13 +518,16 @@ void TestDirectForm::textFile_data()
     QTest::newRow("empty") << QByteArray() << QString() << none;
     QTest::newRow("Windows-1252") << QByteArray("Caf\xe9") << none
                                   << u"notes.txt is not UTF-8 text"_s;
-    QTest::newRow("1023 characters") << QByteArray(1023, 'x') + '\n' << QString(1023, u'x') << none;
-    QTest::newRow("1024 characters") << QByteArray(1024, 'x') << none << tooLong;
+    // A .cfg file's Text holds 1023 characters; a script's text much more.
+    QTest::newRow("1024 characters") << QByteArray(1024, 'x') << QString(1024, u'x') << none;
+    QTest::newRow("65536 characters")
+        << QByteArray(65536, 'x') + '\n' << QString(65536, u'x') << none;
+    QTest::newRow("65537 characters") << QByteArray(65537, 'x') << none << tooLong;
     QString astral;
-    for (int i = 0; i < 1023; ++i)
+    for (int i = 0; i < 65536; ++i)
         astral += u"😀"_s;
-    QTest::newRow("1023 outside the BMP") << astral.toUtf8() << astral << none;
-    QTest::newRow("1024 outside the BMP") << (astral + u"😀"_s).toUtf8() << none << tooLong;
+    QTest::newRow("65536 outside the BMP") << astral.toUtf8() << astral << none;
+    QTest::newRow("65537 outside the BMP") << (astral + u"😀"_s).toUtf8() << none << tooLong;
     QTest::newRow("a large file") << QByteArray(1 << 20, 'x') << none << tooLong;
 }
 

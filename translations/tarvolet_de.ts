@@ -75,9 +75,9 @@ neue Zeile</translation>
     </message>
     <message>
         <source>show the text of FILE (UTF-8; - for standard input) as it
-stands, ^ included; at most 1023 characters</source>
+stands, ^ included; at most 65536 characters</source>
         <translation>den Text von FILE (UTF-8; - für die Standardeingabe)
-unverändert zeigen, ^ eingeschlossen; höchstens 1023 Zeichen</translation>
+unverändert zeigen, ^ eingeschlossen; höchstens 65536 Zeichen</translation>
     </message>
     <message>
         <source>error, warning, information (default) or confirmation</source>

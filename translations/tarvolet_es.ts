@@ -75,9 +75,9 @@ línea nueva</translation>
     </message>
     <message>
         <source>show the text of FILE (UTF-8; - for standard input) as it
-stands, ^ included; at most 1023 characters</source>
+stands, ^ included; at most 65536 characters</source>
         <translation>mostrar el texto de FILE (UTF-8; - para la entrada
-estándar) tal cual, ^ incluido; 1023 caracteres como máximo</translation>
+estándar) tal cual, ^ incluido; 65536 caracteres como máximo</translation>
     </message>
     <message>
         <source>error, warning, information (default) or confirmation</source>

@@ -75,9 +75,9 @@ une nouvelle ligne</translation>
     </message>
     <message>
         <source>show the text of FILE (UTF-8; - for standard input) as it
-stands, ^ included; at most 1023 characters</source>
+stands, ^ included; at most 65536 characters</source>
         <translation>afficher le texte de FILE (UTF-8 ; - pour l’entrée
-standard) tel quel, ^ compris ; 1023 caractères au plus</translation>
+standard) tel quel, ^ compris ; 65536 caractères au plus</translation>
     </message>
     <message>
         <source>error, warning, information (default) or confirmation</source>

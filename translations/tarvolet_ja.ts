@@ -74,9 +74,9 @@ Tarvolet をほかの製品に同梱したり、営利目的で配布したり�
     </message>
     <message>
         <source>show the text of FILE (UTF-8; - for standard input) as it
-stands, ^ included; at most 1023 characters</source>
+stands, ^ included; at most 65536 characters</source>
         <translation>FILE の文面 (UTF-8; - は標準入力) を ^ も含めてそのまま表示;
-最大 1023 文字</translation>
+最大 65536 文字</translation>
     </message>
     <message>
         <source>error, warning, information (default) or confirmation</source>

@@ -60,10 +60,26 @@ def standard_input(x):
     check((wait_exit(process), process.stdout.read(), process.stderr.read()) == (0, "OK\n", ""),
           "--text-file -")
 
-    result = subprocess.run([MESSAGE, "--text-file", "-"], env=x.env(), input="x" * 1024,
+    # The output of a command on a machine with many mounts: 5,000 lines,
+    # far more than a .cfg file's Text holds; the box scrolls and stays on
+    # the screen with its button.
+    process = subprocess.Popen([MESSAGE, "--text-file", "-", "--title", "Piped"],
+                               env=x.env(), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE, text=True)
+    process.stdin.write("".join(f"/srv/{n} 5%\n" for n in range(1, 5001)))
+    process.stdin.close()
+    window = x.wait_unasked("Piped")
+    left, top, width, height = x.geometry_of(window)
+    check(left >= 0 and top >= 0 and left + width <= 1280 and top + height <= 1024,
+          f"the tall box stands at {left},{top} {width}x{height}")
+    x.key(window, "Return")
+    check((wait_exit(process), process.stdout.read(), process.stderr.read()) == (0, "OK\n", ""),
+          "a 5,000-line text")
+
+    result = subprocess.run([MESSAGE, "--text-file", "-"], env=x.env(), input="x" * 65537,
                             capture_output=True, text=True, timeout=15)
     check((result.returncode, result.stdout, result.stderr) ==
-          (2, "", "message: the text of standard input is longer than 1023 characters\n"),
+          (2, "", "message: the text of standard input is longer than 65536 characters\n"),
           f"a long text: {result}")
     check(not x.run("xdotool", "search", "--onlyvisible", "--name", ".").split(),
           "a refused text mapped a window")
