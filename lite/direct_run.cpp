@@ -3,6 +3,7 @@
 
 #include "cancel_runs.h"
 #include "clock.h"
+#include "command_line.h"
 #include "console.h"
 #include "delayed_display.h"
 #include "direct_form.h"
@@ -132,14 +133,44 @@ RunReport showMessage(Clock &clock, MessageDisplay &display, const DirectMessage
                       {records, onceKey({}, message)}, folders.waiting, firstLine(message.text));
 }
 
+bool asksForBox(const StartRequest &request, const QStringList &arguments)
+{
+    switch (request.action) {
+    case StartRequest::Action::Direct:
+        return true;
+    case StartRequest::Action::Window:
+        return config::hasConfigSwitch(arguments.value(1));
+    case StartRequest::Action::Refused:
+        return std::any_of(arguments.begin() + 1, arguments.end(), [](const QString &argument) {
+            return argument == u"--text"_s || argument.startsWith(u"--text="_s) ||
+                   argument == u"--text-file"_s || argument.startsWith(u"--text-file="_s);
+        });
+    case StartRequest::Action::Help:
+    case StartRequest::Action::Version:
+    case StartRequest::Action::Check:
+    case StartRequest::Action::List:
+    case StartRequest::Action::Cancel:
+    case StartRequest::Action::AllSessions:
+        break;
+    }
+    return false;
+}
+
+QString launchFile(const QStringList &arguments)
+{
+    const QString parameter = arguments.value(1);
+    return config::hasConfigSwitch(parameter) ? parameter.mid(2) : QString();
+}
+
 void recordRun(Journal &journal, const DirectMessage &direct, const RunReport &report)
 {
-    journal.record({{},
-                    outcomeWord(report),
-                    direct.message().text,
-                    report.due,
-                    report.shown,
-                    report.onceError});
+    JournalEntry entry;
+    entry.outcome = outcomeWord(report);
+    entry.text = direct.message().text;
+    entry.due = report.due;
+    entry.shown = report.shown;
+    entry.onceError = report.onceError;
+    journal.record(entry);
 }
 
 bool saysYes(MessageButton button)

@@ -35,6 +35,13 @@ int listWaiting();
 // when no message of that process waits.
 int cancelWaiting(const QString &target);
 
+// Whether the command line asks for a box, as /c<file> or the direct form
+// does, also when it is refused for a bad value: such a run leaves a
+// journal entry however it ends.
+bool asksForBox(const StartRequest &request, const QStringList &arguments);
+// The file a /c<file> command line names, as written; empty for others.
+QString launchFile(const QStringList &arguments);
+
 // Tells the journal how a direct run ended.
 void recordRun(Journal &journal, const DirectMessage &direct, const RunReport &report);
 

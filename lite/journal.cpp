@@ -21,8 +21,10 @@ namespace lite {
 
 namespace {
 
-// The syslog priority "informational".
+// The syslog priorities "informational" and "error".
 constexpr int kInfoPriority = 6;
+constexpr int kErrorPriority = 3;
+constexpr QLatin1StringView kError("error");
 
 QByteArray moment(const QDateTime &when)
 {
@@ -47,8 +49,8 @@ void sendToSyslog(const JournalEntry &entry, const QByteArrayList &fields)
             rest.append(field);
     }
     openlog(version::kLiteProgram, LOG_PID, LOG_USER);
-    syslog(LOG_INFO, "%s [%s]", summary(entry).toUtf8().constData(),
-           rest.join(' ').replace('\n', ' ').constData());
+    syslog(entry.outcome == kError ? LOG_ERR : LOG_INFO, "%s [%s]",
+           summary(entry).toUtf8().constData(), rest.join(' ').replace('\n', ' ').constData());
     closelog();
 }
 #endif
@@ -60,7 +62,7 @@ QByteArrayList journalFields(const JournalEntry &entry)
     QByteArrayList fields{
         "MESSAGE=" + summary(entry).toUtf8(),
         "MESSAGE_ID=" + QByteArray(kJournalMessageId),
-        "PRIORITY=" + QByteArray::number(kInfoPriority),
+        "PRIORITY=" + QByteArray::number(entry.outcome == kError ? kErrorPriority : kInfoPriority),
         "SYSLOG_IDENTIFIER=" + QByteArray(version::kLiteProgram),
         "TARVOLET_OUTCOME=" + entry.outcome.toUtf8(),
     };
@@ -74,7 +76,21 @@ QByteArrayList journalFields(const JournalEntry &entry)
         fields.append("TARVOLET_SHOWN=" + moment(entry.shown));
     if (!entry.onceError.isEmpty())
         fields.append("TARVOLET_ONCE_ERROR=" + entry.onceError.toUtf8());
+    if (entry.outcome == kError) {
+        fields.append("TARVOLET_STATUS=" + QByteArray::number(entry.status));
+        fields.append("TARVOLET_REASON=" + entry.reason.toUtf8());
+    }
     return fields;
+}
+
+JournalEntry errorEntry(const QString &file, int status, const QString &reason)
+{
+    JournalEntry entry;
+    entry.file = file;
+    entry.outcome = kError;
+    entry.status = status;
+    entry.reason = reason;
+    return entry;
 }
 
 void SystemJournal::record(const JournalEntry &entry)

@@ -29,15 +29,26 @@ struct JournalEntry
     // Why a run under Once could not record that it showed; empty when it
     // did, or had no Once.
     QString onceError;
+    // A run that ended in an error (outcome "error"): its exit status and
+    // the line it wrote on standard error.
+    int status = 0;
+    QString reason;
 
     friend bool operator==(const JournalEntry &, const JournalEntry &) = default;
 };
 
 // The entry's fields as "NAME=value": MESSAGE, MESSAGE_ID, PRIORITY,
 // SYSLOG_IDENTIFIER, TARVOLET_FILE, TARVOLET_OUTCOME, TARVOLET_TEXT,
-// TARVOLET_DUE, TARVOLET_SHOWN (moments in ISO 8601 with the offset) and
-// TARVOLET_ONCE_ERROR; the empty ones left out. The text's lines end in LF, as the journal's do.
+// TARVOLET_DUE, TARVOLET_SHOWN (moments in ISO 8601 with the offset),
+// TARVOLET_ONCE_ERROR, and for an error TARVOLET_STATUS and TARVOLET_REASON;
+// the empty ones left out. An error's PRIORITY is "err", any other's
+// "info". The text's lines end in LF, as the journal's do.
 QByteArrayList journalFields(const JournalEntry &entry);
+
+// The entry of a run that ended in an error before or instead of its box:
+// the file (empty for the direct form), the exit status and the line on
+// standard error.
+JournalEntry errorEntry(const QString &file, int status, const QString &reason);
 
 class Journal
 {

@@ -214,6 +214,7 @@ void TfrmMain::RunCommandLine(const QString &parameter)
         parameter, QCoreApplication::applicationDirPath(), QDir::currentPath());
     const config::LaunchRead launch = config::readLaunchFile(candidates, config::timeFormat());
     if (launch.fileName.isEmpty()) {
+        ConfigFileName = candidates.first();
         // The message names the program's folder, where the name was first
         // looked for.
         Reject(QCoreApplication::translate("ConfigFile", "File %1 does not exist.")
@@ -239,10 +240,15 @@ void TfrmMain::Reject(const QString &message, int exitCode)
 void TfrmMain::EndLaunch(const Message &error, int exitCode)
 {
     text::printError(QLatin1String(version::kLiteProgram), error.text);
-    if (m_parameters.value(1).isEmpty())
+    if (m_parameters.value(1).isEmpty()) {
         m_services.display.show(error);
-    else
+    } else {
+        // A run from the command line leaves its entry, errors included,
+        // so that the machines where a file was missing or broken show up.
+        m_journal.record(errorEntry(ConfigFileName.isEmpty() ? QString() : LaunchFilePath(),
+                                    exitCode, error.text));
         m_services.display.showUnasked(error);
+    }
     m_exitCode = exitCode;
     close();
 }
@@ -265,7 +271,14 @@ QString TfrmMain::LaunchFileKey() const
 void TfrmMain::Record(const QString &outcome, const QString &text, const QDateTime &due,
                       const QDateTime &shown, const QString &onceError)
 {
-    m_journal.record({LaunchFilePath(), outcome, text, due, shown, onceError});
+    JournalEntry entry;
+    entry.file = LaunchFilePath();
+    entry.outcome = outcome;
+    entry.text = text;
+    entry.due = due;
+    entry.shown = shown;
+    entry.onceError = onceError;
+    m_journal.record(entry);
 }
 
 } // namespace lite

@@ -8,6 +8,7 @@
 #include "dialog_message_display.h"
 #include "direct_form.h"
 #include "direct_run.h"
+#include "exit_codes.h"
 #include "journal.h"
 #include "program_options.h"
 #include "program_start.h"
@@ -31,6 +32,12 @@ int main(int argc, char *argv[])
     program::ConsoleApplication console(argv[0]);
     lite::StartRequest request = lite::startRequest(arguments, config::timeFormat());
     lite::loadTextFile(request);
+    // Every run that asks for a box leaves one journal entry, also when it
+    // ends before it can show one.
+    lite::SystemJournal journal;
+    const bool asksForBox = lite::asksForBox(request, arguments);
+    if (asksForBox && request.action == lite::StartRequest::Action::Refused)
+        journal.record(lite::errorEntry({}, lite::kIllegalCommandLine, request.error));
     if (const std::optional<int> status = lite::answerOnConsole(request))
         return *status;
     // The console application stands in for both: the boxes of
@@ -44,23 +51,29 @@ int main(int argc, char *argv[])
     const program::ProgramIdentity identity{QLatin1StringView(version::kLiteProgram),
                                             QStringLiteral("Tarvolet Lite"),
                                             QString::fromLatin1(version::kLiteAppId)};
-    return program::runWithDisplay(console, identity, [&](QApplication &app) {
-        // The lite program never has a taskbar button: not while composing,
-        // not while waiting unseen, not for its boxes.
-        installTaskbarHider(app);
-        SystemServices system;
-        lite::SystemJournal journal;
-        if (request.action == lite::StartRequest::Action::Direct) {
-            // The box alone, as after OK: no window of the composer.
-            const Services services = system.services();
-            const lite::RunReport report =
-                lite::showMessage(services.clock, services.display, request.direct);
-            lite::recordRun(journal, request.direct, report);
-            return lite::reportRun(report, request.direct.question);
-        }
-        QtFileDialogs fileDialogs;
-        lite::TfrmMain frmMain(system.services(), fileDialogs, journal, arguments);
-        program::runMainWindow(frmMain);
-        return frmMain.exitCode();
-    });
+    return program::runWithDisplay(
+        console, identity,
+        [&](QApplication &app) {
+            // The lite program never has a taskbar button: not while composing,
+            // not while waiting unseen, not for its boxes.
+            installTaskbarHider(app);
+            SystemServices system;
+            if (request.action == lite::StartRequest::Action::Direct) {
+                // The box alone, as after OK: no window of the composer.
+                const Services services = system.services();
+                const lite::RunReport report =
+                    lite::showMessage(services.clock, services.display, request.direct);
+                lite::recordRun(journal, request.direct, report);
+                return lite::reportRun(report, request.direct.question);
+            }
+            QtFileDialogs fileDialogs;
+            lite::TfrmMain frmMain(system.services(), fileDialogs, journal, arguments);
+            program::runMainWindow(frmMain);
+            return frmMain.exitCode();
+        },
+        [&](const QString &problem) {
+            if (asksForBox)
+                journal.record(
+                    lite::errorEntry(lite::launchFile(arguments), program::kNoDisplay, problem));
+        });
 }

@@ -24,11 +24,14 @@ ConsoleApplication::ConsoleApplication(char *argv0)
 ConsoleApplication::~ConsoleApplication() = default;
 
 int runWithDisplay(ConsoleApplication &console, const ProgramIdentity &identity,
-                   const std::function<int(QApplication &)> &run)
+                   const std::function<int(QApplication &)> &run,
+                   const std::function<void(const QString &problem)> &noDisplay)
 {
     const desktop::DisplayChoice display = desktop::prepareDisplay();
     if (!display.problem.isEmpty()) {
         text::printError(identity.program, display.problem);
+        if (noDisplay)
+            noDisplay(display.problem);
         return kNoDisplay;
     }
     // Made while the console's translations still stand: the line it

@@ -44,20 +44,23 @@ public:
 
 private:
     friend int runWithDisplay(ConsoleApplication &console, const ProgramIdentity &identity,
-                              const std::function<int(QApplication &)> &run);
+                              const std::function<int(QApplication &)> &run,
+                              const std::function<void(const QString &problem)> &noDisplay);
     int m_argc = 1;
     char *m_argv[2];
     std::unique_ptr<QCoreApplication> m_app;
 };
 
 // The start every program shares once its command line is answered: a
-// display is chosen (without one, a line on standard error and kNoDisplay),
+// display is chosen (without one, a line on standard error, `noDisplay` told
+// the same, and kNoDisplay),
 // the console's application object makes way for one with a display, again
 // with the program name alone, and that is given the translations, the
 // program's name, font, desktop identity and window rules. `run` then runs
 // the program and returns its status.
 int runWithDisplay(ConsoleApplication &console, const ProgramIdentity &identity,
-                   const std::function<int(QApplication &)> &run);
+                   const std::function<int(QApplication &)> &run,
+                   const std::function<void(const QString &problem)> &noDisplay = {});
 
 // Shows the main window, gives it the keyboard back whenever another window
 // of the program closes, and runs the event loop until the program ends.

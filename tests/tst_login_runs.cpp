@@ -214,7 +214,7 @@ void TestLoginRuns::refusedValues_data()
 }
 
 // A bad Until or MaxLate ends the run as a bad Time does: its error, status
-// 5, and no box of the file's.
+// 5, no box of the file's, and one journal entry that says so.
 void TestLoginRuns::refusedValues()
 {
     QFETCH(QByteArray, keys);
@@ -225,7 +225,12 @@ void TestLoginRuns::refusedValues()
     QCOMPARE(f->display.shown.size(), 1);
     QCOMPARE(f->display.shown.constFirst().text, error);
     QCOMPARE(f->form->exitCode(), lite::kRejectedTime);
-    QVERIFY(f->journal.entries.isEmpty());
+    QCOMPARE(f->journal.entries.size(), 1);
+    const lite::JournalEntry &entry = f->journal.entries.constFirst();
+    QCOMPARE(entry.outcome, u"error"_s);
+    QCOMPARE(entry.file, file);
+    QCOMPARE(entry.status, lite::kRejectedTime);
+    QCOMPARE(entry.reason, error);
 }
 
 // The window has no controls for the keys: its Save keeps the file's own.

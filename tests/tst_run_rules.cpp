@@ -363,11 +363,29 @@ void TestRunRules::outcomeWords()
     QTEST(lite::outcomeWord(report), "word");
 }
 
+namespace {
+
+lite::JournalEntry entry(const QString &file, const QString &outcome, const QString &text,
+                         const QDateTime &due, const QDateTime &shown,
+                         const QString &onceError = {})
+{
+    lite::JournalEntry made;
+    made.file = file;
+    made.outcome = outcome;
+    made.text = text;
+    made.due = due;
+    made.shown = shown;
+    made.onceError = onceError;
+    return made;
+}
+
+} // namespace
+
 void TestRunRules::journalFields()
 {
     const QDateTime due(QDate(2026, 12, 15), QTime(14, 0), QTimeZone(3600));
     const QByteArrayList shown = lite::journalFields(
-        {u"/srv/msg.cfg"_s, u"YES"_s, u"Reboot?\r\nSoon"_s, due, due.addSecs(90), {}});
+        entry(u"/srv/msg.cfg"_s, u"YES"_s, u"Reboot?\r\nSoon"_s, due, due.addSecs(90)));
     QCOMPARE(shown,
              (QByteArrayList{"MESSAGE=/srv/msg.cfg: YES",
                              "MESSAGE_ID=" + QByteArray(lite::kJournalMessageId), "PRIORITY=6",
@@ -377,7 +395,7 @@ void TestRunRules::journalFields()
                              "TARVOLET_SHOWN=2026-12-15T14:01:30+01:00"}));
     // The direct form names its text's first line; nothing shown, no moment.
     const QByteArrayList stoodDown =
-        lite::journalFields({{}, u"once"_s, u"Tea\r\nis ready"_s, due, {}, {}});
+        lite::journalFields(entry({}, u"once"_s, u"Tea\r\nis ready"_s, due, {}));
     QCOMPARE(
         stoodDown,
         (QByteArrayList{"MESSAGE=Tea: once", "MESSAGE_ID=" + QByteArray(lite::kJournalMessageId),
@@ -385,8 +403,17 @@ void TestRunRules::journalFields()
                         "TARVOLET_TEXT=Tea\nis ready", "TARVOLET_DUE=2026-12-15T14:00:00+01:00"}));
     QCOMPARE(QByteArray(lite::kJournalMessageId).size(), 32);
     // A Once record that could not be made is said in a field of its own.
-    QCOMPARE(lite::journalFields({{}, u"OK"_s, u"Tea"_s, due, due, u"disk full"_s}).constLast(),
-             "TARVOLET_ONCE_ERROR=disk full");
+    QCOMPARE(
+        lite::journalFields(entry({}, u"OK"_s, u"Tea"_s, due, due, u"disk full"_s)).constLast(),
+        "TARVOLET_ONCE_ERROR=disk full");
+    // An error: its status and its line, at the error's priority.
+    QCOMPARE(lite::journalFields(
+                 lite::errorEntry(u"/srv/gone.cfg"_s, 3, u"File /srv/gone.cfg does not exist."_s)),
+             (QByteArrayList{"MESSAGE=/srv/gone.cfg: error",
+                             "MESSAGE_ID=" + QByteArray(lite::kJournalMessageId), "PRIORITY=3",
+                             "SYSLOG_IDENTIFIER=message", "TARVOLET_OUTCOME=error",
+                             "TARVOLET_FILE=/srv/gone.cfg", "TARVOLET_STATUS=3",
+                             "TARVOLET_REASON=File /srv/gone.cfg does not exist."}));
 }
 
 // A second lock of the same file fails while the first is held, also in one

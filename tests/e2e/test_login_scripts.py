@@ -250,8 +250,45 @@ def journal(x, folder, env):
         entry = stand_in.next_entry(process)
         check((entry.get("TARVOLET_OUTCOME"), "TARVOLET_SHOWN" in entry) == ("cancelled", False),
               f"a cancelled run: {entry}")
+        failed_runs(x, folder, env, stand_in)
     finally:
         stand_in.close()
+
+
+def failed_runs(x, folder, env, stand_in):
+    """A run that fails leaves one entry too: outcome error, its status and
+    the line it wrote on standard error."""
+    missing = os.path.join(folder, "missing.cfg")
+    bad_type = os.path.join(folder, "bad-type.cfg")
+    with open(bad_type, "w") as out:
+        out.write("[Message1]\r\nText=x\r\nType=abc\r\nDelay=TRUE\r\nTime=5\r\n")
+    bad_time = os.path.join(folder, "bad-time.cfg")
+    write_cfg(bad_time, delay="TRUE", time="soon")
+    fifo = os.path.join(folder, "fifo.cfg")
+    os.mkfifo(fifo)
+    no_display = {k: v for k, v in x.env(**env).items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    for args, status, box, run_env in (
+            ([MESSAGE, "/c" + missing], 3, "Error", x.env(**env)),
+            ([MESSAGE, "/c" + bad_type], 4, "Error", x.env(**env)),
+            ([MESSAGE, "/c" + bad_time], 5, "Tarvolet Lite", x.env(**env)),
+            ([MESSAGE, "/c" + fifo], 8, "Error", x.env(**env)),
+            ([MESSAGE, "--text", "x", "--in", "soon"], 2, None, x.env(**env)),
+            ([MESSAGE, "/c" + bad_time], 6, None, no_display),
+            ([MESSAGE, "--text", "x"], 6, None, no_display)):
+        process = subprocess.Popen(args, env=run_env, stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE, text=True)
+        if box:
+            x.key(x.wait_unasked(box), "Return")
+        code = wait_exit(process)
+        err = process.communicate()[1]
+        entry = stand_in.next_entry(process)
+        reason = err.splitlines()[-1].removeprefix("message: ")
+        check((code, entry.get("TARVOLET_OUTCOME"), entry.get("TARVOLET_STATUS"),
+               entry.get("PRIORITY")) == (status, "error", str(status), "3"),
+              f"{args[1:]}: {code} {entry}")
+        check(entry.get("TARVOLET_REASON") == reason, f"{args[1:]}: {entry} {err!r}")
+        if args[1].startswith("/c"):
+            check(entry.get("TARVOLET_FILE") == args[1][2:], f"{args[1:]}: {entry}")
 
 
 with XSession() as x, tempfile.TemporaryDirectory(prefix="tarvolet-login-") as folder:
