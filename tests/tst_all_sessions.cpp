@@ -1,15 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "lite/all_sessions.h"
+#include "time_text.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 using namespace Qt::Literals::StringLiterals;
 using lite::LoginSession;
+using lite::RunEnd;
 
 using Environment = QMap<QString, QString>;
 
 Q_DECLARE_METATYPE(LoginSession)
 Q_DECLARE_METATYPE(Environment)
+Q_DECLARE_METATYPE(RunEnd)
 
 // How --all-sessions picks the sessions and what each run gets.
 class TestAllSessions : public QObject
@@ -24,6 +32,10 @@ private Q_SLOTS:
     void environmentFromBytes();
     void outcome_data();
     void outcome();
+    void report_data();
+    void report();
+    void deadline_data();
+    void deadline();
 };
 
 namespace {
@@ -130,6 +142,106 @@ void TestAllSessions::outcome()
     QFETCH(int, status);
     QFETCH(QString, printed);
     QTEST(lite::sessionOutcome(status, printed), "outcome");
+}
+
+void TestAllSessions::report_data()
+{
+    QTest::addColumn<RunEnd>("end");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<int>("status");
+
+    using Way = RunEnd::Way;
+    QTest::newRow("a button") << RunEnd{Way::Exited, 0, u"OK\n"_s} << u"OK"_s << 0;
+    QTest::newRow("timeout") << RunEnd{Way::Exited, 9, {}} << u"timeout"_s << 9;
+    QTest::newRow("could not become the user")
+        << RunEnd{Way::Exited, 127, {}} << u"cannot start: cannot become the user"_s << 127;
+    QTest::newRow("SIGKILL") << RunEnd{Way::Killed, SIGKILL, {}} << u"killed SIGKILL"_s
+                             << 128 + SIGKILL;
+    QTest::newRow("SIGTERM") << RunEnd{Way::Killed, SIGTERM, {}} << u"killed SIGTERM"_s
+                             << 128 + SIGTERM;
+    QTest::newRow("SIGSEGV, something printed")
+        << RunEnd{Way::Killed, SIGSEGV, u"OK\n"_s} << u"killed SIGSEGV"_s << 128 + SIGSEGV;
+    QTest::newRow("a signal without a name")
+        << RunEnd{Way::Killed, 64, {}} << u"killed signal 64"_s << 128 + 64;
+    QTest::newRow("deadline") << RunEnd{Way::Deadline, 0, {}} << u"killed (deadline)"_s << 124;
+    QTest::newRow("no display") << RunEnd{Way::NoDisplay, 0, {}} << u"no display"_s << 6;
+    QTest::newRow("no home folder") << RunEnd{Way::NoHome, 0, {}} << u"no home folder"_s << 127;
+    QTest::newRow("cannot start") << RunEnd{Way::CannotStart, 0, u"chdir: Permission denied"_s}
+                                  << u"cannot start: chdir: Permission denied"_s << 127;
+}
+
+void TestAllSessions::report()
+{
+    QFETCH(RunEnd, end);
+    const lite::SessionReport report = lite::sessionReport(end);
+    QTEST(report.outcome, "outcome");
+    QTEST(report.status, "status");
+}
+
+void TestAllSessions::deadline_data()
+{
+    QTest::addColumn<QStringList>("forwarded");
+    // The .cfg file in the run's folder, when there is one.
+    QTest::addColumn<QByteArray>("file");
+    // From the start.
+    QTest::addColumn<qint64>("seconds");
+
+    const qint64 grace = lite::kDeadlineGrace.count();
+    const qint64 noTimeout = lite::kDefaultBoxTime.count() + grace;
+    QTest::newRow("at once, no timeout")
+        << QStringList{u"--text"_s, u"x"_s} << QByteArray() << noTimeout;
+    QTest::newRow("--timeout") << QStringList{u"--text"_s, u"x"_s, u"--timeout"_s, u"5"_s}
+                               << QByteArray() << 5 + grace;
+    QTest::newRow("--in") << QStringList{u"--text"_s, u"x"_s, u"--in"_s, u"2"_s, u"--timeout=5"_s}
+                          << QByteArray() << 120 + 5 + grace;
+    QTest::newRow("--in 0") << QStringList{u"--in"_s, u"0"_s, u"--text"_s, u"x"_s} << QByteArray()
+                            << noTimeout;
+    QTest::newRow("--at, later today")
+        << QStringList{u"--text"_s, u"x"_s, u"--at"_s, u"14:30"_s, u"--timeout"_s, u"60"_s}
+        << QByteArray() << 9000 + 60 + grace;
+    QTest::newRow("--at, already past")
+        << QStringList{u"--text"_s, u"x"_s, u"--at"_s, u"9:00"_s, u"--timeout"_s, u"60"_s}
+        << QByteArray() << 60 + grace;
+    QTest::newRow("/c, delay and timeout")
+        << QStringList{u"/cmsg.cfg"_s}
+        << QByteArray("[Message1]\nText=Hi\nType=2\nDelay=TRUE\nTime=5\nTimeout=30\n")
+        << 300 + 30 + grace;
+    QTest::newRow("/c, no delay")
+        << QStringList{u"/cmsg.cfg"_s}
+        << QByteArray("[Message1]\nText=Hi\nType=2\nDelay=FALSE\nTime=5\nTimeout=30\n")
+        << 30 + grace;
+    QTest::newRow("/c, a clock time, no timeout")
+        << QStringList{u"/cmsg.cfg"_s}
+        << QByteArray("[Message1]\nText=Hi\nType=2\nDelay=TRUE\nTime=13:00:00\n")
+        << 3600 + noTimeout;
+    QTest::newRow("/c, no such file")
+        << QStringList{u"/cmissing.cfg"_s} << QByteArray() << noTimeout;
+    // Its error box waits for the user.
+    QTest::newRow("/c, a rejected Type")
+        << QStringList{u"/cmsg.cfg"_s}
+        << QByteArray("[Message1]\nText=Hi\nType=99\nDelay=TRUE\nTime=5\nTimeout=30\n")
+        << noTimeout;
+    QTest::newRow("/c, a rejected Time")
+        << QStringList{u"/cmsg.cfg"_s}
+        << QByteArray("[Message1]\nText=Hi\nType=2\nDelay=TRUE\nTime=25:61\nTimeout=30\n")
+        << noTimeout;
+}
+
+void TestAllSessions::deadline()
+{
+    QFETCH(QStringList, forwarded);
+    QFETCH(QByteArray, file);
+    QTemporaryDir runFolder;
+    QVERIFY(runFolder.isValid());
+    if (!file.isEmpty()) {
+        QFile cfg(runFolder.filePath(u"msg.cfg"_s));
+        QVERIFY(cfg.open(QIODevice::WriteOnly));
+        cfg.write(file);
+    }
+    const QDateTime start(QDate(2026, 6, 10), QTime(12, 0));
+    const QDateTime deadline = lite::runDeadline(QStringList{u"message"_s} + forwarded,
+                                                 runFolder.path(), start, text::TimeFormat{});
+    QTEST(start.secsTo(deadline), "seconds");
 }
 
 QTEST_GUILESS_MAIN(TestAllSessions)
