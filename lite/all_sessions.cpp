@@ -8,6 +8,7 @@
 #include "direct_form.h"
 #include "exit_codes.h"
 #include "program_start.h"
+#include "text_file.h"
 #include "time_text.h"
 #include "version.h"
 
@@ -21,6 +22,7 @@
 #include <array>
 #include <csignal>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #ifdef TARVOLET_HAVE_DBUS
@@ -132,9 +134,11 @@ struct SessionRun
 
 // Starts the run as the session's user: the groups, then the group, then
 // the user, in the child before it runs the program; a child that cannot
-// drop root ends with kCannotStart before it runs anything.
+// drop root ends with kCannotStart before it runs anything. It reads
+// `input` as its standard input, or nothing: the parent's own is not
+// handed on.
 void startAs(SessionRun &run, const QStringList &arguments, const passwd &user,
-             const QStringList &environment)
+             const QStringList &environment, const std::optional<QByteArray> &input)
 {
     int count = 64;
     std::vector<gid_t> groups(static_cast<size_t>(count));
@@ -150,7 +154,14 @@ void startAs(SessionRun &run, const QStringList &arguments, const passwd &user,
     process.setEnvironment(environment);
     process.setWorkingDirectory(QFile::decodeName(user.pw_dir));
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.setInputChannelMode(QProcess::ForwardedInputChannel);
+    if (input) {
+        QObject::connect(&process, &QProcess::started, &process, [&process, input] {
+            process.write(*input);
+            process.closeWriteChannel();
+        });
+    } else {
+        process.setStandardInputFile(QProcess::nullDevice());
+    }
     const uid_t uid = run.session.uid;
     const gid_t gid = user.pw_gid;
     process.setChildProcessModifier([uid, gid, groups] {
@@ -365,6 +376,33 @@ QDateTime runDeadline(const QStringList &forwarded, const QString &runFolder,
     return due.toUTC().addSecs((timeout + kDeadlineGrace).count());
 }
 
+QStringList runArguments(const QStringList &forwarded)
+{
+    QStringList arguments = forwarded;
+    // The options as the run reads them: each one's value follows it, after
+    // "=" or as the next argument.
+    for (qsizetype i = 1; i < arguments.size() && arguments.at(i).startsWith(u'-'); ++i) {
+        const QString name = arguments.at(i).section(u'=', 0, 0);
+        const auto option = std::find_if(options().begin(), options().end(),
+                                         [&name](const Option &o) { return o.name == name; });
+        if (option == options().end() || option->value.isEmpty())
+            continue;
+        const bool valueAfterEquals = name.size() < arguments.at(i).size();
+        if (name == u"--text-file"_s && valueAfterEquals)
+            arguments[i] = name + u"=-"_s;
+        else if (name == u"--text-file"_s && i + 1 < arguments.size())
+            arguments[i + 1] = u"-"_s;
+        if (!valueAfterEquals)
+            ++i;
+    }
+    return arguments;
+}
+
+QByteArray textForRun(const QString &text)
+{
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8() + QByteArray("\r\n");
+}
+
 namespace {
 
 // The signals' abbreviations, as kill -l lists them; any other signal is
@@ -430,7 +468,18 @@ int runInAllSessions(const QStringList &arguments)
             QCoreApplication::translate("CommandLine", "--all-sessions must be run as root"));
         return kIllegalCommandLine;
     }
+    // Every run shows the same text: standard input can be read only once.
+    std::optional<QByteArray> input;
     const text::TimeFormat format = config::timeFormat();
+    const StartRequest request = startRequest(arguments, format);
+    if (request.action == StartRequest::Action::Direct && request.direct.textFile) {
+        const TextFileRead read = readTextFile(*request.direct.textFile);
+        if (!read.error.isEmpty()) {
+            printError(read.error);
+            return kIllegalCommandLine;
+        }
+        input = textForRun(read.text);
+    }
     QString error;
     QList<LoginSession> sessions = loginSessions(error);
     if (!error.isEmpty()) {
@@ -469,7 +518,7 @@ int runInAllSessions(const QStringList &arguments)
         run->session = session;
         run->display = display;
         run->deadline = runDeadline(arguments, home, start, format);
-        startAs(*run, arguments, *user, environment);
+        startAs(*run, runArguments(arguments), *user, environment, input);
         runs.push_back(std::move(run));
     }
     awaitRuns(runs, report);

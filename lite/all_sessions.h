@@ -90,6 +90,16 @@ inline constexpr int kKilledBySignal = 128;
 QDateTime runDeadline(const QStringList &forwarded, const QString &runFolder,
                       const QDateTime &start, const text::TimeFormat &format);
 
+// The command line each session's run gets: `forwarded` with --text-file's
+// value "-", since the parent reads the text once and hands it to every
+// run on its standard input.
+QStringList runArguments(const QStringList &forwarded);
+
+// The bytes a run reads from its standard input as exactly `text`: a
+// reader of --text-file drops one byte-order mark at the start and one
+// line break at the end, so the text travels between the two.
+QByteArray textForRun(const QString &text);
+
 // How one session's run ended, as the parent saw it.
 struct RunEnd
 {
@@ -132,7 +142,8 @@ QString sessionLine(const LoginSession &session, const QString &display, const Q
 // Runs `arguments` (a direct or /c form, program name first) in every
 // active graphical session and prints one line for each as its run ends;
 // returns 0 when every line's status is 0, else the first other one; 2
-// when not run as root, 6 when no session was found.
+// when not run as root or --text-file's text cannot be read, 6 when no
+// session was found.
 int runInAllSessions(const QStringList &arguments);
 
 } // namespace lite

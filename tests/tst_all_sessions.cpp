@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "lite/all_sessions.h"
+#include "lite/text_file.h"
 #include "time_text.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
@@ -36,6 +38,10 @@ private Q_SLOTS:
     void report();
     void deadline_data();
     void deadline();
+    void runArguments_data();
+    void runArguments();
+    void textForRun_data();
+    void textForRun();
 };
 
 namespace {
@@ -242,6 +248,58 @@ void TestAllSessions::deadline()
     const QDateTime deadline = lite::runDeadline(QStringList{u"message"_s} + forwarded,
                                                  runFolder.path(), start, text::TimeFormat{});
     QTEST(start.secsTo(deadline), "seconds");
+}
+
+void TestAllSessions::runArguments_data()
+{
+    QTest::addColumn<QStringList>("forwarded");
+    QTest::addColumn<QStringList>("arguments");
+
+    const QStringList direct{u"--text"_s, u"x"_s, u"--title"_s, u"T"_s};
+    QTest::newRow("--text") << direct << direct;
+    QTest::newRow("/c") << QStringList{u"/c/srv/msg.cfg"_s} << QStringList{u"/c/srv/msg.cfg"_s};
+    QTest::newRow("--text-file FILE")
+        << QStringList{u"--text-file"_s, u"/root/notes"_s, u"--title"_s, u"T"_s}
+        << QStringList{u"--text-file"_s, u"-"_s, u"--title"_s, u"T"_s};
+    QTest::newRow("--text-file=FILE")
+        << QStringList{u"--title=T"_s, u"--question"_s, u"--text-file=/root/notes"_s}
+        << QStringList{u"--title=T"_s, u"--question"_s, u"--text-file=-"_s};
+    QTest::newRow("a value that names the option")
+        << QStringList{u"--title"_s, u"--text-file"_s, u"--text-file"_s, u"/root/notes"_s}
+        << QStringList{u"--title"_s, u"--text-file"_s, u"--text-file"_s, u"-"_s};
+    QTest::newRow("--text-file -")
+        << QStringList{u"--text-file"_s, u"-"_s} << QStringList{u"--text-file"_s, u"-"_s};
+}
+
+void TestAllSessions::runArguments()
+{
+    QFETCH(QStringList, forwarded);
+    QTEST(lite::runArguments(QStringList{u"message"_s} + forwarded).mid(1), "arguments");
+}
+
+void TestAllSessions::textForRun_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("one line") << u"Disk space"_s;
+    QTest::newRow("lines") << u"Filesystem  Size\n/dev/sda1   20G ^ caret"_s;
+    QTest::newRow("empty") << QString();
+    QTest::newRow("ends with a line break") << u"last\n"_s;
+    QTest::newRow("ends with CR") << u"last\r"_s;
+    QTest::newRow("starts with a byte-order mark") << u"\uFEFFmark"_s;
+    QTest::newRow("the longest") << QString(lite::maxTextFileLength(), u'\u00e9');
+}
+
+// The run reads the text the parent read, whatever its ends hold.
+void TestAllSessions::textForRun()
+{
+    QFETCH(QString, text);
+    QByteArray bytes = lite::textForRun(text);
+    QBuffer input(&bytes);
+    QVERIFY(input.open(QIODevice::ReadOnly));
+    const lite::TextFileRead read = lite::readTextFile(input, u"standard input"_s);
+    QCOMPARE(read.error, QString());
+    QCOMPARE(read.text, text);
 }
 
 QTEST_GUILESS_MAIN(TestAllSessions)

@@ -6,7 +6,8 @@ environment; other sessions get nothing; one line per session, as each
 run ends. A box its user stops holds the run up only until its deadline,
 and so does one whose authority file never opens; one its user kills is
 reported killed by its signal; a user without a home folder gets a line
-that says so."""
+that says so; the text of --text-file, read once by root, reaches every
+box."""
 
 import os
 import pwd
@@ -24,6 +25,9 @@ USERS = ("tarvolet-e2e-a", "tarvolet-e2e-b")
 # A user whose home folder is gone.
 HOMELESS = "tarvolet-e2e-c"
 LOGIN = "org.freedesktop.login1"
+REGISTRY = "/usr/libexec/at-spi2-registryd"
+HAVE_REGISTRY = os.access(REGISTRY, os.X_OK)
+ACCESSIBLE = "org.a11y.atspi.Accessible"
 # The time a run is given past its box's timeout (kDeadlineGrace).
 GRACE_SECONDS = 10
 
@@ -32,6 +36,23 @@ if os.geteuid() != 0 or not shutil.which("dbus-daemon") or not shutil.which("use
     sys.exit(0)
 
 import dbus  # noqa: E402  (python3-dbus comes with python3-dbusmock)
+
+# A session bus that every user may use, as the sessions' own buses would
+# be, which is also their accessibility bus.
+SHARED_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir={folder}</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow user="*"/>
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+"""
 
 
 def add_user(name, home, make_home=True):
@@ -61,6 +82,60 @@ def box_owner(x, title):
     with open(f"/proc/{box_pid(x, window)}/status") as status:
         uid = next(line.split()[1] for line in status if line.startswith("Uid:"))
     return window, int(uid)
+
+
+def start_shared_bus(folder, processes):
+    """The shared bus, with what a desktop puts on it for screen readers: the
+    accessibility bus's address (a python3-dbusmock stand-in of
+    at-spi-bus-launcher, which names the bus itself) and the registry of
+    accessible programs. Returns its address and a connection to it."""
+    config = os.path.join(folder, "shared-bus.conf")
+    with open(config, "w") as out:
+        out.write(SHARED_BUS_CONFIG.format(folder=folder))
+    bus = subprocess.Popen(["dbus-daemon", f"--config-file={config}", "--nofork",
+                            "--print-address=1"], stdout=subprocess.PIPE,
+                           stderr=subprocess.DEVNULL, text=True)
+    processes.append(bus)
+    address = bus.stdout.readline().strip()
+    env = dict(os.environ, DBUS_SESSION_BUS_ADDRESS=address, AT_SPI_BUS_ADDRESS=address)
+    processes.append(subprocess.Popen(["/usr/bin/python3", "-m", "dbusmock", "org.a11y.Bus",
+                                       "/org/a11y/bus", "org.a11y.Bus"], env=env,
+                                      stdout=subprocess.DEVNULL))
+    if HAVE_REGISTRY:
+        processes.append(subprocess.Popen([REGISTRY], env=env, stdout=subprocess.DEVNULL,
+                                          stderr=subprocess.DEVNULL))
+    connection = dbus.bus.BusConnection(address)
+    XSession.wait_for(lambda: connection.name_has_owner("org.a11y.Bus")
+                      and (connection.name_has_owner("org.a11y.atspi.Registry")
+                           or not HAVE_REGISTRY),
+                      "the accessibility bus's stand-in and registry")
+    launcher = connection.get_object("org.a11y.Bus", "/org/a11y/bus")
+    launcher.AddMethod("org.a11y.Bus", "GetAddress", "", "s", f"ret = {address!r}",
+                       dbus_interface="org.freedesktop.DBus.Mock")
+    launcher.AddProperties("org.a11y.Status", {"IsEnabled": True, "ScreenReaderEnabled": True},
+                           dbus_interface="org.freedesktop.DBus.Mock")
+    return address, connection
+
+
+def box_texts(connection, title):
+    """What each user's box titled `title` says, as a screen reader reads
+    it: the text by the box's user id."""
+    texts = {}
+    registry = connection.get_object("org.a11y.atspi.Registry",
+                                     "/org/a11y/atspi/accessible/root", introspect=False)
+    for name, path in registry.GetChildren(dbus_interface=ACCESSIBLE):
+        try:
+            program = connection.get_object(name, path, introspect=False)
+            for window_name, window_path in program.GetChildren(dbus_interface=ACCESSIBLE):
+                window = dbus.Interface(connection.get_object(window_name, window_path,
+                                                              introspect=False),
+                                        dbus.PROPERTIES_IFACE)
+                if window.Get(ACCESSIBLE, "Name") == title:
+                    texts[int(connection.get_unix_user(name))] = str(
+                        window.Get(ACCESSIBLE, "Description"))
+        except dbus.exceptions.DBusException:
+            continue  # a program that has ended meanwhile
+    return texts
 
 
 # The runs started, for the end of the test to stop those a failed check
@@ -142,6 +217,43 @@ def killed_box(first, second, bus_env):
     check(wait_exit(run) == 128 + signal.SIGKILL, f"exit status {run.returncode}")
 
 
+def piped_text(first, second, users, bus_env, connection, folder):
+    """--text-file is read once, by root: every box shows the whole text,
+    from a pipe, or from a file that only root may read."""
+    if not HAVE_REGISTRY:
+        print("piped text: skipped (needs at-spi2-core to read the boxes)")
+        return
+    text = "Filesystem  Size\n/dev/sda1   20G ^ not a break"
+    own = os.path.join(folder, "root-only.txt")
+    with open(own, "w") as out:
+        out.write(text + "\n")
+    os.chmod(own, 0o600)
+    uids = {user.pw_uid for user in users}
+
+    def both_boxes():
+        texts = box_texts(connection, "Piped")
+        return texts if set(texts) == uids else None
+
+    for source in ("-", own):
+        run = all_sessions(bus_env, "--text-file", source, "--title", "Piped",
+                           stdin=subprocess.PIPE, text=True)
+        if source == "-":
+            run.stdin.write(text + "\n")
+        run.stdin.close()
+        texts = first.wait_for(both_boxes, "both boxes on the accessibility bus")
+        check(texts == {uid: text for uid in uids}, f"{source}: the boxes' texts: {texts}")
+        for x in (first, second):
+            x.key(x.wait_unasked("Piped"), "Return")
+        code = wait_exit(run, timeout=30)
+        out, err = run.stdout.read(), run.stderr.read()
+        check(sorted(out.splitlines()) == [f"{USERS[0]}\tc1\t{first.display}\tOK",
+                                           f"{USERS[1]}\tc2\t{second.display}\tOK"],
+              f"{source}: the lines: {out!r} {err!r}")
+        check(code == 0, f"{source}: exit status {code}")
+        for x in (first, second):
+            x.wait_no_window("Piped")
+
+
 def held_up(first, second, users, bus_env, folder, session, processes):
     """Sessions whose runs cannot go ahead, added last since they stay: one
     whose leader's XAUTHORITY is a FIFO, which the box waits to read, is
@@ -201,13 +313,16 @@ with tempfile.TemporaryDirectory(prefix="tarvolet-sessions-") as folder, \
         connection = dbus.bus.BusConnection(address)
         first.wait_for(lambda: connection.name_has_owner(LOGIN), "logind's stand-in")
         manager = connection.get_object(LOGIN, "/org/freedesktop/login1")
+        shared_address, shared = start_shared_bus(folder, processes)
 
         users = [add_user(name, os.path.join(folder, name)) for name in USERS]
         # The first session names its display; the second's is in its
         # leader's environment only.
         leaders = [leader(users[0], folder, DISPLAY=first.display,
-                          XAUTHORITY=os.path.join(users[0].pw_dir, ".Xauthority")),
-                   leader(users[1], folder, DISPLAY=second.display)]
+                          XAUTHORITY=os.path.join(users[0].pw_dir, ".Xauthority"),
+                          DBUS_SESSION_BUS_ADDRESS=shared_address),
+                   leader(users[1], folder, DISPLAY=second.display,
+                          DBUS_SESSION_BUS_ADDRESS=shared_address)]
         processes.extend(leaders)
 
         def session(session_id, user, kind, active, display, leader_pid):
@@ -237,6 +352,7 @@ with tempfile.TemporaryDirectory(prefix="tarvolet-sessions-") as folder, \
         cases = [lambda: answered(first, second, users, bus_env),
                  lambda: stopped_box(first, second, bus_env),
                  lambda: killed_box(first, second, bus_env),
+                 lambda: piped_text(first, second, users, bus_env, shared, folder),
                  lambda: held_up(first, second, users, bus_env, folder, session, processes)]
         for case in cases:
             case()
