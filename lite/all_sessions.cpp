@@ -1,16 +1,28 @@
 // SPDX-License-Identifier: MIT
 #include "all_sessions.h"
 
+#include "command_line.h"
+#include "config_file.h"
 #include "console.h"
+#include "delayed_display.h"
+#include "direct_form.h"
 #include "exit_codes.h"
 #include "program_start.h"
+#include "text_file.h"
+#include "time_text.h"
 #include "version.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
+#include <algorithm>
+#include <array>
+#include <csignal>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #ifdef TARVOLET_HAVE_DBUS
@@ -19,9 +31,12 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <grp.h>
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 #endif
 
@@ -104,28 +119,150 @@ QList<LoginSession> loginSessions(QString &error)
     return sessions;
 }
 
+// One session's run while the parent waits for it.
+struct SessionRun
+{
+    LoginSession session;
+    QString display;
+    // In UTC, as the wall clock reads it.
+    QDateTime deadline;
+    QProcess process;
+    QTimer deadlineTimer;
+    QTimer killTimer;
+    bool endedAtDeadline = false;
+};
+
 // Starts the run as the session's user: the groups, then the group, then
 // the user, in the child before it runs the program; a child that cannot
-// drop root ends before it runs anything.
-std::unique_ptr<QProcess> startAs(const LoginSession &session, const QStringList &arguments,
-                                  const QString &home, gid_t gid, const std::vector<gid_t> &groups,
-                                  const QStringList &environment)
+// drop root ends with kCannotStart before it runs anything. It reads
+// `input` as its standard input, or nothing: the parent's own is not
+// handed on.
+void startAs(SessionRun &run, const QStringList &arguments, const passwd &user,
+             const QStringList &environment, const std::optional<QByteArray> &input)
 {
-    auto process = std::make_unique<QProcess>();
-    process->setProgram(QCoreApplication::applicationFilePath());
-    process->setArguments(arguments.mid(1));
-    process->setEnvironment(environment);
-    process->setWorkingDirectory(home);
-    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process->setInputChannelMode(QProcess::ForwardedInputChannel);
-    const uid_t uid = session.uid;
-    process->setChildProcessModifier([uid, gid, groups] {
+    int count = 64;
+    std::vector<gid_t> groups(static_cast<size_t>(count));
+    if (::getgrouplist(user.pw_name, user.pw_gid, groups.data(), &count) < 0) {
+        groups.resize(size_t(count));
+        ::getgrouplist(user.pw_name, user.pw_gid, groups.data(), &count);
+    }
+    groups.resize(size_t(count));
+
+    QProcess &process = run.process;
+    process.setProgram(QCoreApplication::applicationFilePath());
+    process.setArguments(arguments.mid(1));
+    process.setEnvironment(environment);
+    process.setWorkingDirectory(QFile::decodeName(user.pw_dir));
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (input) {
+        QObject::connect(&process, &QProcess::started, &process, [&process, input] {
+            process.write(*input);
+            process.closeWriteChannel();
+        });
+    } else {
+        process.setStandardInputFile(QProcess::nullDevice());
+    }
+    const uid_t uid = run.session.uid;
+    const gid_t gid = user.pw_gid;
+    process.setChildProcessModifier([uid, gid, groups] {
         if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(gid) != 0 ||
             ::setuid(uid) != 0 || ::setuid(0) == 0)
-            ::_exit(127);
+            ::_exit(kCannotStart);
     });
-    process->start();
-    return process;
+    process.start();
+}
+
+// Ends a run at its deadline. A stopped run acts on SIGTERM only once it
+// goes on; one that ignores it, or waits where a signal does not end the
+// wait, gets SIGKILL kKillGrace later.
+void endAtDeadline(SessionRun &run)
+{
+    const qint64 pid = run.process.processId();
+    if (pid <= 0)
+        return;
+    run.endedAtDeadline = true;
+    run.process.terminate();
+    ::kill(pid_t(pid), SIGCONT);
+    run.killTimer.start(kKillGrace);
+}
+
+// Waits for the deadline as the wall clock reads it, as the run waits for
+// its box's moment: a timer that comes early (the clock was set back)
+// waits again for the rest.
+void awaitDeadline(SessionRun &run)
+{
+    const qint64 left = QDateTime::currentDateTimeUtc().msecsTo(run.deadline);
+    if (left > 0)
+        run.deadlineTimer.start(std::chrono::milliseconds(left));
+    else
+        endAtDeadline(run);
+}
+
+// The lines and the status of the whole run: each session's line as soon
+// as its run has ended, and the status of the first line that does not
+// say 0.
+class Report
+{
+public:
+    void line(const LoginSession &session, const QString &display, const RunEnd &end)
+    {
+        const SessionReport report = sessionReport(end);
+        text::printOut(sessionLine(session, display, report.outcome) + u'\n');
+        if (m_status == 0)
+            m_status = report.status;
+    }
+
+    int status() const { return m_status; }
+
+private:
+    int m_status = 0;
+};
+
+// Reports each run as it ends, and returns once all have.
+void awaitRuns(std::vector<std::unique_ptr<SessionRun>> &runs, Report &report)
+{
+    QEventLoop loop;
+    qsizetype going = 0;
+    for (const std::unique_ptr<SessionRun> &owned : runs) {
+        SessionRun &run = *owned;
+        const auto ended = [&run, &report, &going, &loop](const RunEnd &end) {
+            run.deadlineTimer.stop();
+            run.killTimer.stop();
+            report.line(run.session, run.display, end);
+            if (--going == 0)
+                loop.quit();
+        };
+        ++going;
+        if (run.process.state() == QProcess::NotRunning) {
+            ended({RunEnd::Way::CannotStart, 0, run.process.errorString()});
+            continue;
+        }
+        QObject::connect(&run.process, &QProcess::finished, &loop,
+                         [&run, ended](int code, QProcess::ExitStatus status) {
+                             if (run.endedAtDeadline)
+                                 ended({RunEnd::Way::Deadline, 0, {}});
+                             else if (status == QProcess::CrashExit)
+                                 ended({RunEnd::Way::Killed, code, {}});
+                             else
+                                 ended(
+                                     {RunEnd::Way::Exited, code,
+                                      QString::fromLocal8Bit(run.process.readAllStandardOutput())});
+                         });
+        QObject::connect(&run.process, &QProcess::errorOccurred, &loop,
+                         [&run, ended](QProcess::ProcessError error) {
+                             if (error == QProcess::FailedToStart)
+                                 ended({RunEnd::Way::CannotStart, 0, run.process.errorString()});
+                         });
+        run.deadlineTimer.setSingleShot(true);
+        run.deadlineTimer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&run.deadlineTimer, &QTimer::timeout, &loop,
+                         [&run] { awaitDeadline(run); });
+        run.killTimer.setSingleShot(true);
+        QObject::connect(&run.killTimer, &QTimer::timeout, &loop, [&run] { run.process.kill(); });
+        awaitDeadline(run);
+    }
+    if (going > 0)
+        loop.exec();
 }
 #endif
 
@@ -206,6 +343,123 @@ QString sessionLine(const LoginSession &session, const QString &display, const Q
     return u"%1\t%2\t%3\t%4"_s.arg(session.user, session.id, display, outcome);
 }
 
+QDateTime runDeadline(const QStringList &forwarded, const QString &runFolder,
+                      const QDateTime &start, const text::TimeFormat &format)
+{
+    QDateTime due = start;
+    const auto notBefore = [&due](const QDateTime &moment) { due = std::max(due, moment); };
+    std::chrono::seconds timeout{0};
+    const StartRequest request = startRequest(forwarded, format);
+    if (request.action == StartRequest::Action::Direct) {
+        const DirectMessage &direct = request.direct;
+        if (direct.minutes)
+            notBefore(core::minutesTarget(start, *direct.minutes));
+        if (direct.at)
+            notBefore(core::clockTimeOn(start.date(), *direct.at));
+        timeout = direct.timeout;
+    } else {
+        const config::LaunchRead launch = config::readLaunchFile(
+            config::configPathCandidates(forwarded.value(1), QCoreApplication::applicationDirPath(),
+                                         runFolder),
+            format);
+        const config::FileRead &read = launch.read;
+        if (read.reached(config::Key::Time)) {
+            const config::Moment &moment = read.message.moment;
+            notBefore(moment.clockTime ? core::clockTimeOn(start.date(), *moment.clockTime)
+                                       : core::minutesTarget(start, moment.minutes));
+        }
+        if (read.reached(config::Key::Timeout))
+            timeout = std::chrono::seconds(read.message.timeout.value_or(0));
+    }
+    if (timeout <= std::chrono::seconds::zero())
+        timeout = kDefaultBoxTime;
+    return due.toUTC().addSecs((timeout + kDeadlineGrace).count());
+}
+
+QStringList runArguments(const QStringList &forwarded)
+{
+    QStringList arguments = forwarded;
+    // The options as the run reads them: each one's value follows it, after
+    // "=" or as the next argument.
+    for (qsizetype i = 1; i < arguments.size() && arguments.at(i).startsWith(u'-'); ++i) {
+        const QString name = arguments.at(i).section(u'=', 0, 0);
+        const auto option = std::find_if(options().begin(), options().end(),
+                                         [&name](const Option &o) { return o.name == name; });
+        if (option == options().end() || option->value.isEmpty())
+            continue;
+        const bool valueAfterEquals = name.size() < arguments.at(i).size();
+        if (name == u"--text-file"_s && valueAfterEquals)
+            arguments[i] = name + u"=-"_s;
+        else if (name == u"--text-file"_s && i + 1 < arguments.size())
+            arguments[i + 1] = u"-"_s;
+        if (!valueAfterEquals)
+            ++i;
+    }
+    return arguments;
+}
+
+QByteArray textForRun(const QString &text)
+{
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8() + QByteArray("\r\n");
+}
+
+namespace {
+
+// The signals' abbreviations, as kill -l lists them; any other signal is
+// given by its number.
+struct SignalName
+{
+    int number;
+    QLatin1StringView name;
+};
+
+#ifdef Q_OS_UNIX
+constexpr std::array kSignalNames = {
+    SignalName{SIGHUP, "SIGHUP"_L1},   SignalName{SIGINT, "SIGINT"_L1},
+    SignalName{SIGQUIT, "SIGQUIT"_L1}, SignalName{SIGILL, "SIGILL"_L1},
+    SignalName{SIGTRAP, "SIGTRAP"_L1}, SignalName{SIGABRT, "SIGABRT"_L1},
+    SignalName{SIGBUS, "SIGBUS"_L1},   SignalName{SIGFPE, "SIGFPE"_L1},
+    SignalName{SIGKILL, "SIGKILL"_L1}, SignalName{SIGUSR1, "SIGUSR1"_L1},
+    SignalName{SIGSEGV, "SIGSEGV"_L1}, SignalName{SIGUSR2, "SIGUSR2"_L1},
+    SignalName{SIGPIPE, "SIGPIPE"_L1}, SignalName{SIGALRM, "SIGALRM"_L1},
+    SignalName{SIGTERM, "SIGTERM"_L1}, SignalName{SIGXCPU, "SIGXCPU"_L1},
+    SignalName{SIGXFSZ, "SIGXFSZ"_L1}, SignalName{SIGVTALRM, "SIGVTALRM"_L1},
+    SignalName{SIGPROF, "SIGPROF"_L1}, SignalName{SIGSYS, "SIGSYS"_L1},
+};
+#else
+constexpr std::array<SignalName, 0> kSignalNames = {};
+#endif
+
+QString signalName(int number)
+{
+    const auto found = std::find_if(kSignalNames.begin(), kSignalNames.end(),
+                                    [number](const SignalName &s) { return s.number == number; });
+    return found == kSignalNames.end() ? u"signal %1"_s.arg(number) : QString(found->name);
+}
+
+} // namespace
+
+SessionReport sessionReport(const RunEnd &end)
+{
+    switch (end.way) {
+    case RunEnd::Way::Exited:
+        if (end.code == kCannotStart)
+            return {u"cannot start: cannot become the user"_s, kCannotStart};
+        return {sessionOutcome(end.code, end.printed), end.code};
+    case RunEnd::Way::Killed:
+        return {u"killed "_s + signalName(end.code), kKilledBySignal + end.code};
+    case RunEnd::Way::Deadline:
+        return {u"killed (deadline)"_s, kEndedAtDeadline};
+    case RunEnd::Way::NoDisplay:
+        return {u"no display"_s, kNoDisplay};
+    case RunEnd::Way::NoHome:
+        return {u"no home folder"_s, kCannotStart};
+    case RunEnd::Way::CannotStart:
+        return {u"cannot start: "_s + end.printed, kCannotStart};
+    }
+    return {};
+}
+
 int runInAllSessions(const QStringList &arguments)
 {
 #ifdef TARVOLET_HAVE_DBUS
@@ -214,69 +468,61 @@ int runInAllSessions(const QStringList &arguments)
             QCoreApplication::translate("CommandLine", "--all-sessions must be run as root"));
         return kIllegalCommandLine;
     }
+    // Every run shows the same text: standard input can be read only once.
+    std::optional<QByteArray> input;
+    const text::TimeFormat format = config::timeFormat();
+    const StartRequest request = startRequest(arguments, format);
+    if (request.action == StartRequest::Action::Direct && request.direct.textFile) {
+        const TextFileRead read = readTextFile(*request.direct.textFile);
+        if (!read.error.isEmpty()) {
+            printError(read.error);
+            return kIllegalCommandLine;
+        }
+        input = textForRun(read.text);
+    }
     QString error;
-    const QList<LoginSession> sessions = loginSessions(error);
+    QList<LoginSession> sessions = loginSessions(error);
     if (!error.isEmpty()) {
         printError(
             QCoreApplication::translate("CommandLine", "logind does not answer: %1").arg(error));
         return kNoDisplay;
     }
-    struct Run
-    {
-        LoginSession session;
-        QString display;
-        std::unique_ptr<QProcess> process;
-        QString outcome;
-    };
-    std::vector<Run> runs;
-    for (const LoginSession &session : sessions) {
-        if (!isGraphical(session))
-            continue;
-        Run run{session, {}, nullptr, {}};
-        const passwd *user = ::getpwuid(session.uid);
-        QFile leaderFile(u"/proc/%1/environ"_s.arg(session.leader));
-        const QMap<QString, QString> leader = leaderFile.open(QIODevice::ReadOnly)
-                                                  ? environmentFromBytes(leaderFile.readAll())
-                                                  : QMap<QString, QString>();
-        run.display = sessionDisplay(session, leader);
-        const QStringList environment =
-            user ? sessionEnvironment(session, QFile::decodeName(user->pw_dir), leader)
-                 : QStringList();
-        if (environment.isEmpty()) {
-            run.outcome = u"no display"_s;
-        } else {
-            int count = 64;
-            std::vector<gid_t> groups(static_cast<size_t>(count));
-            if (::getgrouplist(user->pw_name, user->pw_gid, groups.data(), &count) < 0) {
-                groups.resize(size_t(count));
-                ::getgrouplist(user->pw_name, user->pw_gid, groups.data(), &count);
-            }
-            groups.resize(size_t(count));
-            run.process = startAs(session, arguments, QFile::decodeName(user->pw_dir), user->pw_gid,
-                                  groups, environment);
-        }
-        runs.push_back(std::move(run));
-    }
-    if (runs.empty()) {
+    sessions.removeIf([](const LoginSession &session) { return !isGraphical(session); });
+    if (sessions.isEmpty()) {
         printError(
             QCoreApplication::translate("CommandLine", "no active graphical session was found"));
         return kNoDisplay;
     }
-    int status = 0;
-    for (Run &run : runs) {
-        int exitStatus = kNoDisplay;
-        if (run.process) {
-            run.process->waitForFinished(-1);
-            exitStatus = run.process->exitStatus() == QProcess::NormalExit ? run.process->exitCode()
-                                                                           : kIllegalCommandLine;
-            run.outcome = sessionOutcome(
-                exitStatus, QString::fromLocal8Bit(run.process->readAllStandardOutput()));
+    const QDateTime start = QDateTime::currentDateTime();
+    Report report;
+    std::vector<std::unique_ptr<SessionRun>> runs;
+    for (const LoginSession &session : std::as_const(sessions)) {
+        const passwd *user = ::getpwuid(session.uid);
+        const QString home = user ? QFile::decodeName(user->pw_dir) : QString();
+        QFile leaderFile(u"/proc/%1/environ"_s.arg(session.leader));
+        const QMap<QString, QString> leader = leaderFile.open(QIODevice::ReadOnly)
+                                                  ? environmentFromBytes(leaderFile.readAll())
+                                                  : QMap<QString, QString>();
+        const QString display = sessionDisplay(session, leader);
+        const QStringList environment = sessionEnvironment(session, home, leader);
+        // The run starts in the user's home folder: without one it cannot.
+        if (!user || !QFileInfo(home).isDir()) {
+            report.line(session, display, {RunEnd::Way::NoHome, 0, {}});
+            continue;
         }
-        if (status == 0)
-            status = exitStatus;
-        text::printOut(sessionLine(run.session, run.display, run.outcome) + u'\n');
+        if (environment.isEmpty()) {
+            report.line(session, display, {RunEnd::Way::NoDisplay, 0, {}});
+            continue;
+        }
+        auto run = std::make_unique<SessionRun>();
+        run->session = session;
+        run->display = display;
+        run->deadline = runDeadline(arguments, home, start, format);
+        startAs(*run, runArguments(arguments), *user, environment, input);
+        runs.push_back(std::move(run));
     }
-    return status;
+    awaitRuns(runs, report);
+    return report.status();
 #else
     Q_UNUSED(arguments);
     printError(QCoreApplication::translate("CommandLine",

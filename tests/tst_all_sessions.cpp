@@ -1,15 +1,25 @@
 // SPDX-License-Identifier: MIT
 #include "lite/all_sessions.h"
+#include "lite/text_file.h"
+#include "time_text.h"
 
+#include <QBuffer>
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 using namespace Qt::Literals::StringLiterals;
 using lite::LoginSession;
+using lite::RunEnd;
 
 using Environment = QMap<QString, QString>;
 
 Q_DECLARE_METATYPE(LoginSession)
 Q_DECLARE_METATYPE(Environment)
+Q_DECLARE_METATYPE(RunEnd)
 
 // How --all-sessions picks the sessions and what each run gets.
 class TestAllSessions : public QObject
@@ -24,6 +34,14 @@ private Q_SLOTS:
     void environmentFromBytes();
     void outcome_data();
     void outcome();
+    void report_data();
+    void report();
+    void deadline_data();
+    void deadline();
+    void runArguments_data();
+    void runArguments();
+    void textForRun_data();
+    void textForRun();
 };
 
 namespace {
@@ -130,6 +148,158 @@ void TestAllSessions::outcome()
     QFETCH(int, status);
     QFETCH(QString, printed);
     QTEST(lite::sessionOutcome(status, printed), "outcome");
+}
+
+void TestAllSessions::report_data()
+{
+    QTest::addColumn<RunEnd>("end");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<int>("status");
+
+    using Way = RunEnd::Way;
+    QTest::newRow("a button") << RunEnd{Way::Exited, 0, u"OK\n"_s} << u"OK"_s << 0;
+    QTest::newRow("timeout") << RunEnd{Way::Exited, 9, {}} << u"timeout"_s << 9;
+    QTest::newRow("could not become the user")
+        << RunEnd{Way::Exited, 127, {}} << u"cannot start: cannot become the user"_s << 127;
+    QTest::newRow("SIGKILL") << RunEnd{Way::Killed, SIGKILL, {}} << u"killed SIGKILL"_s
+                             << 128 + SIGKILL;
+    QTest::newRow("SIGTERM") << RunEnd{Way::Killed, SIGTERM, {}} << u"killed SIGTERM"_s
+                             << 128 + SIGTERM;
+    QTest::newRow("SIGSEGV, something printed")
+        << RunEnd{Way::Killed, SIGSEGV, u"OK\n"_s} << u"killed SIGSEGV"_s << 128 + SIGSEGV;
+    QTest::newRow("a signal without a name")
+        << RunEnd{Way::Killed, 64, {}} << u"killed signal 64"_s << 128 + 64;
+    QTest::newRow("deadline") << RunEnd{Way::Deadline, 0, {}} << u"killed (deadline)"_s << 124;
+    QTest::newRow("no display") << RunEnd{Way::NoDisplay, 0, {}} << u"no display"_s << 6;
+    QTest::newRow("no home folder") << RunEnd{Way::NoHome, 0, {}} << u"no home folder"_s << 127;
+    QTest::newRow("cannot start") << RunEnd{Way::CannotStart, 0, u"chdir: Permission denied"_s}
+                                  << u"cannot start: chdir: Permission denied"_s << 127;
+}
+
+void TestAllSessions::report()
+{
+    QFETCH(RunEnd, end);
+    const lite::SessionReport report = lite::sessionReport(end);
+    QTEST(report.outcome, "outcome");
+    QTEST(report.status, "status");
+}
+
+void TestAllSessions::deadline_data()
+{
+    QTest::addColumn<QStringList>("forwarded");
+    // The .cfg file in the run's folder, when there is one.
+    QTest::addColumn<QByteArray>("file");
+    // From the start.
+    QTest::addColumn<qint64>("seconds");
+
+    const qint64 grace = lite::kDeadlineGrace.count();
+    const qint64 noTimeout = lite::kDefaultBoxTime.count() + grace;
+    QTest::newRow("at once, no timeout")
+        << QStringList{u"--text"_s, u"x"_s} << QByteArray() << noTimeout;
+    QTest::newRow("--timeout") << QStringList{u"--text"_s, u"x"_s, u"--timeout"_s, u"5"_s}
+                               << QByteArray() << 5 + grace;
+    QTest::newRow("--in") << QStringList{u"--text"_s, u"x"_s, u"--in"_s, u"2"_s, u"--timeout=5"_s}
+                          << QByteArray() << 120 + 5 + grace;
+    QTest::newRow("--in 0") << QStringList{u"--in"_s, u"0"_s, u"--text"_s, u"x"_s} << QByteArray()
+                            << noTimeout;
+    QTest::newRow("--at, later today")
+        << QStringList{u"--text"_s, u"x"_s, u"--at"_s, u"14:30"_s, u"--timeout"_s, u"60"_s}
+        << QByteArray() << 9000 + 60 + grace;
+    QTest::newRow("--at, already past")
+        << QStringList{u"--text"_s, u"x"_s, u"--at"_s, u"9:00"_s, u"--timeout"_s, u"60"_s}
+        << QByteArray() << 60 + grace;
+    QTest::newRow("/c, delay and timeout")
+        << QStringList{u"/cmsg.cfg"_s}
+        << QByteArray("[Message1]\nText=Hi\nType=2\nDelay=TRUE\nTime=5\nTimeout=30\n")
+        << 300 + 30 + grace;
+    QTest::newRow("/c, no delay")
+        << QStringList{u"/cmsg.cfg"_s}
+        << QByteArray("[Message1]\nText=Hi\nType=2\nDelay=FALSE\nTime=5\nTimeout=30\n")
+        << 30 + grace;
+    QTest::newRow("/c, a clock time, no timeout")
+        << QStringList{u"/cmsg.cfg"_s}
+        << QByteArray("[Message1]\nText=Hi\nType=2\nDelay=TRUE\nTime=13:00:00\n")
+        << 3600 + noTimeout;
+    QTest::newRow("/c, no such file")
+        << QStringList{u"/cmissing.cfg"_s} << QByteArray() << noTimeout;
+    // Its error box waits for the user.
+    QTest::newRow("/c, a rejected Type")
+        << QStringList{u"/cmsg.cfg"_s}
+        << QByteArray("[Message1]\nText=Hi\nType=99\nDelay=TRUE\nTime=5\nTimeout=30\n")
+        << noTimeout;
+    QTest::newRow("/c, a rejected Time")
+        << QStringList{u"/cmsg.cfg"_s}
+        << QByteArray("[Message1]\nText=Hi\nType=2\nDelay=TRUE\nTime=25:61\nTimeout=30\n")
+        << noTimeout;
+}
+
+void TestAllSessions::deadline()
+{
+    QFETCH(QStringList, forwarded);
+    QFETCH(QByteArray, file);
+    QTemporaryDir runFolder;
+    QVERIFY(runFolder.isValid());
+    if (!file.isEmpty()) {
+        QFile cfg(runFolder.filePath(u"msg.cfg"_s));
+        QVERIFY(cfg.open(QIODevice::WriteOnly));
+        cfg.write(file);
+    }
+    const QDateTime start(QDate(2026, 6, 10), QTime(12, 0));
+    const QDateTime deadline = lite::runDeadline(QStringList{u"message"_s} + forwarded,
+                                                 runFolder.path(), start, text::TimeFormat{});
+    QTEST(start.secsTo(deadline), "seconds");
+}
+
+void TestAllSessions::runArguments_data()
+{
+    QTest::addColumn<QStringList>("forwarded");
+    QTest::addColumn<QStringList>("arguments");
+
+    const QStringList direct{u"--text"_s, u"x"_s, u"--title"_s, u"T"_s};
+    QTest::newRow("--text") << direct << direct;
+    QTest::newRow("/c") << QStringList{u"/c/srv/msg.cfg"_s} << QStringList{u"/c/srv/msg.cfg"_s};
+    QTest::newRow("--text-file FILE")
+        << QStringList{u"--text-file"_s, u"/root/notes"_s, u"--title"_s, u"T"_s}
+        << QStringList{u"--text-file"_s, u"-"_s, u"--title"_s, u"T"_s};
+    QTest::newRow("--text-file=FILE")
+        << QStringList{u"--title=T"_s, u"--question"_s, u"--text-file=/root/notes"_s}
+        << QStringList{u"--title=T"_s, u"--question"_s, u"--text-file=-"_s};
+    QTest::newRow("a value that names the option")
+        << QStringList{u"--title"_s, u"--text-file"_s, u"--text-file"_s, u"/root/notes"_s}
+        << QStringList{u"--title"_s, u"--text-file"_s, u"--text-file"_s, u"-"_s};
+    QTest::newRow("--text-file -")
+        << QStringList{u"--text-file"_s, u"-"_s} << QStringList{u"--text-file"_s, u"-"_s};
+}
+
+void TestAllSessions::runArguments()
+{
+    QFETCH(QStringList, forwarded);
+    QTEST(lite::runArguments(QStringList{u"message"_s} + forwarded).mid(1), "arguments");
+}
+
+void TestAllSessions::textForRun_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("one line") << u"Disk space"_s;
+    QTest::newRow("lines") << u"Filesystem  Size\n/dev/sda1   20G ^ caret"_s;
+    QTest::newRow("empty") << QString();
+    QTest::newRow("ends with a line break") << u"last\n"_s;
+    QTest::newRow("ends with CR") << u"last\r"_s;
+    QTest::newRow("starts with a byte-order mark") << u"\uFEFFmark"_s;
+    QTest::newRow("the longest") << QString(lite::maxTextFileLength(), u'\u00e9');
+}
+
+// The run reads the text the parent read, whatever its ends hold.
+void TestAllSessions::textForRun()
+{
+    QFETCH(QString, text);
+    QByteArray bytes = lite::textForRun(text);
+    QBuffer input(&bytes);
+    QVERIFY(input.open(QIODevice::ReadOnly));
+    const lite::TextFileRead read = lite::readTextFile(input, u"standard input"_s);
+    QCOMPARE(read.error, QString());
+    QCOMPARE(read.text, text);
 }
 
 QTEST_GUILESS_MAIN(TestAllSessions)

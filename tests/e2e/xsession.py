@@ -88,7 +88,7 @@ class XSession:
                 spy = subprocess.Popen(["stdbuf", "-oL", "xprop", "-root", "-spy"],
                                        env=self.env(), stdout=subprocess.PIPE)
                 try:
-                    lines = _Lines(spy.stdout)
+                    lines = Lines(spy.stdout)
                     first = self._spy_listens(spy, lines)
                     self._wm = subprocess.Popen(WINDOW_MANAGERS[self.wm], env=self._wm_env(),
                                                 stdout=log, stderr=subprocess.STDOUT)
@@ -364,7 +364,7 @@ def _start_server(command, **env):
     return server, ":" + number
 
 
-class _Lines:
+class Lines:
     """Lines of a pipe, each awaited with a time limit."""
 
     def __init__(self, pipe):
