@@ -287,7 +287,7 @@ void TestAllSessions::textForRun_data()
     QTest::newRow("ends with a line break") << u"last\n"_s;
     QTest::newRow("ends with CR") << u"last\r"_s;
     QTest::newRow("starts with a byte-order mark") << u"\uFEFFmark"_s;
-    QTest::newRow("the longest") << QString(lite::maxTextFileLength(), u'\u00e9');
+    QTest::newRow("the longest") << QString(lite::kMaxTextFileLength, u'\u00e9');
 }
 
 // The run reads the text the parent read, whatever its ends hold.
