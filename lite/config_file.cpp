@@ -172,8 +172,9 @@ LaunchRead readLaunchFile(const QStringList &candidates, const text::TimeFormat 
         }
         if (bytes) {
             launch.fileName = candidate;
+            launch.content = text::Content(*bytes);
             launch.read.error =
-                readKeys(text::ProfileSnapshot(text::Content(*bytes)), format, launch.read.message);
+                readKeys(text::ProfileSnapshot(launch.content), format, launch.read.message);
             return launch;
         }
     }

@@ -3,11 +3,13 @@
 
 #include "config_buttons.h"
 #include "dialog_type.h"
+#include "profile_text.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QTime>
 
+#include <array>
 #include <optional>
 
 namespace text {
@@ -31,6 +33,9 @@ inline constexpr QStringView kTimeout = u"Timeout";
 inline constexpr QStringView kOnce = u"Once";
 inline constexpr QStringView kUntil = u"Until";
 inline constexpr QStringView kMaxLate = u"MaxLate";
+// Every key of the section, in the order they are read.
+inline constexpr std::array<QStringView, 10> kKeys = {kText,  kType,    kDelay, kTime,  kButtons,
+                                                      kTitle, kTimeout, kOnce,  kUntil, kMaxLate};
 
 // The minutes the composer's bar offers; a file's larger number counts as
 // the most, a negative one as none.
@@ -132,6 +137,9 @@ struct LaunchRead
     // Empty when no candidate exists.
     QString fileName;
     FileRead read;
+    // The bytes the read came from, for a check that looks at what the
+    // read passes over; empty when no file could be read.
+    text::Content content;
 };
 [[nodiscard]] LaunchRead readLaunchFile(const QStringList &candidates,
                                         const text::TimeFormat &format);

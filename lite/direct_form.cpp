@@ -6,6 +6,7 @@
 #include "config_buttons.h"
 #include "config_file.h"
 #include "program_options.h"
+#include "wrap_text.h"
 
 #include <QCoreApplication>
 #include <QStringView>
@@ -21,8 +22,10 @@ namespace {
 
 constexpr int kMaxMinutes = 1440;
 constexpr int kMaxTimeoutSeconds = config::kMaxTimeoutSeconds;
-// Where --help starts the help lines.
+// Where --help starts the help lines, and the columns they may fill: a
+// terminal's 80 but the last, which would wrap on some terminals.
 constexpr qsizetype kHelpColumn = 21;
+constexpr qsizetype kHelpWidth = 79;
 
 // Only whole numbers in decimal digits: no sign, no blank, and nothing
 // that overflows.
@@ -147,9 +150,10 @@ std::optional<QString> takeUntil(StartRequest &request, const QString &value,
 {
     request.direct.until = config::untilFromText(value);
     if (!request.direct.until)
-        return invalid(
-            value, "--until"_L1,
-            QT_TRANSLATE_NOOP("CommandLine", "a local date and time such as 2027-01-31 18:00"));
+        return invalid(value, "--until"_L1,
+                       QT_TRANSLATE_NOOP("CommandLine",
+                                         "a local date and time in one argument, such as "
+                                         "--until '2027-01-31 18:00'"));
     return std::nullopt;
 }
 
@@ -165,6 +169,12 @@ std::optional<QString> takeMaxLate(StartRequest &request, const QString &value,
 
 std::optional<QString> takeList(StartRequest &, const QString &, const text::TimeFormat &)
 {
+    return std::nullopt;
+}
+
+std::optional<QString> takeJson(StartRequest &request, const QString &, const text::TimeFormat &)
+{
+    request.output = Output::Json;
     return std::nullopt;
 }
 
@@ -201,7 +211,7 @@ constexpr std::array kOptions = {
            "--text-file"_L1,
            "FILE"_L1,
            QLatin1StringView(QT_TRANSLATE_NOOP(
-               "CommandLine", "show the text of FILE (UTF-8; - for standard input) as it\n"
+               "CommandLine", "show the text of FILE (UTF-8; - for standard input) as it "
                               "stands, ^ included; at most 65536 characters")),
            takeTextFile},
     Option{{},
@@ -214,8 +224,8 @@ constexpr std::array kOptions = {
            "--buttons"_L1,
            "WORDS"_L1,
            QLatin1StringView(QT_TRANSLATE_NOOP(
-               "CommandLine", "buttons of the box, as in a .cfg file: YES NO OK CANCEL HELP\n"
-                              "ABORT RETRY IGNORE ALLBTN; ALL for all, \"\" for none;\n"
+               "CommandLine", "buttons of the box, as in a .cfg file: YES NO OK CANCEL HELP "
+                              "ABORT RETRY IGNORE ALLBTN; ALL for all, \"\" for none; "
                               "default OK")),
            takeButtons},
     Option{
@@ -240,65 +250,75 @@ constexpr std::array kOptions = {
            "--timeout"_L1,
            "SECONDS"_L1,
            QLatin1StringView(QT_TRANSLATE_NOOP(
-               "CommandLine", "close the box by itself after 1 to 86400 seconds, printing\n"
+               "CommandLine", "close the box by itself after 1 to 86400 seconds, printing "
                               "nothing; exit status 9")),
            takeTimeout},
     Option{{},
            "--question"_L1,
            {},
            QLatin1StringView(QT_TRANSLATE_NOOP(
-               "CommandLine", "exit status 0 for YES, OK, RETRY and ALL, 1 for NO, CANCEL,\n"
+               "CommandLine", "exit status 0 for YES, OK, RETRY and ALL, 1 for NO, CANCEL, "
                               "ABORT, IGNORE and the close box")),
            takeQuestion},
     Option{{},
            "--once"_L1,
            {},
            QLatin1StringView(QT_TRANSLATE_NOOP(
-               "CommandLine", "show the box at most once for this user: a run of the same\n"
+               "CommandLine", "show the box at most once for this user: a run of the same "
                               "message after it shows nothing, exit status 0")),
            takeOnce},
     Option{{},
            "--until"_L1,
            "DATE TIME"_L1,
            QLatin1StringView(QT_TRANSLATE_NOOP(
-               "CommandLine", "show nothing after this local time, such as 2027-01-31 18:00")),
+               "CommandLine",
+               "show nothing after this local time, in one argument, such as '2027-01-31 18:00'")),
            takeUntil},
     Option{{},
            "--max-late"_L1,
            "MINS"_L1,
            QLatin1StringView(QT_TRANSLATE_NOOP(
-               "CommandLine", "show nothing when the box would appear more than MINS\n"
-                              "minutes (0 to 10080) after its moment (the machine\n"
+               "CommandLine", "show nothing when the box would appear more than MINS "
+                              "minutes (0 to 10080) after its moment (the machine "
                               "slept, the clock jumped)")),
            takeMaxLate},
     Option{{},
            "--check"_L1,
            "FILE"_L1,
            QLatin1StringView(QT_TRANSLATE_NOOP(
-               "CommandLine", "read a .cfg file as /c would, show nothing, and print when\n"
-                              "its box would show; exit status as /c would end")),
+               "CommandLine", "read a .cfg file as /c would, show nothing, and print when "
+                              "its box would show, and a warning for each value read "
+                              "otherwise than probably meant; exit status as /c would "
+                              "end, or 12 for warnings alone")),
            takeCheck},
     Option{{},
            "--list"_L1,
            {},
            QLatin1StringView(QT_TRANSLATE_NOOP(
-               "CommandLine", "list your messages that wait or show: process id, when\n"
+               "CommandLine", "list your messages that wait or show: process id, when "
                               "due, kind, and the file or the text's first line")),
            takeList},
     Option{{},
            "--cancel"_L1,
            "ID"_L1,
            QLatin1StringView(QT_TRANSLATE_NOOP(
-               "CommandLine", "end the waiting message of process ID from --list, or all\n"
+               "CommandLine", "end the waiting message of process ID from --list, or all "
                               "of them; a cancelled run ends with exit status 10")),
            takeCancel},
+    Option{{},
+           "--json"_L1,
+           {},
+           QLatin1StringView(QT_TRANSLATE_NOOP(
+               "CommandLine", "with --check or --list: print one JSON object per line "
+                              "instead, for scripts; the same exit status")),
+           takeJson},
     Option{{},
            "--all-sessions"_L1,
            {},
            QLatin1StringView(QT_TRANSLATE_NOOP(
-               "CommandLine", "first, before a /c or direct form: show the box in every\n"
-                              "active graphical session as its user (root only); one\n"
-                              "line per session: user, session, display, outcome;\n"
+               "CommandLine", "first, before a /c or direct form: show the box in every "
+                              "active graphical session as its user (root only); one "
+                              "line per session: user, session, display, outcome; "
                               "before --list or --cancel: every logged-in user's messages")),
            takeAllSessions},
     Option{"-h"_L1,
@@ -333,9 +353,40 @@ StartRequest refused(const QString &error, bool withUsage = false)
     return {StartRequest::Action::Refused, {}, {}, {}, error, withUsage, {}};
 }
 
-// The rules between options, once each has its value.
-StartRequest combined(StartRequest request, const QStringList &given)
+// The answers that --json prints as JSON, one row each: the options that
+// ask for them, and whether for every user (after --all-sessions).
+struct JsonAnswer
 {
+    QLatin1StringView options;
+    StartRequest::Action action;
+    bool everyUser;
+};
+constexpr std::array kJsonAnswers = {
+    JsonAnswer{"--check FILE"_L1, StartRequest::Action::Check, false},
+    JsonAnswer{"--list"_L1, StartRequest::Action::List, false},
+};
+
+bool printsJson(const StartRequest &request)
+{
+    return std::any_of(kJsonAnswers.begin(), kJsonAnswers.end(), [&request](const JsonAnswer &a) {
+        return a.action == request.action && a.everyUser == request.everyUser;
+    });
+}
+
+StartRequest jsonRefused()
+{
+    QStringList names;
+    for (const JsonAnswer &answer : kJsonAnswers)
+        names.append(answer.options);
+    return refused(QCoreApplication::translate("CommandLine", "--json works only with %1")
+                       .arg(names.join(u", "_s)));
+}
+
+// The rules between options, once each has its value. --json goes with
+// the answers that can print it, and counts as no other option there.
+StartRequest combined(StartRequest request, QStringList given)
+{
+    const bool json = given.removeAll("--json"_L1) > 0;
     const auto has = [&given](QLatin1StringView name) { return given.contains(name); };
     if (has("--check"_L1)) {
         if (given.size() > 1)
@@ -355,6 +406,8 @@ StartRequest combined(StartRequest request, const QStringList &given)
             return request;
         }
     }
+    if (json)
+        return jsonRefused();
     if (!has("--text"_L1) && !has("--text-file"_L1))
         return refused(QCoreApplication::translate("CommandLine", "option '--text' is missing"));
     if (has("--text"_L1) && has("--text-file"_L1))
@@ -467,11 +520,14 @@ StartRequest startRequest(const QStringList &arguments, const text::TimeFormat &
     case program::FirstParameter::OtherOption:
         break;
     }
-    if (first == u"--all-sessions"_s)
-        return allSessions(arguments, format);
     if (!findOption(optionName(first)))
         return refused(program::unknownOption(first), /*withUsage=*/true);
-    return parseOptions(arguments.mid(1), format);
+    const StartRequest request = first == u"--all-sessions"_s
+                                     ? allSessions(arguments, format)
+                                     : parseOptions(arguments.mid(1), format);
+    if (request.output == Output::Json && !printsJson(request))
+        return jsonRefused();
+    return request;
 }
 
 std::optional<DialogType> typeFromWord(const QString &word)
@@ -582,25 +638,26 @@ QString usage()
         "Usage: message [/c<config file>]\n"
         "       message --text TEXT | --text-file FILE [--type TYPE] [--buttons WORDS]\n"
         "               [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]\n"
-        "               [--question]\n"
-        "       message --check FILE\n"
-        "       message --list | --cancel ID|all\n"
+        "               [--question] [--once] [--until 'DATE TIME'] [--max-late MINS]\n"
+        "       message --check FILE [--json]\n"
+        "       message --list [--json] | --cancel ID|all\n"
         "       message --all-sessions /c<config file> | --text TEXT ...\n"
         "\n"
         "Without arguments, opens the window to compose a message.\n"
         "\n"
         "  /c<config file>    show the message saved in a .cfg file, without the window\n");
+    const QString indent(kHelpColumn, u' ');
     for (const Option &option : kOptions) {
         QString names = option.name;
         if (!option.shortName.isEmpty())
             names = QString(option.shortName) + u", "_s + names;
         if (!option.value.isEmpty())
             names += u' ' + QString(option.value);
-        const QString indent(kHelpColumn, u' ');
+        const QStringList help =
+            text::wrapLines(QCoreApplication::translate("CommandLine", option.help.data()),
+                            kHelpWidth - kHelpColumn);
         text += (u"  "_s + names).leftJustified(kHelpColumn - 1) + u' ' +
-                QCoreApplication::translate("CommandLine", option.help.data())
-                    .replace(u"\n"_s, u"\n"_s + indent) +
-                u'\n';
+                help.join(u'\n' + indent) + u'\n';
     }
     return text;
 }

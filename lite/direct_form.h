@@ -55,6 +55,10 @@ struct DirectMessage
     friend bool operator==(const DirectMessage &, const DirectMessage &) = default;
 };
 
+// How --check and --list print their answer: lines for a reader, or with
+// --json one JSON object per line for a script.
+enum class Output { Text, Json };
+
 // What the command line asks of the program.
 struct StartRequest
 {
@@ -92,6 +96,7 @@ struct StartRequest
     // --all-sessions --list, --all-sessions --cancel: the runs of every
     // logged-in user, for root.
     bool everyUser = false;
+    Output output = Output::Text;
 };
 
 // One option of the command line, as parsing, --help and the manual page
@@ -103,7 +108,7 @@ struct Option
     QLatin1StringView name;
     // "TEXT"; empty for an option that takes no value.
     QLatin1StringView value;
-    // The lines of --help, separated by "\n".
+    // The text of --help, which wraps it to the terminal's width.
     QLatin1StringView help;
     // Takes the value into the request; the error when the value is bad.
     // None for --help and --version, which are answered wherever they stand.

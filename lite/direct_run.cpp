@@ -55,7 +55,7 @@ std::optional<int> answerOnConsole(const StartRequest &request)
     case StartRequest::Action::Refused:
         return program::refuseCommandLine(text, request.error, request.withUsage);
     case StartRequest::Action::List:
-        return request.everyUser ? listEveryUser() : listWaiting();
+        return request.everyUser ? listEveryUser() : listWaiting(request.output);
     case StartRequest::Action::Cancel:
         return request.everyUser ? cancelEveryUser(request.cancel) : cancelWaiting(request.cancel);
     }
@@ -85,14 +85,18 @@ QString firstLine(const QString &text)
 
 } // namespace
 
-int listWaiting()
+int listWaiting(Output output)
 {
     const PrivateFolder folder = waitingFolder();
     if (!folder.isOpen())
         return cannotLook(folder);
     QString lines;
-    for (const WaitingMessage &message : waitingMessages(folder))
-        lines += listLine(message) + u'\n';
+    for (const WaitingMessage &message : waitingMessages(folder)) {
+        if (output == Output::Json)
+            text::printJsonLine(listJson(message));
+        else
+            lines += listLine(message) + u'\n';
+    }
     text::printOut(lines);
     return 0;
 }

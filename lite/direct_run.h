@@ -12,6 +12,7 @@ namespace lite {
 
 struct DirectMessage;
 struct StartRequest;
+enum class Output;
 class Journal;
 
 // Reads --text-file's text into the request's message; a file that cannot
@@ -28,8 +29,9 @@ std::optional<int> answerOnConsole(const StartRequest &request);
 // it was closed; or stands down as --once, --until and --max-late say.
 RunReport showMessage(Clock &clock, MessageDisplay &display, const DirectMessage &direct);
 
-// --list: one line for each of the user's waiting messages; status 0.
-int listWaiting();
+// --list: one line for each of the user's waiting messages, as text or as
+// JSON; status 0.
+int listWaiting(Output output);
 // --cancel ID|all: ends the run of that process, or all of them, and
 // returns once they have ended; status 1 and one line on standard error
 // when no message of that process waits.

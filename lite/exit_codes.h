@@ -26,6 +26,9 @@ inline constexpr int kCancelled = 10;
 // --list, --cancel: the runtime folder cannot be trusted or is not there,
 // so that the waiting messages cannot be looked for.
 inline constexpr int kCannotLook = 11;
+// --check: the file would be shown, but it holds values that a run reads
+// otherwise than its author probably meant; an error's code wins.
+inline constexpr int kWarnings = 12;
 
 // The exit code of a .cfg file's fault.
 constexpr int exitCodeOf(config::Fault fault)

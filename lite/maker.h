@@ -28,8 +28,8 @@ inline constexpr QStringView kLogo = u":/logo.svg";
 // the suggestions address printed below it, the second refers back to it.
 inline constexpr const char *kAboutThanks = QT_TRANSLATE_NOOP(
     "Maker", "Thank you for using Tarvolet Lite, the free edition of Tarvolet. Our other edition, "
-             "Tarvolet Classic, shows one-line messages from an even simpler window. Visit our web "
-             "site to learn more, or send your ideas to:");
+             "Tarvolet Classic, composes one-line messages in its window only, without .cfg files. "
+             "Visit our web site to learn more, or send your ideas to:");
 inline constexpr const char *kAboutCustom = QT_TRANSLATE_NOOP(
     "Maker", "We also make custom versions of Tarvolet for organisations with needs of their own. "
              "Write to the address above and tell us what you have in mind.");
@@ -38,8 +38,9 @@ inline constexpr const char *kAboutMore = QT_TRANSLATE_NOOP(
 
 // The closing paragraph of the help window's "Login Script" page.
 inline constexpr const char *kHelpNetwork = QT_TRANSLATE_NOOP(
-    "Maker", "Network administrators: our other edition, Tarvolet Classic, runs from login scripts "
-             "just as easily. Both are on our web site; see Help | About Tarvolet.");
+    "Maker",
+    "Network administrators: our other edition, Tarvolet Classic, reads no .cfg file, so "
+    "login scripts use Tarvolet Lite. Both are on our web site; see Help | About Tarvolet.");
 
 // The disclaimer window's text: liability and warranty, free distribution,
 // commercial use.

@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
         return lite::runInAllSessions(request.forwarded);
     if (request.action == lite::StartRequest::Action::Check)
         return lite::checkConfigFile(request.checkFile, QCoreApplication::applicationDirPath(),
-                                     QDir::currentPath(), config::timeFormat());
+                                     QDir::currentPath(), config::timeFormat(), request.output);
 
     const program::ProgramIdentity identity{QLatin1StringView(version::kLiteProgram),
                                             QStringLiteral("Tarvolet Lite"),

@@ -4,6 +4,7 @@
 #include "control_escapes.h"
 #include "private_folder.h"
 #include "run_process.h"
+#include "time_text.h"
 
 #include <algorithm>
 
@@ -83,6 +84,14 @@ QString listLine(const WaitingMessage &message)
     return u"%1\t%2\t%3\t%4"_s.arg(message.pid)
         .arg(message.due.toLocalTime().toString(u"yyyy-MM-dd HH:mm:ss"_s),
              text::escapeControls(message.kind), text::escapeControls(message.what));
+}
+
+QJsonObject listJson(const WaitingMessage &message)
+{
+    return {{u"pid"_s, message.pid},
+            {u"due"_s, text::isoDateTime(message.due)},
+            {u"kind"_s, message.kind},
+            {u"what"_s, message.what}};
 }
 
 WaitingRegistration::~WaitingRegistration()

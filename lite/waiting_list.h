@@ -4,6 +4,7 @@
 #include "posix_file.h"
 
 #include <QDateTime>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -39,6 +40,9 @@ std::optional<WaitingMessage> registrationFromText(const QByteArray &text);
 // One line of --list: pid, due (YYYY-MM-DD HH:MM:SS, local), kind and what,
 // separated by tabs.
 QString listLine(const WaitingMessage &message);
+// The same fields for --list --json: "pid", "due" (ISO 8601 with the offset
+// from UTC), "kind" and "what", unescaped.
+QJsonObject listJson(const WaitingMessage &message);
 
 // The registration of this process, from create() until it is destroyed or
 // the process ends.

@@ -33,13 +33,19 @@ void installTranslations(QCoreApplication &app)
         const QLocale locale(language);
         if (locale.language() == QLocale::English || locale.language() == QLocale::C)
             return;
-        if (!install(app, locale, u"tarvolet"_s, u":/i18n"_s))
-            continue;
-        // Qt's own words: the buttons of its file dialogs, the text fields'
-        // context menus.
-        install(app, locale, u"qtbase"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-        return;
+        if (installLanguage(app, locale))
+            return;
     }
+}
+
+bool installLanguage(QCoreApplication &app, const QLocale &locale)
+{
+    if (!install(app, locale, u"tarvolet"_s, u":/i18n"_s))
+        return false;
+    // Qt's own words: the buttons of its file dialogs, the text fields'
+    // context menus.
+    install(app, locale, u"qtbase"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return true;
 }
 
 } // namespace program

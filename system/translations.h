@@ -2,6 +2,7 @@
 #pragma once
 
 class QCoreApplication;
+class QLocale;
 
 namespace program {
 
@@ -12,5 +13,9 @@ namespace program {
 // texts are written in, needs none; a language the program does not speak
 // is passed over, so that the windows never mix two languages.
 void installTranslations(QCoreApplication &app);
+
+// Gives `app` the program's translations for one language, and Qt's own;
+// false when the program does not speak it.
+bool installLanguage(QCoreApplication &app, const QLocale &locale);
 
 } // namespace program

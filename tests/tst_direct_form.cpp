@@ -4,15 +4,24 @@
 #include "direct_form.h"
 #include "direct_run.h"
 #include "text_file.h"
+#include "translations.h"
 
 #include "fake_clock.h"
 #include "recording_display.h"
 #include "time_text.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
+
+#include <wchar.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -81,7 +90,10 @@ private Q_SLOTS:
     void textFileRequest();
     void describeCheck_data();
     void describeCheck();
+    void describeCheckJson();
     void helpListsEveryOption();
+    void helpFitsTheTerminal_data();
+    void helpFitsTheTerminal();
     void manualListsEveryOption();
 };
 
@@ -166,6 +178,22 @@ void TestDirectForm::startRequest_data()
     row("--check after others", line({"--text", "Hi", "--check", "msg.cfg"}), Action::Refused,
         "--check cannot be used with other options");
     row("--check twice", line({"--check", "a.cfg", "--check", "b.cfg"}), Action::Check);
+    row("--check --json", line({"--check", "msg.cfg", "--json"}), Action::Check);
+    row("--json --check", line({"--json", "--check=msg.cfg"}), Action::Check);
+    row("--check --json and more", line({"--check", "msg.cfg", "--json", "--once"}),
+        Action::Refused, "--check cannot be used with other options");
+    row("--list --json", line({"--list", "--json"}), Action::List);
+    row("--json --list", line({"--json", "--list"}), Action::List);
+    row("--json alone", line({"--json"}), Action::Refused,
+        "--json works only with --check FILE, --list");
+    row("--json with the direct form", line({"--text", "Hi", "--json"}), Action::Refused,
+        "--json works only with --check FILE, --list");
+    row("--json with --cancel", line({"--cancel", "all", "--json"}), Action::Refused,
+        "--json works only with --check FILE, --list");
+    row("--json for every user", line({"--all-sessions", "--list", "--json"}), Action::Refused,
+        "--json works only with --check FILE, --list");
+    row("--json with a value", line({"--list", "--json=yes"}), Action::Refused,
+        "option '--json' takes no value");
     row("no --check value", line({"--check"}), Action::Refused, "option '--check' needs a value");
     row("--help=x is no --help", line({"--text", "Hi", "--help=x"}), Action::Refused,
         "unknown option '--help'", true);
@@ -176,10 +204,11 @@ void TestDirectForm::startRequest_data()
         "option '--once' takes no value");
     row("--until without the time", line({"--text", "Hi", "--until", "2027-01-31"}),
         Action::Refused,
-        "invalid value '2027-01-31' for --until (a local date and time such as 2027-01-31 18:00)");
+        "invalid value '2027-01-31' for --until (a local date and time in one argument, such as "
+        "--until '2027-01-31 18:00')");
     row("--until on no day", line({"--text", "Hi", "--until", "2027-02-30 10:00"}), Action::Refused,
-        "invalid value '2027-02-30 10:00' for --until (a local date and time such as 2027-01-31 "
-        "18:00)");
+        "invalid value '2027-02-30 10:00' for --until (a local date and time in one argument, "
+        "such as --until '2027-01-31 18:00')");
     row("--max-late over a week", line({"--text", "Hi", "--max-late", "10081"}), Action::Refused,
         "invalid value '10081' for --max-late (whole minutes from 0 to 10080)");
     row("--list", line({"--list"}), Action::List);
@@ -624,20 +653,91 @@ void TestDirectForm::describeCheck()
     QTEST(lite::describeCheck(message), "line");
 }
 
-// --help has a line for every option, with its value and help.
+// The JSON of --check carries the facts of its line, in values a script
+// takes as they are.
+void TestDirectForm::describeCheckJson()
+{
+    config::FileMessage clock;
+    clock.type = DialogType::Information;
+    clock.moment.clockTime = QTime(14, 30);
+    clock.buttons = config::ButtonsValue{config::ButtonsChoice::Display,
+                                         ButtonSet(bit(MessageButton::Cancel) | kOK)};
+    clock.title = u"\x1b[2JBackup"_s;
+    clock.timeout = 30;
+    QCOMPARE(QJsonDocument(lite::describeCheckJson(clock)).toJson(QJsonDocument::Compact),
+             QByteArray(R"({"buttons":["OK","CANCEL"],"max_late":null,"once":false,)"
+                        R"("timeout":30,"title":"\u001b[2JBackup","type":"information",)"
+                        R"("until":null,"when":{"at":"14:30:00"}})"));
+
+    config::FileMessage login;
+    login.moment.minutes = 15;
+    login.once = true;
+    login.until = QDateTime(QDate(2027, 1, 31), QTime(18, 0));
+    login.maxLate = 30;
+    const QJsonObject object = lite::describeCheckJson(login);
+    QCOMPARE(object[u"when"_s].toObject(), (QJsonObject{{u"minutes"_s, 15}}));
+    QCOMPARE(object[u"type"_s].toString(), u"error"_s);
+    QCOMPARE(object[u"title"_s].toString(), u"Error"_s);
+    QCOMPARE(object[u"buttons"_s].toArray(), QJsonArray());
+    QVERIFY(object[u"timeout"_s].isNull());
+    QCOMPARE(object[u"once"_s].toBool(), true);
+    QCOMPARE(object[u"max_late"_s].toInt(), 30);
+    // The moment itself, whatever the offset of the zone the test runs in.
+    const QString until = object[u"until"_s].toString();
+    QVERIFY2(
+        QRegularExpression(u"^2027-01-31T18:00:00[+-][0-9]{2}:[0-9]{2}$"_s).match(until).hasMatch(),
+        qPrintable(until));
+    QCOMPARE(QDateTime::fromString(until, Qt::ISODate), *login.until);
+}
+
+// --help has an entry for every option, with its value and its whole help,
+// however the lines are wrapped.
 void TestDirectForm::helpListsEveryOption()
 {
-    const QString help = lite::usage();
+    const QString help = lite::usage().replace(u"\n                     "_s, u" "_s);
     for (const lite::Option &option : lite::options()) {
         QString head = option.name;
         if (!option.value.isEmpty()) {
             head += u' ';
             head += option.value;
         }
-        const QString firstLine = QString(option.help).section(u'\n', 0, 0);
         const QRegularExpression entry(QRegularExpression::escape(head) + u"  +"_s +
-                                       QRegularExpression::escape(firstLine) + u'\n');
+                                       QRegularExpression::escape(QString(option.help)) + u'\n');
         QVERIFY2(help.contains(entry), qPrintable(head));
+    }
+}
+
+// --help fits a terminal of 80 columns, the last one left free, in every
+// language the program ships, loaded as the program loads it; a Japanese
+// character takes two columns.
+void TestDirectForm::helpFitsTheTerminal_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QString();
+    const QStringList catalogues = QDir(u":/i18n"_s).entryList({u"tarvolet_*.qm"_s});
+    QVERIFY(catalogues.size() >= 4);
+    for (const QString &catalogue : catalogues) {
+        const QString language = catalogue.mid(9).chopped(3);
+        QTest::newRow(qPrintable(language)) << language;
+    }
+}
+
+void TestDirectForm::helpFitsTheTerminal()
+{
+    QFETCH(QString, language);
+    QCOMPARE(::wcwidth(L'\u8868'), 2);
+    const QString english = lite::usage();
+    const auto unload = qScopeGuard(
+        [] { qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator *>()); });
+    if (!language.isEmpty()) {
+        QVERIFY(program::installLanguage(*QCoreApplication::instance(), QLocale(language)));
+        QVERIFY(lite::usage() != english);
+    }
+    for (const QString &line : lite::usage().split(u'\n')) {
+        int columns = 0;
+        for (char32_t c : line.toUcs4())
+            columns += std::max(::wcwidth(wchar_t(c)), 1);
+        QVERIFY2(columns <= 79, qPrintable(u"%1 columns: %2"_s.arg(columns).arg(line)));
     }
 }
 

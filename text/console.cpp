@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "console.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <cstdio>
 
 namespace text {
@@ -30,6 +33,11 @@ void printError(QLatin1String program, const QString &line)
         .replace(u'\r', u' ')
         .replace(u'\n', u' ');
     write(stderr, program + QStringLiteral(": ") + oneLine + u'\n');
+}
+
+void printJsonLine(const QJsonObject &object)
+{
+    printOut(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) + u'\n');
 }
 
 void printErrorText(const QString &text)

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class QJsonObject;
+
 // Text for the terminal, the journal or the script that started the
 // program, in the user's locale encoding.
 namespace text {
@@ -14,6 +16,10 @@ void printOut(const QString &text);
 // "message: File /x/msg.cfg does not exist."; line breaks in the text
 // become blanks, so that a log keeps it on one line.
 void printError(QLatin1String program, const QString &line);
+
+// One JSON object, compact, as one line of standard output: a script reads
+// the output of --json line by line.
+void printJsonLine(const QJsonObject &object);
 
 // Writes the text to standard error as it is.
 void printErrorText(const QString &text);

@@ -68,6 +68,12 @@ QString flattened(QStringView value)
         .replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
+// The text of a key line's value: after the first "=", trimmed, unquoted, cut.
+QString valueOf(const QString &line)
+{
+    return cut(unquoted(line.sliced(line.indexOf(QLatin1Char('=')) + 1).trimmed()));
+}
+
 } // namespace
 
 Content::Content(QByteArray bytes) : m_bytes(std::move(bytes))
@@ -215,9 +221,26 @@ std::optional<QString> Content::value(QStringView section, QStringView key) cons
         const QString text = lineText(*line);
         const std::optional<QStringView> name = keyName(text);
         if (name && sameName(*name, key))
-            return cut(unquoted(text.sliced(text.indexOf(QLatin1Char('=')) + 1).trimmed()));
+            return valueOf(text);
     }
     return std::nullopt;
+}
+
+QList<QList<Entry>> Content::sections(QStringView name) const
+{
+    QList<QList<Entry>> found;
+    for (const Section &place : m_sections) {
+        if (!isNamed(place, name))
+            continue;
+        QList<Entry> &entries = found.emplace_back();
+        for (std::optional<Line> line = nextLine(place.header.next, place.bodyEnd); line;
+             line = nextLine(line->next, place.bodyEnd)) {
+            const QString text = lineText(*line);
+            if (const std::optional<QStringView> key = keyName(text))
+                entries.append({key->toString(), valueOf(text)});
+        }
+    }
+    return found;
 }
 
 QByteArray Content::withValues(QStringView section, const QList<Entry> &entries) const

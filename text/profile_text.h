@@ -43,6 +43,12 @@ public:
     // cut to kMaxValueLength characters.
     std::optional<QString> value(QStringView section, QStringView key) const;
 
+    // The key lines of every section of the name, in the file's order: each
+    // key as written, its value as value() reads it. Those of a section
+    // after the first, and a key's lines after its first, are never read;
+    // they are listed so that a check can point them out.
+    QList<QList<Entry>> sections(QStringView name) const;
+
     // The bytes with each key of the section set to its value: its existing
     // line rewritten, else a line added at the end of its section, else the
     // section added at the end, as if each key were set in turn. Every other

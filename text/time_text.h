@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QTime>
 
@@ -47,5 +48,9 @@ bool hasClockTimeShape(QStringView text, const TimeFormat &format);
 
 // Why parseTime refused the text: "'<text>' is not a valid time".
 QString notATime(const QString &text);
+
+// The moment in local time as ISO 8601 with its offset from UTC, the same
+// for every locale: "2027-01-31T18:00:00+01:00".
+QString isoDateTime(const QDateTime &moment);
 
 } // namespace text

@@ -70,26 +70,19 @@ Das Bündeln von Tarvolet mit anderen Produkten oder ein Vertrieb mit Gewinnabsi
     </message>
     <message>
         <source>show TEXT in a message box; ^ starts a new line</source>
-        <translation>TEXT in einem Meldungsfenster zeigen; ^ beginnt eine
-neue Zeile</translation>
+        <translation>TEXT in einem Meldungsfenster zeigen; ^ beginnt eine neue Zeile</translation>
     </message>
     <message>
-        <source>show the text of FILE (UTF-8; - for standard input) as it
-stands, ^ included; at most 65536 characters</source>
-        <translation>den Text von FILE (UTF-8; - für die Standardeingabe)
-unverändert zeigen, ^ eingeschlossen; höchstens 65536 Zeichen</translation>
+        <source>show the text of FILE (UTF-8; - for standard input) as it stands, ^ included; at most 65536 characters</source>
+        <translation>den Text von FILE (UTF-8; - für die Standardeingabe) unverändert zeigen, ^ eingeschlossen; höchstens 65536 Zeichen</translation>
     </message>
     <message>
         <source>error, warning, information (default) or confirmation</source>
         <translation>error, warning, information (Vorgabe) oder confirmation</translation>
     </message>
     <message>
-        <source>buttons of the box, as in a .cfg file: YES NO OK CANCEL HELP
-ABORT RETRY IGNORE ALLBTN; ALL for all, &quot;&quot; for none;
-default OK</source>
-        <translation>Schaltflächen des Meldungsfensters, wie in einer .cfg-Datei:
-YES NO OK CANCEL HELP ABORT RETRY IGNORE ALLBTN; ALL für
-alle, &quot;&quot; für keine; Vorgabe OK</translation>
+        <source>buttons of the box, as in a .cfg file: YES NO OK CANCEL HELP ABORT RETRY IGNORE ALLBTN; ALL for all, &quot;&quot; for none; default OK</source>
+        <translation>Schaltflächen des Meldungsfensters, wie in einer .cfg-Datei: YES NO OK CANCEL HELP ABORT RETRY IGNORE ALLBTN; ALL für alle, &quot;&quot; für keine; Vorgabe OK</translation>
     </message>
     <message>
         <source>show the box after 0 to 1440 minutes</source>
@@ -104,22 +97,12 @@ alle, &quot;&quot; für keine; Vorgabe OK</translation>
         <translation>der Titel des Meldungsfensters statt des Worts seiner Art</translation>
     </message>
     <message>
-        <source>close the box by itself after 1 to 86400 seconds, printing
-nothing; exit status 9</source>
-        <translation>das Meldungsfenster nach 1 bis 86400 Sekunden von selbst
-schließen, ohne Ausgabe; Exit-Status 9</translation>
+        <source>close the box by itself after 1 to 86400 seconds, printing nothing; exit status 9</source>
+        <translation>das Meldungsfenster nach 1 bis 86400 Sekunden von selbst schließen, ohne Ausgabe; Exit-Status 9</translation>
     </message>
     <message>
-        <source>exit status 0 for YES, OK, RETRY and ALL, 1 for NO, CANCEL,
-ABORT, IGNORE and the close box</source>
-        <translation>Exit-Status 0 für YES, OK, RETRY und ALL, 1 für NO, CANCEL,
-ABORT, IGNORE und das Schließfeld</translation>
-    </message>
-    <message>
-        <source>read a .cfg file as /c would, show nothing, and print when
-its box would show; exit status as /c would end</source>
-        <translation>eine .cfg-Datei wie /c lesen, nichts zeigen und ausgeben,
-wann ihr Meldungsfenster erschiene; Exit-Status wie bei /c</translation>
+        <source>exit status 0 for YES, OK, RETRY and ALL, 1 for NO, CANCEL, ABORT, IGNORE and the close box</source>
+        <translation>Exit-Status 0 für YES, OK, RETRY und ALL, 1 für NO, CANCEL, ABORT, IGNORE und das Schließfeld</translation>
     </message>
     <message>
         <source>show this help and exit</source>
@@ -195,10 +178,6 @@ Opens the window to compose a message; other arguments are ignored.
         <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
-        <source>a local date and time such as 2027-01-31 18:00</source>
-        <translation>ein lokales Datum mit Uhrzeit wie 2027-01-31 18:00</translation>
-    </message>
-    <message>
         <source>whole minutes from 0 to 10080</source>
         <translation>ganze Minuten von 0 bis 10080</translation>
     </message>
@@ -211,75 +190,28 @@ Opens the window to compose a message; other arguments are ignored.
         <translation>--all-sessions muss die erste Option sein</translation>
     </message>
     <message>
-        <source>show the box at most once for this user: a run of the same
-message after it shows nothing, exit status 0</source>
-        <translation>das Meldungsfenster diesem Benutzer höchstens einmal zeigen:
-ein späterer Aufruf derselben Meldung zeigt nichts, Exit-Status 0</translation>
+        <source>show the box at most once for this user: a run of the same message after it shows nothing, exit status 0</source>
+        <translation>das Meldungsfenster diesem Benutzer höchstens einmal zeigen: ein späterer Aufruf derselben Meldung zeigt nichts, Exit-Status 0</translation>
     </message>
     <message>
-        <source>show nothing after this local time, such as 2027-01-31 18:00</source>
-        <translation>nach dieser lokalen Zeit nichts zeigen, etwa 2027-01-31 18:00</translation>
+        <source>show nothing when the box would appear more than MINS minutes (0 to 10080) after its moment (the machine slept, the clock jumped)</source>
+        <translation>nichts zeigen, wenn das Meldungsfenster mehr als MINS Minuten (0 bis 10080) nach seinem Zeitpunkt erschiene (der Rechner schlief, die Uhr sprang)</translation>
     </message>
     <message>
-        <source>show nothing when the box would appear more than MINS
-minutes (0 to 10080) after its moment (the machine
-slept, the clock jumped)</source>
-        <translation>nichts zeigen, wenn das Meldungsfenster mehr als MINS Minuten
-(0 bis 10080) nach seinem Zeitpunkt erschiene (der Rechner
-schlief, die Uhr sprang)</translation>
+        <source>list your messages that wait or show: process id, when due, kind, and the file or the text&apos;s first line</source>
+        <translation>Ihre wartenden oder gezeigten Meldungen auflisten: Prozessnummer, Fälligkeit, Art und die Datei oder die erste Zeile des Textes</translation>
     </message>
     <message>
-        <source>list your messages that wait or show: process id, when
-due, kind, and the file or the text&apos;s first line</source>
-        <translation>Ihre wartenden oder gezeigten Meldungen auflisten: Prozessnummer,
-Fälligkeit, Art und die Datei oder die erste Zeile des Textes</translation>
+        <source>end the waiting message of process ID from --list, or all of them; a cancelled run ends with exit status 10</source>
+        <translation>die wartende Meldung des Prozesses ID aus --list beenden, oder alle; ein abgebrochener Aufruf endet mit Exit-Status 10</translation>
     </message>
     <message>
-        <source>end the waiting message of process ID from --list, or all
-of them; a cancelled run ends with exit status 10</source>
-        <translation>die wartende Meldung des Prozesses ID aus --list beenden, oder alle;
-ein abgebrochener Aufruf endet mit Exit-Status 10</translation>
-    </message>
-    <message>
-        <source>first, before a /c or direct form: show the box in every
-active graphical session as its user (root only); one
-line per session: user, session, display, outcome;
-before --list or --cancel: every logged-in user&apos;s messages</source>
-        <translation>als Erstes, vor /c oder der direkten Form: das Meldungsfenster in jeder
-aktiven grafischen Sitzung als deren Benutzer zeigen (nur root); eine
-Zeile je Sitzung: Benutzer, Sitzung, Anzeige, Ergebnis;
-vor --list oder --cancel: die Meldungen aller angemeldeten Benutzer</translation>
+        <source>first, before a /c or direct form: show the box in every active graphical session as its user (root only); one line per session: user, session, display, outcome; before --list or --cancel: every logged-in user&apos;s messages</source>
+        <translation>als Erstes, vor /c oder der direkten Form: das Meldungsfenster in jeder aktiven grafischen Sitzung als deren Benutzer zeigen (nur root); eine Zeile je Sitzung: Benutzer, Sitzung, Anzeige, Ergebnis; vor --list oder --cancel: die Meldungen aller angemeldeten Benutzer</translation>
     </message>
     <message>
         <source>%1 cannot be used with other options</source>
         <translation>%1 kann nicht mit anderen Optionen verwendet werden</translation>
-    </message>
-    <message>
-        <source>Usage: message [/c&lt;config file&gt;]
-       message --text TEXT | --text-file FILE [--type TYPE] [--buttons WORDS]
-               [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]
-               [--question]
-       message --check FILE
-       message --list | --cancel ID|all
-       message --all-sessions /c&lt;config file&gt; | --text TEXT ...
-
-Without arguments, opens the window to compose a message.
-
-  /c&lt;config file&gt;    show the message saved in a .cfg file, without the window
-</source>
-        <translation>Aufruf: message [/c&lt;Konfigurationsdatei&gt;]
-        message --text TEXT | --text-file FILE [--type TYPE] [--buttons WORDS]
-                [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]
-                [--question]
-        message --check FILE
-        message --list | --cancel ID|all
-        message --all-sessions /c&lt;Konfigurationsdatei&gt; | --text TEXT ...
-
-Ohne Argumente öffnet sich das Fenster, in dem Sie eine Meldung verfassen.
-
-  /c&lt;Datei&gt;          die in einer .cfg-Datei gespeicherte Meldung ohne das
-                     Fenster zeigen
-</translation>
     </message>
     <message>
         <source>--all-sessions must be run as root</source>
@@ -321,6 +253,54 @@ Ohne Argumente öffnet sich das Fenster, in dem Sie eine Meldung verfassen.
         <source>cannot look for waiting messages of %1: %2</source>
         <translation>wartende Meldungen von %1 können nicht gesucht werden: %2</translation>
     </message>
+    <message>
+        <source>a local date and time in one argument, such as --until &apos;2027-01-31 18:00&apos;</source>
+        <translation>ein lokales Datum mit Uhrzeit in einem Argument, etwa --until &apos;2027-01-31 18:00&apos;</translation>
+    </message>
+    <message>
+        <source>show nothing after this local time, in one argument, such as &apos;2027-01-31 18:00&apos;</source>
+        <translation>nach dieser lokalen Zeit nichts zeigen, in einem Argument, etwa &apos;2027-01-31 18:00&apos;</translation>
+    </message>
+    <message>
+        <source>read a .cfg file as /c would, show nothing, and print when its box would show, and a warning for each value read otherwise than probably meant; exit status as /c would end, or 12 for warnings alone</source>
+        <translation>eine .cfg-Datei wie /c lesen, nichts zeigen und ausgeben, wann ihr Meldungsfenster erschiene, und eine Warnung für jeden Wert, der vermutlich anders gemeint ist, als er gelesen wird; Exit-Status wie bei /c, oder 12 allein für Warnungen</translation>
+    </message>
+    <message>
+        <source>with --check or --list: print one JSON object per line instead, for scripts; the same exit status</source>
+        <translation>mit --check oder --list: stattdessen ein JSON-Objekt je Zeile ausgeben, für Skripte; derselbe Exit-Status</translation>
+    </message>
+    <message>
+        <source>--json works only with %1</source>
+        <translation>--json geht nur mit %1</translation>
+    </message>
+    <message>
+        <source>Usage: message [/c&lt;config file&gt;]
+       message --text TEXT | --text-file FILE [--type TYPE] [--buttons WORDS]
+               [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]
+               [--question] [--once] [--until &apos;DATE TIME&apos;] [--max-late MINS]
+       message --check FILE [--json]
+       message --list [--json] | --cancel ID|all
+       message --all-sessions /c&lt;config file&gt; | --text TEXT ...
+
+Without arguments, opens the window to compose a message.
+
+  /c&lt;config file&gt;    show the message saved in a .cfg file, without the window
+</source>
+        <translation>Aufruf: message [/c&lt;Konfigurationsdatei&gt;]
+        message --text TEXT | --text-file FILE [--type TYPE]
+                [--buttons WORDS] [--in MINUTES | --at TIME] [--title TEXT]
+                [--timeout SECONDS] [--question] [--once]
+                [--until &apos;DATE TIME&apos;] [--max-late MINS]
+        message --check FILE [--json]
+        message --list [--json] | --cancel ID|all
+        message --all-sessions /c&lt;Konfigurationsdatei&gt; | --text TEXT ...
+
+Ohne Argumente öffnet sich das Fenster, in dem Sie eine Meldung verfassen.
+
+  /c&lt;Datei&gt;          die in einer .cfg-Datei gespeicherte Meldung ohne das
+                     Fenster zeigen
+</translation>
+    </message>
 </context>
 <context>
     <name>Composer</name>
@@ -335,6 +315,57 @@ Ohne Argumente öffnet sich das Fenster, in dem Sie eine Meldung verfassen.
     <message>
         <source>%1 minutes</source>
         <translation>%1 Minuten</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigCheck</name>
+    <message>
+        <source>the box shows at once</source>
+        <translation>das Meldungsfenster erscheint sofort</translation>
+    </message>
+    <message>
+        <source>the box shows at every run</source>
+        <translation>das Meldungsfenster erscheint bei jedem Aufruf</translation>
+    </message>
+    <message>
+        <source>%1=%2 is not TRUE or FALSE: read as FALSE, %3</source>
+        <translation>%1=%2 ist weder TRUE noch FALSE: gelesen als FALSE, %3</translation>
+    </message>
+    <message>
+        <source>no buttons</source>
+        <translation>keine Schaltflächen</translation>
+    </message>
+    <message>
+        <source>the buttons %1</source>
+        <translation>die Schaltflächen %1</translation>
+    </message>
+    <message>
+        <source>Buttons=%1: button words count only in capitals, not as %2: read as %3</source>
+        <translation>Buttons=%1: Schaltflächenwörter zählen nur in Großbuchstaben, nicht als %2: gelesen als %3</translation>
+    </message>
+    <message>
+        <source>Buttons=%1: %2 is no button word (YES NO OK CANCEL HELP ABORT RETRY IGNORE ALLBTN, or ALL alone): read as %3</source>
+        <translation>Buttons=%1: %2 ist kein Schaltflächenwort (YES NO OK CANCEL HELP ABORT RETRY IGNORE ALLBTN, oder ALL allein): gelesen als %3</translation>
+    </message>
+    <message>
+        <source>Time=%1 is less than 0 minutes: read as 0, the box shows at once</source>
+        <translation>Time=%1 ist weniger als 0 Minuten: gelesen als 0, das Meldungsfenster erscheint sofort</translation>
+    </message>
+    <message>
+        <source>Time=%1 is more than %2 minutes: read as %2, the box shows %2 minutes after the start</source>
+        <translation>Time=%1 ist mehr als %2 Minuten: gelesen als %2, das Meldungsfenster erscheint %2 Minuten nach dem Start</translation>
+    </message>
+    <message>
+        <source>%1=%2 is no key of [%3]: ignored; the keys are %4</source>
+        <translation>%1=%2 ist kein Schlüssel von [%3]: übergangen; die Schlüssel sind %4</translation>
+    </message>
+    <message>
+        <source>%1=%2 is given again: ignored, the first %3=%4 counts</source>
+        <translation>%1=%2 steht noch einmal da: übergangen, es gilt das erste %3=%4</translation>
+    </message>
+    <message>
+        <source>%1 is given again: its lines are ignored, the first %1 counts</source>
+        <translation>%1 steht noch einmal da: seine Zeilen werden übergangen, es gilt der erste Abschnitt %1</translation>
     </message>
 </context>
 <context>
@@ -452,20 +483,12 @@ Bitte prüfen Sie den Pfad und versuchen Sie es erneut.</translation>
 <context>
     <name>Maker</name>
     <message>
-        <source>Thank you for using Tarvolet Lite, the free edition of Tarvolet. Our other edition, Tarvolet Classic, shows one-line messages from an even simpler window. Visit our web site to learn more, or send your ideas to:</source>
-        <translation>Danke, dass Sie Tarvolet Lite verwenden, die kostenlose Ausgabe von Tarvolet. Unsere andere Ausgabe, Tarvolet Classic, zeigt einzeilige Meldungen aus einem noch einfacheren Fenster. Mehr dazu auf unserer Website, oder senden Sie Ihre Ideen an:</translation>
-    </message>
-    <message>
         <source>We also make custom versions of Tarvolet for organisations with needs of their own. Write to the address above and tell us what you have in mind.</source>
         <translation>Für Organisationen mit eigenen Anforderungen fertigen wir auch angepasste Versionen von Tarvolet. Schreiben Sie an die obige Adresse, was Ihnen vorschwebt.</translation>
     </message>
     <message>
         <source>Visit our web site for news about Tarvolet and for our other free programs.</source>
         <translation>Neuigkeiten zu Tarvolet und unsere anderen kostenlosen Programme finden Sie auf unserer Website.</translation>
-    </message>
-    <message>
-        <source>Network administrators: our other edition, Tarvolet Classic, runs from login scripts just as easily. Both are on our web site; see Help | About Tarvolet.</source>
-        <translation>Netzwerkadministratoren: Unsere andere Ausgabe, Tarvolet Classic, läuft ebenso leicht aus Anmeldeskripten. Beide finden Sie auf unserer Website; siehe Datei | Über Tarvolet.</translation>
     </message>
     <message>
         <source>This software is provided &quot;as is&quot;, without warranty of any kind, express or implied, including the warranties of merchantability and fitness for a particular purpose. In no event shall the Tarvolet Project be liable for any damage or loss arising from the use of this software. By using it you accept these terms.
@@ -478,6 +501,14 @@ Bundling Tarvolet Lite with other products or distributing it commercially needs
 Tarvolet Lite ist kostenlos. Sie dürfen es kopieren und kostenlos an Endbenutzer weitergeben, sofern es vollständig und unverändert weitergegeben wird.
 
 Das Bündeln von Tarvolet Lite mit anderen Produkten oder ein gewerblicher Vertrieb bedarf der schriftlichen Zustimmung des Tarvolet Project.</translation>
+    </message>
+    <message>
+        <source>Thank you for using Tarvolet Lite, the free edition of Tarvolet. Our other edition, Tarvolet Classic, composes one-line messages in its window only, without .cfg files. Visit our web site to learn more, or send your ideas to:</source>
+        <translation>Danke, dass Sie Tarvolet Lite verwenden, die kostenlose Ausgabe von Tarvolet. Unsere andere Ausgabe, Tarvolet Classic, verfasst einzeilige Meldungen nur in ihrem Fenster, ohne .cfg-Dateien. Mehr dazu auf unserer Website, oder senden Sie Ihre Ideen an:</translation>
+    </message>
+    <message>
+        <source>Network administrators: our other edition, Tarvolet Classic, reads no .cfg file, so login scripts use Tarvolet Lite. Both are on our web site; see Help | About Tarvolet.</source>
+        <translation>Netzwerkadministratoren: Unsere andere Ausgabe, Tarvolet Classic, liest keine .cfg-Datei; Anmeldeskripte verwenden daher Tarvolet Lite. Beide finden Sie auf unserer Website; siehe Datei | Über Tarvolet.</translation>
     </message>
 </context>
 <context>
@@ -751,6 +782,10 @@ Das Bündeln von Tarvolet Lite mit anderen Produkten oder ein gewerblicher Vertr
     <message>
         <source>* If any of the paths contain LFN, they should be wrapped within &quot; &quot;</source>
         <translation>* Enthält ein Pfad lange Dateinamen, setzen Sie ihn in &quot; &quot;</translation>
+    </message>
+    <message>
+        <source>A .cfg file may also hold Title, Timeout, Once, Until and MaxLate; see man message.</source>
+        <translation>Eine .cfg-Datei kann auch Title, Timeout, Once, Until und MaxLate enthalten; siehe man message.</translation>
     </message>
 </context>
 <context>

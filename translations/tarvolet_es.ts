@@ -70,26 +70,19 @@ Incluir Tarvolet con otros productos, o distribuirlo con ánimo de lucro, requie
     </message>
     <message>
         <source>show TEXT in a message box; ^ starts a new line</source>
-        <translation>mostrar TEXT en un cuadro de mensaje; ^ empieza una
-línea nueva</translation>
+        <translation>mostrar TEXT en un cuadro de mensaje; ^ empieza una línea nueva</translation>
     </message>
     <message>
-        <source>show the text of FILE (UTF-8; - for standard input) as it
-stands, ^ included; at most 65536 characters</source>
-        <translation>mostrar el texto de FILE (UTF-8; - para la entrada
-estándar) tal cual, ^ incluido; 65536 caracteres como máximo</translation>
+        <source>show the text of FILE (UTF-8; - for standard input) as it stands, ^ included; at most 65536 characters</source>
+        <translation>mostrar el texto de FILE (UTF-8; - para la entrada estándar) tal cual, ^ incluido; 65536 caracteres como máximo</translation>
     </message>
     <message>
         <source>error, warning, information (default) or confirmation</source>
         <translation>error, warning, information (predeterminado) o confirmation</translation>
     </message>
     <message>
-        <source>buttons of the box, as in a .cfg file: YES NO OK CANCEL HELP
-ABORT RETRY IGNORE ALLBTN; ALL for all, &quot;&quot; for none;
-default OK</source>
-        <translation>botones del cuadro, como en un archivo .cfg: YES NO OK
-CANCEL HELP ABORT RETRY IGNORE ALLBTN; ALL para todos,
-&quot;&quot; para ninguno; OK de forma predeterminada</translation>
+        <source>buttons of the box, as in a .cfg file: YES NO OK CANCEL HELP ABORT RETRY IGNORE ALLBTN; ALL for all, &quot;&quot; for none; default OK</source>
+        <translation>botones del cuadro, como en un archivo .cfg: YES NO OK CANCEL HELP ABORT RETRY IGNORE ALLBTN; ALL para todos, &quot;&quot; para ninguno; OK de forma predeterminada</translation>
     </message>
     <message>
         <source>show the box after 0 to 1440 minutes</source>
@@ -104,22 +97,12 @@ CANCEL HELP ABORT RETRY IGNORE ALLBTN; ALL para todos,
         <translation>el título del cuadro en lugar de la palabra de su tipo</translation>
     </message>
     <message>
-        <source>close the box by itself after 1 to 86400 seconds, printing
-nothing; exit status 9</source>
-        <translation>cerrar el cuadro solo tras 1 a 86400 segundos, sin
-escribir nada; código de salida 9</translation>
+        <source>close the box by itself after 1 to 86400 seconds, printing nothing; exit status 9</source>
+        <translation>cerrar el cuadro solo tras 1 a 86400 segundos, sin escribir nada; código de salida 9</translation>
     </message>
     <message>
-        <source>exit status 0 for YES, OK, RETRY and ALL, 1 for NO, CANCEL,
-ABORT, IGNORE and the close box</source>
-        <translation>código de salida 0 para YES, OK, RETRY y ALL, 1 para NO,
-CANCEL, ABORT, IGNORE y el botón de cierre</translation>
-    </message>
-    <message>
-        <source>read a .cfg file as /c would, show nothing, and print when
-its box would show; exit status as /c would end</source>
-        <translation>leer un archivo .cfg como /c, no mostrar nada y escribir
-cuándo saldría su cuadro; código de salida como con /c</translation>
+        <source>exit status 0 for YES, OK, RETRY and ALL, 1 for NO, CANCEL, ABORT, IGNORE and the close box</source>
+        <translation>código de salida 0 para YES, OK, RETRY y ALL, 1 para NO, CANCEL, ABORT, IGNORE y el botón de cierre</translation>
     </message>
     <message>
         <source>show this help and exit</source>
@@ -194,10 +177,6 @@ Abre la ventana para redactar un mensaje; los demás argumentos se pasan por alt
         <translation>opción desconocida «%1»</translation>
     </message>
     <message>
-        <source>a local date and time such as 2027-01-31 18:00</source>
-        <translation>una fecha y hora locales como 2027-01-31 18:00</translation>
-    </message>
-    <message>
         <source>whole minutes from 0 to 10080</source>
         <translation>minutos enteros de 0 a 10080</translation>
     </message>
@@ -210,75 +189,28 @@ Abre la ventana para redactar un mensaje; los demás argumentos se pasan por alt
         <translation>--all-sessions debe ser la primera opción</translation>
     </message>
     <message>
-        <source>show the box at most once for this user: a run of the same
-message after it shows nothing, exit status 0</source>
-        <translation>mostrar el cuadro como mucho una vez a este usuario: una
-ejecución posterior del mismo mensaje no muestra nada, estado de salida 0</translation>
+        <source>show the box at most once for this user: a run of the same message after it shows nothing, exit status 0</source>
+        <translation>mostrar el cuadro como mucho una vez a este usuario: una ejecución posterior del mismo mensaje no muestra nada, estado de salida 0</translation>
     </message>
     <message>
-        <source>show nothing after this local time, such as 2027-01-31 18:00</source>
-        <translation>no mostrar nada después de esta hora local, como 2027-01-31 18:00</translation>
+        <source>show nothing when the box would appear more than MINS minutes (0 to 10080) after its moment (the machine slept, the clock jumped)</source>
+        <translation>no mostrar nada si el cuadro aparecería más de MINS minutos (0 a 10080) después de su momento (el equipo estaba suspendido, el reloj saltó)</translation>
     </message>
     <message>
-        <source>show nothing when the box would appear more than MINS
-minutes (0 to 10080) after its moment (the machine
-slept, the clock jumped)</source>
-        <translation>no mostrar nada si el cuadro aparecería más de MINS
-minutos (0 a 10080) después de su momento (el equipo
-estaba suspendido, el reloj saltó)</translation>
+        <source>list your messages that wait or show: process id, when due, kind, and the file or the text&apos;s first line</source>
+        <translation>listar sus mensajes en espera o en pantalla: identificador de proceso, cuándo, tipo, y el archivo o la primera línea del texto</translation>
     </message>
     <message>
-        <source>list your messages that wait or show: process id, when
-due, kind, and the file or the text&apos;s first line</source>
-        <translation>listar sus mensajes en espera o en pantalla: identificador de proceso,
-cuándo, tipo, y el archivo o la primera línea del texto</translation>
+        <source>end the waiting message of process ID from --list, or all of them; a cancelled run ends with exit status 10</source>
+        <translation>terminar el mensaje en espera del proceso ID de --list, o todos; una ejecución cancelada termina con el estado de salida 10</translation>
     </message>
     <message>
-        <source>end the waiting message of process ID from --list, or all
-of them; a cancelled run ends with exit status 10</source>
-        <translation>terminar el mensaje en espera del proceso ID de --list, o todos;
-una ejecución cancelada termina con el estado de salida 10</translation>
-    </message>
-    <message>
-        <source>first, before a /c or direct form: show the box in every
-active graphical session as its user (root only); one
-line per session: user, session, display, outcome;
-before --list or --cancel: every logged-in user&apos;s messages</source>
-        <translation>primero, antes de /c o la forma directa: mostrar el cuadro en cada
-sesión gráfica activa como su usuario (solo root); una
-línea por sesión: usuario, sesión, pantalla, resultado;
-antes de --list o --cancel: los mensajes de todos los usuarios con sesión</translation>
+        <source>first, before a /c or direct form: show the box in every active graphical session as its user (root only); one line per session: user, session, display, outcome; before --list or --cancel: every logged-in user&apos;s messages</source>
+        <translation>primero, antes de /c o la forma directa: mostrar el cuadro en cada sesión gráfica activa como su usuario (solo root); una línea por sesión: usuario, sesión, pantalla, resultado; antes de --list o --cancel: los mensajes de todos los usuarios con sesión</translation>
     </message>
     <message>
         <source>%1 cannot be used with other options</source>
         <translation>%1 no se puede usar con otras opciones</translation>
-    </message>
-    <message>
-        <source>Usage: message [/c&lt;config file&gt;]
-       message --text TEXT | --text-file FILE [--type TYPE] [--buttons WORDS]
-               [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]
-               [--question]
-       message --check FILE
-       message --list | --cancel ID|all
-       message --all-sessions /c&lt;config file&gt; | --text TEXT ...
-
-Without arguments, opens the window to compose a message.
-
-  /c&lt;config file&gt;    show the message saved in a .cfg file, without the window
-</source>
-        <translation>Uso: message [/c&lt;archivo de configuración&gt;]
-     message --text TEXT | --text-file FILE [--type TYPE] [--buttons WORDS]
-             [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]
-             [--question]
-     message --check FILE
-     message --list | --cancel ID|all
-     message --all-sessions /c&lt;archivo de configuración&gt; | --text TEXT ...
-
-Sin argumentos, abre la ventana para redactar un mensaje.
-
-  /c&lt;archivo&gt;        mostrar el mensaje guardado en un archivo .cfg, sin la
-                     ventana
-</translation>
     </message>
     <message>
         <source>--all-sessions must be run as root</source>
@@ -320,6 +252,54 @@ Sin argumentos, abre la ventana para redactar un mensaje.
         <source>cannot look for waiting messages of %1: %2</source>
         <translation>no se pueden buscar los mensajes en espera de %1: %2</translation>
     </message>
+    <message>
+        <source>a local date and time in one argument, such as --until &apos;2027-01-31 18:00&apos;</source>
+        <translation>una fecha y hora locales en un solo argumento, como --until &apos;2027-01-31 18:00&apos;</translation>
+    </message>
+    <message>
+        <source>show nothing after this local time, in one argument, such as &apos;2027-01-31 18:00&apos;</source>
+        <translation>no mostrar nada después de esta hora local, en un solo argumento, como &apos;2027-01-31 18:00&apos;</translation>
+    </message>
+    <message>
+        <source>read a .cfg file as /c would, show nothing, and print when its box would show, and a warning for each value read otherwise than probably meant; exit status as /c would end, or 12 for warnings alone</source>
+        <translation>leer un archivo .cfg como /c, no mostrar nada y escribir cuándo saldría su cuadro, y un aviso por cada valor que se lee de otro modo que el probablemente previsto; código de salida como con /c, o 12 solo por avisos</translation>
+    </message>
+    <message>
+        <source>with --check or --list: print one JSON object per line instead, for scripts; the same exit status</source>
+        <translation>con --check o --list: escribir en su lugar un objeto JSON por línea, para scripts; el mismo código de salida</translation>
+    </message>
+    <message>
+        <source>--json works only with %1</source>
+        <translation>--json solo funciona con %1</translation>
+    </message>
+    <message>
+        <source>Usage: message [/c&lt;config file&gt;]
+       message --text TEXT | --text-file FILE [--type TYPE] [--buttons WORDS]
+               [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]
+               [--question] [--once] [--until &apos;DATE TIME&apos;] [--max-late MINS]
+       message --check FILE [--json]
+       message --list [--json] | --cancel ID|all
+       message --all-sessions /c&lt;config file&gt; | --text TEXT ...
+
+Without arguments, opens the window to compose a message.
+
+  /c&lt;config file&gt;    show the message saved in a .cfg file, without the window
+</source>
+        <translation>Uso: message [/c&lt;archivo de configuración&gt;]
+     message --text TEXT | --text-file FILE [--type TYPE]
+             [--buttons WORDS] [--in MINUTES | --at TIME] [--title TEXT]
+             [--timeout SECONDS] [--question] [--once]
+             [--until &apos;DATE TIME&apos;] [--max-late MINS]
+     message --check FILE [--json]
+     message --list [--json] | --cancel ID|all
+     message --all-sessions /c&lt;archivo de configuración&gt; | --text TEXT ...
+
+Sin argumentos, abre la ventana para redactar un mensaje.
+
+  /c&lt;archivo&gt;        mostrar el mensaje guardado en un archivo .cfg, sin la
+                     ventana
+</translation>
+    </message>
 </context>
 <context>
     <name>Composer</name>
@@ -334,6 +314,57 @@ Sin argumentos, abre la ventana para redactar un mensaje.
     <message>
         <source>%1 minutes</source>
         <translation>%1 minutos</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigCheck</name>
+    <message>
+        <source>the box shows at once</source>
+        <translation>el cuadro se muestra en seguida</translation>
+    </message>
+    <message>
+        <source>the box shows at every run</source>
+        <translation>el cuadro se muestra en cada ejecución</translation>
+    </message>
+    <message>
+        <source>%1=%2 is not TRUE or FALSE: read as FALSE, %3</source>
+        <translation>%1=%2 no es TRUE ni FALSE: se lee como FALSE, %3</translation>
+    </message>
+    <message>
+        <source>no buttons</source>
+        <translation>ningún botón</translation>
+    </message>
+    <message>
+        <source>the buttons %1</source>
+        <translation>los botones %1</translation>
+    </message>
+    <message>
+        <source>Buttons=%1: button words count only in capitals, not as %2: read as %3</source>
+        <translation>Buttons=%1: las palabras de botón solo cuentan en mayúsculas, no como %2: se lee como %3</translation>
+    </message>
+    <message>
+        <source>Buttons=%1: %2 is no button word (YES NO OK CANCEL HELP ABORT RETRY IGNORE ALLBTN, or ALL alone): read as %3</source>
+        <translation>Buttons=%1: %2 no es una palabra de botón (YES NO OK CANCEL HELP ABORT RETRY IGNORE ALLBTN, o ALL solo): se lee como %3</translation>
+    </message>
+    <message>
+        <source>Time=%1 is less than 0 minutes: read as 0, the box shows at once</source>
+        <translation>Time=%1 es menos de 0 minutos: se lee como 0, el cuadro se muestra en seguida</translation>
+    </message>
+    <message>
+        <source>Time=%1 is more than %2 minutes: read as %2, the box shows %2 minutes after the start</source>
+        <translation>Time=%1 es más de %2 minutos: se lee como %2, el cuadro se muestra %2 minutos después del inicio</translation>
+    </message>
+    <message>
+        <source>%1=%2 is no key of [%3]: ignored; the keys are %4</source>
+        <translation>%1=%2 no es una clave de [%3]: se ignora; las claves son %4</translation>
+    </message>
+    <message>
+        <source>%1=%2 is given again: ignored, the first %3=%4 counts</source>
+        <translation>%1=%2 aparece otra vez: se ignora, cuenta el primero, %3=%4</translation>
+    </message>
+    <message>
+        <source>%1 is given again: its lines are ignored, the first %1 counts</source>
+        <translation>%1 aparece otra vez: sus líneas se ignoran, cuenta la primera sección %1</translation>
     </message>
 </context>
 <context>
@@ -451,20 +482,12 @@ Compruebe la ruta e inténtelo de nuevo.</translation>
 <context>
     <name>Maker</name>
     <message>
-        <source>Thank you for using Tarvolet Lite, the free edition of Tarvolet. Our other edition, Tarvolet Classic, shows one-line messages from an even simpler window. Visit our web site to learn more, or send your ideas to:</source>
-        <translation>Gracias por usar Tarvolet Lite, la edición gratuita de Tarvolet. Nuestra otra edición, Tarvolet Classic, muestra mensajes de una línea desde una ventana aún más sencilla. Visite nuestro sitio web para saber más, o envíe sus ideas a:</translation>
-    </message>
-    <message>
         <source>We also make custom versions of Tarvolet for organisations with needs of their own. Write to the address above and tell us what you have in mind.</source>
         <translation>También hacemos versiones de Tarvolet a medida para organizaciones con necesidades propias. Escriba a la dirección de arriba y cuéntenos lo que tiene en mente.</translation>
     </message>
     <message>
         <source>Visit our web site for news about Tarvolet and for our other free programs.</source>
         <translation>Visite nuestro sitio web para conocer las novedades de Tarvolet y nuestros otros programas gratuitos.</translation>
-    </message>
-    <message>
-        <source>Network administrators: our other edition, Tarvolet Classic, runs from login scripts just as easily. Both are on our web site; see Help | About Tarvolet.</source>
-        <translation>Administradores de red: nuestra otra edición, Tarvolet Classic, funciona igual de fácil desde los scripts de inicio de sesión. Ambas están en nuestro sitio web; vea Archivo | Acerca de Tarvolet.</translation>
     </message>
     <message>
         <source>This software is provided &quot;as is&quot;, without warranty of any kind, express or implied, including the warranties of merchantability and fitness for a particular purpose. In no event shall the Tarvolet Project be liable for any damage or loss arising from the use of this software. By using it you accept these terms.
@@ -477,6 +500,14 @@ Bundling Tarvolet Lite with other products or distributing it commercially needs
 Tarvolet Lite es gratuito. Puede copiarlo y entregarlo gratis a usuarios finales, siempre que se transmita completo y sin cambios.
 
 Incluir Tarvolet Lite con otros productos o distribuirlo comercialmente requiere el consentimiento por escrito del Tarvolet Project.</translation>
+    </message>
+    <message>
+        <source>Thank you for using Tarvolet Lite, the free edition of Tarvolet. Our other edition, Tarvolet Classic, composes one-line messages in its window only, without .cfg files. Visit our web site to learn more, or send your ideas to:</source>
+        <translation>Gracias por usar Tarvolet Lite, la edición gratuita de Tarvolet. Nuestra otra edición, Tarvolet Classic, redacta mensajes de una línea solo en su ventana, sin archivos .cfg. Visite nuestro sitio web para saber más, o envíe sus ideas a:</translation>
+    </message>
+    <message>
+        <source>Network administrators: our other edition, Tarvolet Classic, reads no .cfg file, so login scripts use Tarvolet Lite. Both are on our web site; see Help | About Tarvolet.</source>
+        <translation>Administradores de red: nuestra otra edición, Tarvolet Classic, no lee archivos .cfg, así que los scripts de inicio de sesión usan Tarvolet Lite. Ambas están en nuestro sitio web; vea Archivo | Acerca de Tarvolet.</translation>
     </message>
 </context>
 <context>
@@ -750,6 +781,10 @@ Incluir Tarvolet Lite con otros productos o distribuirlo comercialmente requiere
     <message>
         <source>* If any of the paths contain LFN, they should be wrapped within &quot; &quot;</source>
         <translation>* Las rutas con nombres largos deben ir entre &quot; &quot;</translation>
+    </message>
+    <message>
+        <source>A .cfg file may also hold Title, Timeout, Once, Until and MaxLate; see man message.</source>
+        <translation>Un archivo .cfg también puede contener Title, Timeout, Once, Until y MaxLate; vea man message.</translation>
     </message>
 </context>
 <context>

@@ -70,26 +70,19 @@ Joindre Tarvolet à d’autres produits, ou le distribuer dans un but lucratif, 
     </message>
     <message>
         <source>show TEXT in a message box; ^ starts a new line</source>
-        <translation>afficher TEXT dans une boîte de message ; ^ commence
-une nouvelle ligne</translation>
+        <translation>afficher TEXT dans une boîte de message ; ^ commence une nouvelle ligne</translation>
     </message>
     <message>
-        <source>show the text of FILE (UTF-8; - for standard input) as it
-stands, ^ included; at most 65536 characters</source>
-        <translation>afficher le texte de FILE (UTF-8 ; - pour l’entrée
-standard) tel quel, ^ compris ; 65536 caractères au plus</translation>
+        <source>show the text of FILE (UTF-8; - for standard input) as it stands, ^ included; at most 65536 characters</source>
+        <translation>afficher le texte de FILE (UTF-8 ; - pour l’entrée standard) tel quel, ^ compris ; 65536 caractères au plus</translation>
     </message>
     <message>
         <source>error, warning, information (default) or confirmation</source>
         <translation>error, warning, information (par défaut) ou confirmation</translation>
     </message>
     <message>
-        <source>buttons of the box, as in a .cfg file: YES NO OK CANCEL HELP
-ABORT RETRY IGNORE ALLBTN; ALL for all, &quot;&quot; for none;
-default OK</source>
-        <translation>boutons de la boîte, comme dans un fichier .cfg : YES NO OK
-CANCEL HELP ABORT RETRY IGNORE ALLBTN ; ALL pour tous,
-&quot;&quot; pour aucun ; OK par défaut</translation>
+        <source>buttons of the box, as in a .cfg file: YES NO OK CANCEL HELP ABORT RETRY IGNORE ALLBTN; ALL for all, &quot;&quot; for none; default OK</source>
+        <translation>boutons de la boîte, comme dans un fichier .cfg : YES NO OK CANCEL HELP ABORT RETRY IGNORE ALLBTN ; ALL pour tous, &quot;&quot; pour aucun ; OK par défaut</translation>
     </message>
     <message>
         <source>show the box after 0 to 1440 minutes</source>
@@ -104,22 +97,12 @@ CANCEL HELP ABORT RETRY IGNORE ALLBTN ; ALL pour tous,
         <translation>le titre de la boîte au lieu du mot de son type</translation>
     </message>
     <message>
-        <source>close the box by itself after 1 to 86400 seconds, printing
-nothing; exit status 9</source>
-        <translation>fermer la boîte d’elle-même après 1 à 86400 secondes,
-sans rien écrire ; code de sortie 9</translation>
+        <source>close the box by itself after 1 to 86400 seconds, printing nothing; exit status 9</source>
+        <translation>fermer la boîte d’elle-même après 1 à 86400 secondes, sans rien écrire ; code de sortie 9</translation>
     </message>
     <message>
-        <source>exit status 0 for YES, OK, RETRY and ALL, 1 for NO, CANCEL,
-ABORT, IGNORE and the close box</source>
-        <translation>code de sortie 0 pour YES, OK, RETRY et ALL, 1 pour NO,
-CANCEL, ABORT, IGNORE et la case de fermeture</translation>
-    </message>
-    <message>
-        <source>read a .cfg file as /c would, show nothing, and print when
-its box would show; exit status as /c would end</source>
-        <translation>lire un fichier .cfg comme /c, ne rien afficher, et écrire
-quand sa boîte s’afficherait ; code de sortie comme /c</translation>
+        <source>exit status 0 for YES, OK, RETRY and ALL, 1 for NO, CANCEL, ABORT, IGNORE and the close box</source>
+        <translation>code de sortie 0 pour YES, OK, RETRY et ALL, 1 pour NO, CANCEL, ABORT, IGNORE et la case de fermeture</translation>
     </message>
     <message>
         <source>show this help and exit</source>
@@ -194,10 +177,6 @@ Ouvre la fenêtre où composer un message ; les autres arguments sont ignorés.
         <translation>option inconnue « %1 »</translation>
     </message>
     <message>
-        <source>a local date and time such as 2027-01-31 18:00</source>
-        <translation>une date et une heure locales comme 2027-01-31 18:00</translation>
-    </message>
-    <message>
         <source>whole minutes from 0 to 10080</source>
         <translation>des minutes entières de 0 à 10080</translation>
     </message>
@@ -210,75 +189,28 @@ Ouvre la fenêtre où composer un message ; les autres arguments sont ignorés.
         <translation>--all-sessions doit être la première option</translation>
     </message>
     <message>
-        <source>show the box at most once for this user: a run of the same
-message after it shows nothing, exit status 0</source>
-        <translation>afficher la boîte au plus une fois pour cet utilisateur : un
-lancement ultérieur du même message n&apos;affiche rien, code de sortie 0</translation>
+        <source>show the box at most once for this user: a run of the same message after it shows nothing, exit status 0</source>
+        <translation>afficher la boîte au plus une fois pour cet utilisateur : un lancement ultérieur du même message n&apos;affiche rien, code de sortie 0</translation>
     </message>
     <message>
-        <source>show nothing after this local time, such as 2027-01-31 18:00</source>
-        <translation>ne rien afficher après cette heure locale, par exemple 2027-01-31 18:00</translation>
+        <source>show nothing when the box would appear more than MINS minutes (0 to 10080) after its moment (the machine slept, the clock jumped)</source>
+        <translation>ne rien afficher si la boîte apparaîtrait plus de MINS minutes (0 à 10080) après son heure (la machine était en veille, l&apos;horloge a sauté)</translation>
     </message>
     <message>
-        <source>show nothing when the box would appear more than MINS
-minutes (0 to 10080) after its moment (the machine
-slept, the clock jumped)</source>
-        <translation>ne rien afficher si la boîte apparaîtrait plus de MINS
-minutes (0 à 10080) après son heure (la machine était
-en veille, l&apos;horloge a sauté)</translation>
+        <source>list your messages that wait or show: process id, when due, kind, and the file or the text&apos;s first line</source>
+        <translation>lister vos messages en attente ou affichés : numéro de processus, échéance, type, et le fichier ou la première ligne du texte</translation>
     </message>
     <message>
-        <source>list your messages that wait or show: process id, when
-due, kind, and the file or the text&apos;s first line</source>
-        <translation>lister vos messages en attente ou affichés : numéro de processus,
-échéance, type, et le fichier ou la première ligne du texte</translation>
+        <source>end the waiting message of process ID from --list, or all of them; a cancelled run ends with exit status 10</source>
+        <translation>terminer le message en attente du processus ID donné par --list, ou tous ; un lancement annulé se termine avec le code de sortie 10</translation>
     </message>
     <message>
-        <source>end the waiting message of process ID from --list, or all
-of them; a cancelled run ends with exit status 10</source>
-        <translation>terminer le message en attente du processus ID donné par --list,
-ou tous ; un lancement annulé se termine avec le code de sortie 10</translation>
-    </message>
-    <message>
-        <source>first, before a /c or direct form: show the box in every
-active graphical session as its user (root only); one
-line per session: user, session, display, outcome;
-before --list or --cancel: every logged-in user&apos;s messages</source>
-        <translation>en premier, avant /c ou la forme directe : afficher la boîte dans chaque
-session graphique active, sous son utilisateur (root seulement) ; une
-ligne par session : utilisateur, session, affichage, résultat ;
-avant --list ou --cancel : les messages de tous les utilisateurs connectés</translation>
+        <source>first, before a /c or direct form: show the box in every active graphical session as its user (root only); one line per session: user, session, display, outcome; before --list or --cancel: every logged-in user&apos;s messages</source>
+        <translation>en premier, avant /c ou la forme directe : afficher la boîte dans chaque session graphique active, sous son utilisateur (root seulement) ; une ligne par session : utilisateur, session, affichage, résultat ; avant --list ou --cancel : les messages de tous les utilisateurs connectés</translation>
     </message>
     <message>
         <source>%1 cannot be used with other options</source>
         <translation>%1 ne peut pas être utilisé avec d&apos;autres options</translation>
-    </message>
-    <message>
-        <source>Usage: message [/c&lt;config file&gt;]
-       message --text TEXT | --text-file FILE [--type TYPE] [--buttons WORDS]
-               [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]
-               [--question]
-       message --check FILE
-       message --list | --cancel ID|all
-       message --all-sessions /c&lt;config file&gt; | --text TEXT ...
-
-Without arguments, opens the window to compose a message.
-
-  /c&lt;config file&gt;    show the message saved in a .cfg file, without the window
-</source>
-        <translation>Usage : message [/c&lt;fichier de configuration&gt;]
-        message --text TEXT | --text-file FILE [--type TYPE] [--buttons WORDS]
-                [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]
-                [--question]
-        message --check FILE
-        message --list | --cancel ID|all
-        message --all-sessions /c&lt;config file&gt; | --text TEXT ...
-
-Sans argument, ouvre la fenêtre où composer un message.
-
-  /c&lt;fichier&gt;        afficher le message enregistré dans un fichier .cfg, sans
-                     la fenêtre
-</translation>
     </message>
     <message>
         <source>--all-sessions must be run as root</source>
@@ -320,6 +252,54 @@ Sans argument, ouvre la fenêtre où composer un message.
         <source>cannot look for waiting messages of %1: %2</source>
         <translation>impossible de chercher les messages en attente de %1 : %2</translation>
     </message>
+    <message>
+        <source>a local date and time in one argument, such as --until &apos;2027-01-31 18:00&apos;</source>
+        <translation>une date et une heure locales en un seul argument, par exemple --until &apos;2027-01-31 18:00&apos;</translation>
+    </message>
+    <message>
+        <source>show nothing after this local time, in one argument, such as &apos;2027-01-31 18:00&apos;</source>
+        <translation>ne rien afficher après cette heure locale, en un seul argument, par exemple &apos;2027-01-31 18:00&apos;</translation>
+    </message>
+    <message>
+        <source>read a .cfg file as /c would, show nothing, and print when its box would show, and a warning for each value read otherwise than probably meant; exit status as /c would end, or 12 for warnings alone</source>
+        <translation>lire un fichier .cfg comme /c, ne rien afficher, et écrire quand sa boîte s’afficherait, et un avertissement pour chaque valeur lue sans doute autrement que prévu ; code de sortie comme /c, ou 12 pour de seuls avertissements</translation>
+    </message>
+    <message>
+        <source>with --check or --list: print one JSON object per line instead, for scripts; the same exit status</source>
+        <translation>avec --check ou --list : écrire plutôt un objet JSON par ligne, pour les scripts ; même code de sortie</translation>
+    </message>
+    <message>
+        <source>--json works only with %1</source>
+        <translation>--json ne s’emploie qu’avec %1</translation>
+    </message>
+    <message>
+        <source>Usage: message [/c&lt;config file&gt;]
+       message --text TEXT | --text-file FILE [--type TYPE] [--buttons WORDS]
+               [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]
+               [--question] [--once] [--until &apos;DATE TIME&apos;] [--max-late MINS]
+       message --check FILE [--json]
+       message --list [--json] | --cancel ID|all
+       message --all-sessions /c&lt;config file&gt; | --text TEXT ...
+
+Without arguments, opens the window to compose a message.
+
+  /c&lt;config file&gt;    show the message saved in a .cfg file, without the window
+</source>
+        <translation>Usage : message [/c&lt;fichier de configuration&gt;]
+        message --text TEXT | --text-file FILE [--type TYPE]
+                [--buttons WORDS] [--in MINUTES | --at TIME] [--title TEXT]
+                [--timeout SECONDS] [--question] [--once]
+                [--until &apos;DATE TIME&apos;] [--max-late MINS]
+        message --check FILE [--json]
+        message --list [--json] | --cancel ID|all
+        message --all-sessions /c&lt;config file&gt; | --text TEXT ...
+
+Sans argument, ouvre la fenêtre où composer un message.
+
+  /c&lt;fichier&gt;        afficher le message enregistré dans un fichier .cfg, sans
+                     la fenêtre
+</translation>
+    </message>
 </context>
 <context>
     <name>Composer</name>
@@ -334,6 +314,57 @@ Sans argument, ouvre la fenêtre où composer un message.
     <message>
         <source>%1 minutes</source>
         <translation>%1 minutes</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigCheck</name>
+    <message>
+        <source>the box shows at once</source>
+        <translation>la boîte s’affiche aussitôt</translation>
+    </message>
+    <message>
+        <source>the box shows at every run</source>
+        <translation>la boîte s’affiche à chaque lancement</translation>
+    </message>
+    <message>
+        <source>%1=%2 is not TRUE or FALSE: read as FALSE, %3</source>
+        <translation>%1=%2 n’est ni TRUE ni FALSE : lu comme FALSE, %3</translation>
+    </message>
+    <message>
+        <source>no buttons</source>
+        <translation>aucun bouton</translation>
+    </message>
+    <message>
+        <source>the buttons %1</source>
+        <translation>les boutons %1</translation>
+    </message>
+    <message>
+        <source>Buttons=%1: button words count only in capitals, not as %2: read as %3</source>
+        <translation>Buttons=%1 : les mots des boutons ne comptent qu’en majuscules, pas sous la forme %2 : lu comme %3</translation>
+    </message>
+    <message>
+        <source>Buttons=%1: %2 is no button word (YES NO OK CANCEL HELP ABORT RETRY IGNORE ALLBTN, or ALL alone): read as %3</source>
+        <translation>Buttons=%1 : %2 n’est pas un mot de bouton (YES NO OK CANCEL HELP ABORT RETRY IGNORE ALLBTN, ou ALL seul) : lu comme %3</translation>
+    </message>
+    <message>
+        <source>Time=%1 is less than 0 minutes: read as 0, the box shows at once</source>
+        <translation>Time=%1 est inférieur à 0 minute : lu comme 0, la boîte s’affiche aussitôt</translation>
+    </message>
+    <message>
+        <source>Time=%1 is more than %2 minutes: read as %2, the box shows %2 minutes after the start</source>
+        <translation>Time=%1 dépasse %2 minutes : lu comme %2, la boîte s’affiche %2 minutes après le lancement</translation>
+    </message>
+    <message>
+        <source>%1=%2 is no key of [%3]: ignored; the keys are %4</source>
+        <translation>%1=%2 n’est pas une clé de [%3] : ignorée ; les clés sont %4</translation>
+    </message>
+    <message>
+        <source>%1=%2 is given again: ignored, the first %3=%4 counts</source>
+        <translation>%1=%2 est donné une seconde fois : ignoré, le premier %3=%4 compte</translation>
+    </message>
+    <message>
+        <source>%1 is given again: its lines are ignored, the first %1 counts</source>
+        <translation>%1 est donné une seconde fois : ses lignes sont ignorées, la première section %1 compte</translation>
     </message>
 </context>
 <context>
@@ -451,20 +482,12 @@ Vérifiez le chemin et réessayez.</translation>
 <context>
     <name>Maker</name>
     <message>
-        <source>Thank you for using Tarvolet Lite, the free edition of Tarvolet. Our other edition, Tarvolet Classic, shows one-line messages from an even simpler window. Visit our web site to learn more, or send your ideas to:</source>
-        <translation>Merci d’utiliser Tarvolet Lite, l’édition gratuite de Tarvolet. Notre autre édition, Tarvolet Classic, affiche des messages d’une ligne depuis une fenêtre plus simple encore. Visitez notre site web pour en savoir plus, ou envoyez vos idées à :</translation>
-    </message>
-    <message>
         <source>We also make custom versions of Tarvolet for organisations with needs of their own. Write to the address above and tell us what you have in mind.</source>
         <translation>Nous réalisons aussi des versions de Tarvolet sur mesure pour les organisations aux besoins particuliers. Écrivez-nous à l’adresse ci-dessus pour nous dire ce que vous envisagez.</translation>
     </message>
     <message>
         <source>Visit our web site for news about Tarvolet and for our other free programs.</source>
         <translation>Visitez notre site web pour les nouvelles de Tarvolet et nos autres programmes gratuits.</translation>
-    </message>
-    <message>
-        <source>Network administrators: our other edition, Tarvolet Classic, runs from login scripts just as easily. Both are on our web site; see Help | About Tarvolet.</source>
-        <translation>Administrateurs réseau : notre autre édition, Tarvolet Classic, se lance tout aussi facilement depuis les scripts de connexion. Les deux sont sur notre site web ; voir Fichier | À propos de Tarvolet.</translation>
     </message>
     <message>
         <source>This software is provided &quot;as is&quot;, without warranty of any kind, express or implied, including the warranties of merchantability and fitness for a particular purpose. In no event shall the Tarvolet Project be liable for any damage or loss arising from the use of this software. By using it you accept these terms.
@@ -477,6 +500,14 @@ Bundling Tarvolet Lite with other products or distributing it commercially needs
 Tarvolet Lite est gratuit. Vous pouvez le copier et le remettre gratuitement à des utilisateurs finaux, à condition de le transmettre complet et inchangé.
 
 Joindre Tarvolet Lite à d’autres produits ou le distribuer commercialement exige l’accord écrit du Tarvolet Project.</translation>
+    </message>
+    <message>
+        <source>Thank you for using Tarvolet Lite, the free edition of Tarvolet. Our other edition, Tarvolet Classic, composes one-line messages in its window only, without .cfg files. Visit our web site to learn more, or send your ideas to:</source>
+        <translation>Merci d’utiliser Tarvolet Lite, l’édition gratuite de Tarvolet. Notre autre édition, Tarvolet Classic, compose des messages d’une ligne dans sa fenêtre seulement, sans fichiers .cfg. Visitez notre site web pour en savoir plus, ou envoyez vos idées à :</translation>
+    </message>
+    <message>
+        <source>Network administrators: our other edition, Tarvolet Classic, reads no .cfg file, so login scripts use Tarvolet Lite. Both are on our web site; see Help | About Tarvolet.</source>
+        <translation>Administrateurs réseau : notre autre édition, Tarvolet Classic, ne lit aucun fichier .cfg ; les scripts de connexion emploient donc Tarvolet Lite. Les deux sont sur notre site web ; voir Fichier | À propos de Tarvolet.</translation>
     </message>
 </context>
 <context>
@@ -750,6 +781,10 @@ Joindre Tarvolet Lite à d’autres produits ou le distribuer commercialement ex
     <message>
         <source>* If any of the paths contain LFN, they should be wrapped within &quot; &quot;</source>
         <translation>* Un chemin à noms longs doit être entouré de &quot; &quot;</translation>
+    </message>
+    <message>
+        <source>A .cfg file may also hold Title, Timeout, Once, Until and MaxLate; see man message.</source>
+        <translation>Un fichier .cfg peut aussi contenir Title, Timeout, Once, Until et MaxLate ; voir man message.</translation>
     </message>
 </context>
 <context>

@@ -73,22 +73,16 @@ Tarvolet をほかの製品に同梱したり、営利目的で配布したり�
         <translation>TEXT をメッセージ ボックスに表示; ^ で改行</translation>
     </message>
     <message>
-        <source>show the text of FILE (UTF-8; - for standard input) as it
-stands, ^ included; at most 65536 characters</source>
-        <translation>FILE の文面 (UTF-8; - は標準入力) を ^ も含めてそのまま表示;
-最大 65536 文字</translation>
+        <source>show the text of FILE (UTF-8; - for standard input) as it stands, ^ included; at most 65536 characters</source>
+        <translation>FILE の文面 (UTF-8; - は標準入力) を ^ も含めてそのまま表示; 最大 65536 文字</translation>
     </message>
     <message>
         <source>error, warning, information (default) or confirmation</source>
         <translation>error、warning、information (既定)、confirmation</translation>
     </message>
     <message>
-        <source>buttons of the box, as in a .cfg file: YES NO OK CANCEL HELP
-ABORT RETRY IGNORE ALLBTN; ALL for all, &quot;&quot; for none;
-default OK</source>
-        <translation>ボックスのボタン (.cfg ファイルと同じ): YES NO OK CANCEL HELP
-ABORT RETRY IGNORE ALLBTN; ALL ですべて、&quot;&quot; でなし;
-既定は OK</translation>
+        <source>buttons of the box, as in a .cfg file: YES NO OK CANCEL HELP ABORT RETRY IGNORE ALLBTN; ALL for all, &quot;&quot; for none; default OK</source>
+        <translation>ボックスのボタン (.cfg ファイルと同じ): YES NO OK CANCEL HELP ABORT RETRY IGNORE ALLBTN; ALL ですべて、&quot;&quot; でなし; 既定は OK</translation>
     </message>
     <message>
         <source>show the box after 0 to 1440 minutes</source>
@@ -103,22 +97,12 @@ ABORT RETRY IGNORE ALLBTN; ALL ですべて、&quot;&quot; でなし;
         <translation>種類の語の代わりに使うボックスのタイトル</translation>
     </message>
     <message>
-        <source>close the box by itself after 1 to 86400 seconds, printing
-nothing; exit status 9</source>
-        <translation>1～86400 秒後にボックスを自動で閉じる (何も出力せず、
-終了ステータス 9)</translation>
+        <source>close the box by itself after 1 to 86400 seconds, printing nothing; exit status 9</source>
+        <translation>1～86400 秒後にボックスを自動で閉じる (何も出力せず、終了ステータス 9)</translation>
     </message>
     <message>
-        <source>exit status 0 for YES, OK, RETRY and ALL, 1 for NO, CANCEL,
-ABORT, IGNORE and the close box</source>
-        <translation>YES、OK、RETRY、ALL で終了ステータス 0、NO、CANCEL、
-ABORT、IGNORE と閉じるボタンで 1</translation>
-    </message>
-    <message>
-        <source>read a .cfg file as /c would, show nothing, and print when
-its box would show; exit status as /c would end</source>
-        <translation>.cfg ファイルを /c と同じように読み、何も表示せずに
-ボックスが出る時刻を出力; 終了ステータスは /c と同じ</translation>
+        <source>exit status 0 for YES, OK, RETRY and ALL, 1 for NO, CANCEL, ABORT, IGNORE and the close box</source>
+        <translation>YES、OK、RETRY、ALL で終了ステータス 0、NO、CANCEL、ABORT、IGNORE と閉じるボタンで 1</translation>
     </message>
     <message>
         <source>show this help and exit</source>
@@ -193,10 +177,6 @@ Opens the window to compose a message; other arguments are ignored.
         <translation>不明なオプション「%1」</translation>
     </message>
     <message>
-        <source>a local date and time such as 2027-01-31 18:00</source>
-        <translation>2027-01-31 18:00 のような現地の日付と時刻</translation>
-    </message>
-    <message>
         <source>whole minutes from 0 to 10080</source>
         <translation>0 から 10080 までの整数の分</translation>
     </message>
@@ -209,73 +189,28 @@ Opens the window to compose a message; other arguments are ignored.
         <translation>--all-sessions は最初のオプションでなければなりません</translation>
     </message>
     <message>
-        <source>show the box at most once for this user: a run of the same
-message after it shows nothing, exit status 0</source>
-        <translation>このユーザーにボックスを一度だけ表示する: 同じメッセージを
-再び実行しても何も表示せず、終了ステータス 0</translation>
+        <source>show the box at most once for this user: a run of the same message after it shows nothing, exit status 0</source>
+        <translation>このユーザーにボックスを一度だけ表示する: 同じメッセージを再び実行しても何も表示せず、終了ステータス 0</translation>
     </message>
     <message>
-        <source>show nothing after this local time, such as 2027-01-31 18:00</source>
-        <translation>この現地時刻 (例 2027-01-31 18:00) を過ぎたら何も表示しない</translation>
+        <source>show nothing when the box would appear more than MINS minutes (0 to 10080) after its moment (the machine slept, the clock jumped)</source>
+        <translation>ボックスが予定の時刻より MINS 分 (0 から 10080) を超えて遅れて表示される場合 (スリープ、時計の変更) は何も表示しない</translation>
     </message>
     <message>
-        <source>show nothing when the box would appear more than MINS
-minutes (0 to 10080) after its moment (the machine
-slept, the clock jumped)</source>
-        <translation>ボックスが予定の時刻より MINS 分 (0 から 10080) を超えて
-遅れて表示される場合 (スリープ、時計の変更) は何も表示しない</translation>
+        <source>list your messages that wait or show: process id, when due, kind, and the file or the text&apos;s first line</source>
+        <translation>待機中または表示中のメッセージを一覧表示: プロセス ID、予定時刻、種類、ファイルまたは本文の最初の行</translation>
     </message>
     <message>
-        <source>list your messages that wait or show: process id, when
-due, kind, and the file or the text&apos;s first line</source>
-        <translation>待機中または表示中のメッセージを一覧表示: プロセス ID、予定時刻、
-種類、ファイルまたは本文の最初の行</translation>
+        <source>end the waiting message of process ID from --list, or all of them; a cancelled run ends with exit status 10</source>
+        <translation>--list が示すプロセス ID の待機中のメッセージ、またはすべてを終了する; 取り消された実行は終了ステータス 10 で終わる</translation>
     </message>
     <message>
-        <source>end the waiting message of process ID from --list, or all
-of them; a cancelled run ends with exit status 10</source>
-        <translation>--list が示すプロセス ID の待機中のメッセージ、またはすべてを終了する;
-取り消された実行は終了ステータス 10 で終わる</translation>
-    </message>
-    <message>
-        <source>first, before a /c or direct form: show the box in every
-active graphical session as its user (root only); one
-line per session: user, session, display, outcome;
-before --list or --cancel: every logged-in user&apos;s messages</source>
-        <translation>最初に、/c または直接指定の前に: 有効なすべてのグラフィカル
-セッションでそのユーザーとしてボックスを表示 (root のみ);
-セッションごとに 1 行: ユーザー、セッション、ディスプレイ、結果;
---list または --cancel の前: ログイン中の全ユーザーのメッセージ</translation>
+        <source>first, before a /c or direct form: show the box in every active graphical session as its user (root only); one line per session: user, session, display, outcome; before --list or --cancel: every logged-in user&apos;s messages</source>
+        <translation>最初に、/c または直接指定の前に: 有効なすべてのグラフィカルセッションでそのユーザーとしてボックスを表示 (root のみ); セッションごとに 1 行: ユーザー、セッション、ディスプレイ、結果; --list または --cancel の前: ログイン中の全ユーザーのメッセージ</translation>
     </message>
     <message>
         <source>%1 cannot be used with other options</source>
         <translation>%1 は他のオプションと一緒に使用できません</translation>
-    </message>
-    <message>
-        <source>Usage: message [/c&lt;config file&gt;]
-       message --text TEXT | --text-file FILE [--type TYPE] [--buttons WORDS]
-               [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]
-               [--question]
-       message --check FILE
-       message --list | --cancel ID|all
-       message --all-sessions /c&lt;config file&gt; | --text TEXT ...
-
-Without arguments, opens the window to compose a message.
-
-  /c&lt;config file&gt;    show the message saved in a .cfg file, without the window
-</source>
-        <translation>使い方: message [/c&lt;設定ファイル&gt;]
-        message --text TEXT | --text-file FILE [--type TYPE] [--buttons WORDS]
-                [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]
-                [--question]
-        message --check FILE
-        message --list | --cancel ID|all
-        message --all-sessions /c&lt;設定ファイル&gt; | --text TEXT ...
-
-引数なしでは、メッセージを作成するウィンドウを開きます。
-
-  /c&lt;設定ファイル&gt;   .cfg ファイルに保存したメッセージをウィンドウなしで表示
-</translation>
     </message>
     <message>
         <source>--all-sessions must be run as root</source>
@@ -317,6 +252,53 @@ Without arguments, opens the window to compose a message.
         <source>cannot look for waiting messages of %1: %2</source>
         <translation>%1 の待機中のメッセージを探せません: %2</translation>
     </message>
+    <message>
+        <source>a local date and time in one argument, such as --until &apos;2027-01-31 18:00&apos;</source>
+        <translation>1 つの引数にした現地の日付と時刻 (例 --until &apos;2027-01-31 18:00&apos;)</translation>
+    </message>
+    <message>
+        <source>show nothing after this local time, in one argument, such as &apos;2027-01-31 18:00&apos;</source>
+        <translation>この現地時刻を過ぎたら何も表示しない (1 つの引数で、例 &apos;2027-01-31 18:00&apos;)</translation>
+    </message>
+    <message>
+        <source>read a .cfg file as /c would, show nothing, and print when its box would show, and a warning for each value read otherwise than probably meant; exit status as /c would end, or 12 for warnings alone</source>
+        <translation>.cfg ファイルを /c と同じように読み、何も表示せずにボックスが出る時刻を出力し、意図と違う読み方をされそうな値ごとに警告を出力; 終了ステータスは /c と同じ、警告だけなら 12</translation>
+    </message>
+    <message>
+        <source>with --check or --list: print one JSON object per line instead, for scripts; the same exit status</source>
+        <translation>--check または --list と共に: 代わりに 1 行に 1 つの JSON オブジェクトを出力 (スクリプト向け); 終了ステータスは同じ</translation>
+    </message>
+    <message>
+        <source>--json works only with %1</source>
+        <translation>--json は %1 とだけ使えます</translation>
+    </message>
+    <message>
+        <source>Usage: message [/c&lt;config file&gt;]
+       message --text TEXT | --text-file FILE [--type TYPE] [--buttons WORDS]
+               [--in MINUTES | --at TIME] [--title TEXT] [--timeout SECONDS]
+               [--question] [--once] [--until &apos;DATE TIME&apos;] [--max-late MINS]
+       message --check FILE [--json]
+       message --list [--json] | --cancel ID|all
+       message --all-sessions /c&lt;config file&gt; | --text TEXT ...
+
+Without arguments, opens the window to compose a message.
+
+  /c&lt;config file&gt;    show the message saved in a .cfg file, without the window
+</source>
+        <translation>使い方: message [/c&lt;設定ファイル&gt;]
+        message --text TEXT | --text-file FILE [--type TYPE]
+                [--buttons WORDS] [--in MINUTES | --at TIME] [--title TEXT]
+                [--timeout SECONDS] [--question] [--once]
+                [--until &apos;DATE TIME&apos;] [--max-late MINS]
+        message --check FILE [--json]
+        message --list [--json] | --cancel ID|all
+        message --all-sessions /c&lt;設定ファイル&gt; | --text TEXT ...
+
+引数なしでは、メッセージを作成するウィンドウを開きます。
+
+  /c&lt;設定ファイル&gt;   .cfg ファイルに保存したメッセージをウィンドウなしで表示
+</translation>
+    </message>
 </context>
 <context>
     <name>Composer</name>
@@ -331,6 +313,57 @@ Without arguments, opens the window to compose a message.
     <message>
         <source>%1 minutes</source>
         <translation>%1 分</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigCheck</name>
+    <message>
+        <source>the box shows at once</source>
+        <translation>ボックスはすぐに表示される</translation>
+    </message>
+    <message>
+        <source>the box shows at every run</source>
+        <translation>ボックスは実行のたびに表示される</translation>
+    </message>
+    <message>
+        <source>%1=%2 is not TRUE or FALSE: read as FALSE, %3</source>
+        <translation>%1=%2 は TRUE でも FALSE でもない: FALSE として読み、%3</translation>
+    </message>
+    <message>
+        <source>no buttons</source>
+        <translation>ボタンなし</translation>
+    </message>
+    <message>
+        <source>the buttons %1</source>
+        <translation>ボタン %1</translation>
+    </message>
+    <message>
+        <source>Buttons=%1: button words count only in capitals, not as %2: read as %3</source>
+        <translation>Buttons=%1: ボタンの語は大文字でのみ有効で、%2 は無効: %3 として読む</translation>
+    </message>
+    <message>
+        <source>Buttons=%1: %2 is no button word (YES NO OK CANCEL HELP ABORT RETRY IGNORE ALLBTN, or ALL alone): read as %3</source>
+        <translation>Buttons=%1: %2 はボタンの語ではない (YES NO OK CANCEL HELP ABORT RETRY IGNORE ALLBTN、または ALL 単独): %3 として読む</translation>
+    </message>
+    <message>
+        <source>Time=%1 is less than 0 minutes: read as 0, the box shows at once</source>
+        <translation>Time=%1 は 0 分未満: 0 として読み、ボックスはすぐに表示される</translation>
+    </message>
+    <message>
+        <source>Time=%1 is more than %2 minutes: read as %2, the box shows %2 minutes after the start</source>
+        <translation>Time=%1 は %2 分を超える: %2 として読み、ボックスは開始の %2 分後に表示される</translation>
+    </message>
+    <message>
+        <source>%1=%2 is no key of [%3]: ignored; the keys are %4</source>
+        <translation>%1=%2 は [%3] のキーではない: 無視する。キーは %4</translation>
+    </message>
+    <message>
+        <source>%1=%2 is given again: ignored, the first %3=%4 counts</source>
+        <translation>%1=%2 は重複している: 無視し、最初の %3=%4 が有効</translation>
+    </message>
+    <message>
+        <source>%1 is given again: its lines are ignored, the first %1 counts</source>
+        <translation>%1 は重複している: その行は無視し、最初の %1 が有効</translation>
     </message>
 </context>
 <context>
@@ -448,20 +481,12 @@ Check the path and try again.</source>
 <context>
     <name>Maker</name>
     <message>
-        <source>Thank you for using Tarvolet Lite, the free edition of Tarvolet. Our other edition, Tarvolet Classic, shows one-line messages from an even simpler window. Visit our web site to learn more, or send your ideas to:</source>
-        <translation>Tarvolet の無料版 Tarvolet Lite をお使いいただきありがとうございます。もう一つの版 Tarvolet Classic は、さらに簡単なウィンドウから 1 行のメッセージを表示します。詳しくはウェブサイトをご覧いただくか、ご意見をこちらへお寄せください:</translation>
-    </message>
-    <message>
         <source>We also make custom versions of Tarvolet for organisations with needs of their own. Write to the address above and tell us what you have in mind.</source>
         <translation>独自のご要望がある組織向けに、Tarvolet の特別版もお作りします。上のアドレスへ、お考えの内容をお書きください。</translation>
     </message>
     <message>
         <source>Visit our web site for news about Tarvolet and for our other free programs.</source>
         <translation>Tarvolet のお知らせやほかの無料プログラムは、ウェブサイトでご覧いただけます。</translation>
-    </message>
-    <message>
-        <source>Network administrators: our other edition, Tarvolet Classic, runs from login scripts just as easily. Both are on our web site; see Help | About Tarvolet.</source>
-        <translation>ネットワーク管理者の方へ: もう一つの版 Tarvolet Classic も、ログオン スクリプトから同じように簡単に実行できます。どちらもウェブサイトにあります。ファイル | Tarvolet について をご覧ください。</translation>
     </message>
     <message>
         <source>This software is provided &quot;as is&quot;, without warranty of any kind, express or implied, including the warranties of merchantability and fitness for a particular purpose. In no event shall the Tarvolet Project be liable for any damage or loss arising from the use of this software. By using it you accept these terms.
@@ -474,6 +499,14 @@ Bundling Tarvolet Lite with other products or distributing it commercially needs
 Tarvolet Lite は無料です。完全かつ無変更のまま渡す限り、コピーしてエンド ユーザーに無料で配布できます。
 
 Tarvolet Lite をほかの製品に同梱したり、商用に配布したりするには、Tarvolet Project の書面による同意が必要です。</translation>
+    </message>
+    <message>
+        <source>Thank you for using Tarvolet Lite, the free edition of Tarvolet. Our other edition, Tarvolet Classic, composes one-line messages in its window only, without .cfg files. Visit our web site to learn more, or send your ideas to:</source>
+        <translation>Tarvolet の無料版 Tarvolet Lite をお使いいただきありがとうございます。もう一つの版 Tarvolet Classic は、1 行のメッセージを自分のウィンドウで作成するだけで、.cfg ファイルは使いません。詳しくはウェブサイトをご覧いただくか、ご意見をこちらへお寄せください:</translation>
+    </message>
+    <message>
+        <source>Network administrators: our other edition, Tarvolet Classic, reads no .cfg file, so login scripts use Tarvolet Lite. Both are on our web site; see Help | About Tarvolet.</source>
+        <translation>ネットワーク管理者の方へ: もう一つの版 Tarvolet Classic は .cfg ファイルを読まないため、ログオン スクリプトでは Tarvolet Lite を使います。どちらもウェブサイトにあります。ファイル | Tarvolet について をご覧ください。</translation>
     </message>
 </context>
 <context>
@@ -747,6 +780,10 @@ Tarvolet Lite をほかの製品に同梱したり、商用に配布したりす
     <message>
         <source>* If any of the paths contain LFN, they should be wrapped within &quot; &quot;</source>
         <translation>* 長いファイル名を含むパスは &quot; &quot; で囲みます</translation>
+    </message>
+    <message>
+        <source>A .cfg file may also hold Title, Timeout, Once, Until and MaxLate; see man message.</source>
+        <translation>.cfg ファイルには Title、Timeout、Once、Until、MaxLate も書けます。man message を参照してください。</translation>
     </message>
 </context>
 <context>

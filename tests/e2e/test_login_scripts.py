@@ -4,8 +4,10 @@ its Until, one run of a file at a time, the waiting runs listed and
 cancelled, and one journal entry for each run, with folders of the test's
 own for the records and the locks."""
 
+import datetime
 import fcntl
 import hashlib
+import json
 import os
 import socket
 import struct
@@ -141,6 +143,19 @@ def list_and_cancel(x, folder, env):
     runs = listed(x, env)
     check(runs[waiting.pid][1:] == ["information", path], f"the /c run: {runs[waiting.pid]}")
     check(runs[direct.pid][1:] == ["warning", "Tea"], f"the direct run: {runs[direct.pid]}")
+    # --json: the same runs and fields, one object a line, the moment with
+    # its offset from UTC.
+    result = subprocess.run([MESSAGE, "--list", "--json"], env=x.env(**env), capture_output=True,
+                            text=True, timeout=15)
+    check((result.returncode, result.stderr) == (0, ""), f"--list --json: {result}")
+    objects = {o["pid"]: o for o in map(json.loads, result.stdout.splitlines())}
+    check(objects.keys() == runs.keys(), f"--list --json: {result.stdout}")
+    for pid, (due, kind, what) in runs.items():
+        moment = datetime.datetime.fromisoformat(objects[pid]["due"])
+        check(moment.utcoffset() is not None and
+              moment.astimezone().strftime("%Y-%m-%d %H:%M:%S") == due and
+              (objects[pid]["kind"], objects[pid]["what"]) == (kind, what),
+              f"--list --json: {objects[pid]} against {runs[pid]}")
 
     result = subprocess.run([MESSAGE, "--cancel", str(waiting.pid)], env=x.env(**env),
                             capture_output=True, text=True, timeout=15)

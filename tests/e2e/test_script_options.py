@@ -3,6 +3,7 @@
 its own, the text from standard input, the exit status of a question, and
 the check of a .cfg file without a display."""
 
+import json
 import os
 import subprocess
 import tempfile
@@ -134,11 +135,63 @@ def check_without_display(folder):
                                "file, or larger than 1 MiB).\n"),
         (["/proc/self/mem"], 7, "", "message: Unable to read /proc/self/mem.\n"),
     )
+    # Values a run reads otherwise than their author meant: the run's line,
+    # a warning for each, and status 12; an error still wins.
+    lint = write("lint.cfg", "Text=Hi\r\nType=1\r\nDelay=true\r\nTime=15\r\nButtons=Ok\r\n"
+                             "Once=true\r\nTilte=Backup\r\n")
+    lint_out = ('at once: warning "Warning", no buttons\n'
+                "warning: Delay=true is not TRUE or FALSE: read as FALSE, the box shows at once\n"
+                "warning: Once=true is not TRUE or FALSE: read as FALSE, the box shows at every "
+                "run\n"
+                "warning: Buttons=Ok: button words count only in capitals, not as Ok: read as no "
+                "buttons\n"
+                "warning: Tilte=Backup is no key of [Message1]: ignored; the keys are Text, Type, "
+                "Delay, Time, Buttons, Title, Timeout, Once, Until, MaxLate\n")
+    broken = write("broken.cfg", "Type=x\r\nOnce=yes\r\n")
+    cases += (
+        ([lint], 12, lint_out, ""),
+        ([write("late.cfg", "Type=2\r\nTime=90\r\n[Message1]\r\nTime=5\r\n")], 12,
+         'in 60 minutes: information "Information", no buttons\n'
+         "warning: Time=90 is more than 60 minutes: read as 60, the box shows 60 minutes after "
+         "the start\n"
+         "warning: [Message1] is given again: its lines are ignored, the first [Message1] "
+         "counts\n", ""),
+        ([broken], 4, "warning: Once=yes is not TRUE or FALSE: read as FALSE, the box shows at "
+                      "every run\n",
+         "message: Type Of message is incorrect. Never modify the config file manually!\n"),
+    )
     for parameters, code, out, err in cases:
         result = subprocess.run([MESSAGE, "--check", *parameters], env=env, capture_output=True,
                                 text=True, timeout=15)
         check((result.returncode, result.stdout, result.stderr) == (code, out, err),
               f"--check {parameters}: {result}")
+
+    # --json, before or after --check: one object with the facts of the
+    # line, the warnings and the status, which is the same.
+    for parameters, code, line in (([good], 0, cases[0][2]), ([lint], 12, lint_out),
+                                   ([broken], 4, None)):
+        for order in (["--check", *parameters, "--json"], ["--json", "--check", *parameters]):
+            result = subprocess.run([MESSAGE, *order], env=env, capture_output=True, text=True,
+                                    timeout=15)
+            check((result.returncode, result.stderr, result.stdout.count("\n")) == (code, "", 1),
+                  f"{order}: {result}")
+            found = json.loads(result.stdout)
+            check(found["file"] == parameters[0] and found["status"] == code, f"{order}: {found}")
+            warnings = ["warning: " + w["text"] for w in found["warnings"]]
+            if line is None:
+                check(found["error"] == "Type Of message is incorrect. Never modify the config "
+                                        "file manually!" and len(warnings) == 1, f"{found}")
+                continue
+            check(line.splitlines()[1:] == warnings, f"{order}: {warnings}")
+            check([w["rule"] for w in found["warnings"]] ==
+                  ([] if code == 0 else ["boolean", "boolean", "button-case", "unknown-key"]),
+                  f"{order}: {found['warnings']}")
+    found = json.loads(subprocess.run([MESSAGE, "--check", good, "--json"], env=env,
+                                      capture_output=True, text=True, timeout=15).stdout)
+    check({k: v for k, v in found.items() if k not in ("file", "warnings", "status")} ==
+          {"when": {"minutes": 5}, "type": "warning", "title": "Server",
+           "buttons": ["OK", "CANCEL"], "timeout": 30, "once": False, "until": None,
+           "max_late": None}, f"--check --json of a good file: {found}")
 
     # A bare name is looked for as /c looks for it: beside the program,
     # then in the current folder.
