@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QProcess>
 
 #include <algorithm>
@@ -204,10 +205,15 @@ void awaitDeadline(SessionRun &run)
 class Report
 {
 public:
+    explicit Report(Output output) : m_output(output) {}
+
     void line(const LoginSession &session, const QString &display, const RunEnd &end)
     {
         const SessionReport report = sessionReport(end);
-        text::printOut(sessionLine(session, display, report.outcome) + u'\n');
+        if (m_output == Output::Json)
+            text::printJsonLine(sessionJson(session, display, report));
+        else
+            text::printOut(sessionLine(session, display, report.outcome) + u'\n');
         if (m_status == 0)
             m_status = report.status;
     }
@@ -215,6 +221,7 @@ public:
     int status() const { return m_status; }
 
 private:
+    Output m_output;
     int m_status = 0;
 };
 
@@ -460,7 +467,15 @@ SessionReport sessionReport(const RunEnd &end)
     return {};
 }
 
-int runInAllSessions(const QStringList &arguments)
+QJsonObject sessionJson(const LoginSession &session, const QString &display,
+                        const SessionReport &report)
+{
+    return {{u"user"_s, session.user},      {u"uid"_s, qint64(session.uid)},
+            {u"session"_s, session.id},     {u"display"_s, display},
+            {u"outcome"_s, report.outcome}, {u"status"_s, report.status}};
+}
+
+int runInAllSessions(const QStringList &arguments, Output output)
 {
 #ifdef TARVOLET_HAVE_DBUS
     if (::geteuid() != 0) {
@@ -494,7 +509,7 @@ int runInAllSessions(const QStringList &arguments)
         return kNoDisplay;
     }
     const QDateTime start = QDateTime::currentDateTime();
-    Report report;
+    Report report(output);
     std::vector<std::unique_ptr<SessionRun>> runs;
     for (const LoginSession &session : std::as_const(sessions)) {
         const passwd *user = ::getpwuid(session.uid);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -20,6 +21,8 @@ struct TimeFormat;
 // with the session's display. For root, from a root shell or a
 // configuration-management run.
 namespace lite {
+
+enum class Output;
 
 // A session as logind describes it.
 struct LoginSession
@@ -136,14 +139,18 @@ struct SessionReport
 SessionReport sessionReport(const RunEnd &end);
 
 // The line printed for one session: user, session id, display and outcome,
-// separated by tabs.
+// separated by tabs; and the same with the run's status as a JSON object.
 QString sessionLine(const LoginSession &session, const QString &display, const QString &outcome);
+QJsonObject sessionJson(const LoginSession &session, const QString &display,
+                        const SessionReport &report);
 
 // Runs `arguments` (a direct or /c form, program name first) in every
 // active graphical session and prints one line for each as its run ends;
 // returns 0 when every line's status is 0, else the first other one; 2
 // when not run as root or --text-file's text cannot be read, 6 when no
 // session was found.
-int runInAllSessions(const QStringList &arguments);
+// With Output::Json, one JSON object per line: user, uid, session,
+// display, outcome and status.
+int runInAllSessions(const QStringList &arguments, Output output);
 
 } // namespace lite

@@ -364,6 +364,8 @@ struct JsonAnswer
 constexpr std::array kJsonAnswers = {
     JsonAnswer{"--check FILE"_L1, StartRequest::Action::Check, false},
     JsonAnswer{"--list"_L1, StartRequest::Action::List, false},
+    JsonAnswer{"--all-sessions --list"_L1, StartRequest::Action::List, true},
+    JsonAnswer{"--all-sessions /c<file>|--text"_L1, StartRequest::Action::AllSessions, false},
 };
 
 bool printsJson(const StartRequest &request)
@@ -470,13 +472,35 @@ StartRequest parseOptions(const QStringList &parameters, const text::TimeFormat 
 
 // "--all-sessions" followed by a command line of its own, which must show a
 // box: the direct form or "/c".
+// Takes --json out of an option list, where it stands as an option rather
+// than as another option's value (--text --json); whether it was there.
+bool takeJsonOption(QStringList &parameters)
+{
+    for (qsizetype i = 0; i < parameters.size(); ++i) {
+        const QString &parameter = parameters.at(i);
+        if (parameter == u"--json"_s) {
+            parameters.removeAt(i);
+            return true;
+        }
+        const Option *option = findOption(optionName(parameter));
+        if (option && !option->value.isEmpty() && !parameter.contains(u'='))
+            ++i;
+    }
+    return false;
+}
+
 StartRequest allSessions(const QStringList &arguments, const text::TimeFormat &format)
 {
     QStringList forwarded = arguments.mid(2);
+    // The runs in the sessions print their words; the lines about them are
+    // this run's, in JSON when asked.
+    const bool json = takeJsonOption(forwarded);
     forwarded.prepend(arguments.value(0));
     StartRequest inner = startRequest(forwarded, format);
     if (inner.action == StartRequest::Action::Refused)
         return inner;
+    if (json)
+        inner.output = Output::Json;
     if (inner.action == StartRequest::Action::List ||
         inner.action == StartRequest::Action::Cancel) {
         inner.everyUser = true;
@@ -492,6 +516,7 @@ StartRequest allSessions(const QStringList &arguments, const text::TimeFormat &f
     StartRequest request;
     request.action = StartRequest::Action::AllSessions;
     request.forwarded = forwarded;
+    request.output = inner.output;
     return request;
 }
 

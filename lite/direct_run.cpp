@@ -55,7 +55,7 @@ std::optional<int> answerOnConsole(const StartRequest &request)
     case StartRequest::Action::Refused:
         return program::refuseCommandLine(text, request.error, request.withUsage);
     case StartRequest::Action::List:
-        return request.everyUser ? listEveryUser() : listWaiting(request.output);
+        return request.everyUser ? listEveryUser(request.output) : listWaiting(request.output);
     case StartRequest::Action::Cancel:
         return request.everyUser ? cancelEveryUser(request.cancel) : cancelWaiting(request.cancel);
     }

@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
     // The console application stands in for both: the boxes of
     // --all-sessions are the sessions' own, and --check shows nothing.
     if (request.action == lite::StartRequest::Action::AllSessions)
-        return lite::runInAllSessions(request.forwarded);
+        return lite::runInAllSessions(request.forwarded, request.output);
     if (request.action == lite::StartRequest::Action::Check)
         return lite::checkConfigFile(request.checkFile, QCoreApplication::applicationDirPath(),
                                      QDir::currentPath(), config::timeFormat(), request.output);

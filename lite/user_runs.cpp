@@ -3,6 +3,7 @@
 
 #include "cancel_runs.h"
 #include "console.h"
+#include "direct_form.h"
 #include "exit_codes.h"
 #include "private_folder.h"
 #include "program_start.h"
@@ -10,6 +11,7 @@
 #include "waiting_list.h"
 
 #include <QCoreApplication>
+#include <QJsonObject>
 
 #ifdef TARVOLET_HAVE_DBUS
 #include <QDBusArgument>
@@ -141,7 +143,7 @@ std::optional<std::vector<std::pair<LoginUser, PrivateFolder>>> userFolders(int 
 
 } // namespace
 
-int listEveryUser()
+int listEveryUser(Output output)
 {
     int status = 0;
     bool untrusted = false;
@@ -150,8 +152,15 @@ int listEveryUser()
         return status;
     QString lines;
     for (const auto &[user, folder] : *folders) {
-        for (const WaitingMessage &message : waitingMessages(folder))
-            lines += user.name + u'\t' + listLine(message) + u'\n';
+        for (const WaitingMessage &message : waitingMessages(folder)) {
+            if (output == Output::Json) {
+                QJsonObject object = listJson(message);
+                object.insert(u"user"_s, user.name);
+                text::printJsonLine(object);
+            } else {
+                lines += user.name + u'\t' + listLine(message) + u'\n';
+            }
+        }
     }
     text::printOut(lines);
     return untrusted ? kCannotLook : 0;

@@ -10,11 +10,15 @@
 // (see PrivateFolder and RunProcess).
 namespace lite {
 
+enum class Output;
+
 // One line per waiting message: the user's name, then the fields of
 // --list. Status 0; 2 when not run as root; 6 when logind does not answer;
 // 11 when a user's runtime folder cannot be looked into (the others are
 // listed).
-int listEveryUser();
+// With Output::Json, one object per message: the user's name and the
+// fields of --list --json.
+int listEveryUser(Output output);
 
 // Ends the run of that process, or every run of every user; status as
 // --cancel's, and 2 when not run as root, 6 without logind.

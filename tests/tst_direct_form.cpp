@@ -95,6 +95,7 @@ private Q_SLOTS:
     void helpFitsTheTerminal_data();
     void helpFitsTheTerminal();
     void manualListsEveryOption();
+    void allSessionsJson();
 };
 
 // Which road each command line takes, and the line that refuses one.
@@ -185,13 +186,23 @@ void TestDirectForm::startRequest_data()
     row("--list --json", line({"--list", "--json"}), Action::List);
     row("--json --list", line({"--json", "--list"}), Action::List);
     row("--json alone", line({"--json"}), Action::Refused,
-        "--json works only with --check FILE, --list");
+        "--json works only with --check FILE, --list, --all-sessions --list, "
+        "--all-sessions /c<file>|--text");
     row("--json with the direct form", line({"--text", "Hi", "--json"}), Action::Refused,
-        "--json works only with --check FILE, --list");
+        "--json works only with --check FILE, --list, --all-sessions --list, "
+        "--all-sessions /c<file>|--text");
     row("--json with --cancel", line({"--cancel", "all", "--json"}), Action::Refused,
-        "--json works only with --check FILE, --list");
-    row("--json for every user", line({"--all-sessions", "--list", "--json"}), Action::Refused,
-        "--json works only with --check FILE, --list");
+        "--json works only with --check FILE, --list, --all-sessions --list, "
+        "--all-sessions /c<file>|--text");
+    row("--json for every user", line({"--all-sessions", "--list", "--json"}), Action::List);
+    row("--json for every session", line({"--all-sessions", "--json", "--text", "Hi"}),
+        Action::AllSessions);
+    row("--json as the text for every session", line({"--all-sessions", "--text", "--json"}),
+        Action::AllSessions);
+    row("--json with --cancel for every user", line({"--all-sessions", "--cancel", "1", "--json"}),
+        Action::Refused,
+        "--json works only with --check FILE, --list, --all-sessions --list, "
+        "--all-sessions /c<file>|--text");
     row("--json with a value", line({"--list", "--json=yes"}), Action::Refused,
         "option '--json' takes no value");
     row("no --check value", line({"--check"}), Action::Refused, "option '--check' needs a value");
@@ -549,8 +560,8 @@ void TestDirectForm::textFile_data()
                                   << u"notes.txt is not UTF-8 text"_s;
     // A .cfg file's Text holds 1023 characters; a script's text much more.
     QTest::newRow("1024 characters") << QByteArray(1024, 'x') << QString(1024, u'x') << none;
-    QTest::newRow("65536 characters")
-        << QByteArray(65536, 'x') + '\n' << QString(65536, u'x') << none;
+    QTest::newRow("65536 characters") << QByteArray(65536, 'x') + '\n'
+                                      << QString(65536, u'x') << none;
     QTest::newRow("65537 characters") << QByteArray(65537, 'x') << none << tooLong;
     QString astral;
     for (int i = 0; i < 65536; ++i)
@@ -769,6 +780,19 @@ void TestDirectForm::manualListsEveryOption()
     entries.sort();
     expected.sort();
     QCOMPARE(entries, expected);
+}
+
+// --json after --all-sessions is the lines' own, not the sessions' runs':
+// it is taken out of what they run, unless it is another option's value.
+void TestDirectForm::allSessionsJson()
+{
+    const StartRequest json =
+        lite::startRequest(line({"--all-sessions", "--text", "Hi", "--json"}), {});
+    QCOMPARE(json.output, lite::Output::Json);
+    QCOMPARE(json.forwarded, line({"--text", "Hi"}));
+    const StartRequest text = lite::startRequest(line({"--all-sessions", "--text", "--json"}), {});
+    QCOMPARE(text.output, lite::Output::Text);
+    QCOMPARE(text.forwarded, line({"--text", "--json"}));
 }
 
 QTEST_GUILESS_MAIN(TestDirectForm)

@@ -7,6 +7,7 @@ Once runs at one moment, and root reaching every user's runs."""
 
 import fcntl
 import hashlib
+import json
 import os
 import pwd
 import shutil
@@ -188,6 +189,13 @@ def forged_registration(x, folder, users):
             lines = sorted(line.split("\t")[:2] for line in listed.stdout.splitlines())
             check(lines == sorted([[a.pw_name, str(real.pid)], [a.pw_name, str(victim.pid)]]),
                   f"--all-sessions --list: {listed.stdout!r}")
+            as_json = run(x, [MESSAGE, "--all-sessions", "--list", "--json"], **login.env)
+            objects = [json.loads(line) for line in as_json.stdout.splitlines()]
+            check(as_json.returncode == 0 and
+                  sorted([o["user"], str(o["pid"]), o["kind"], o["what"]] for o in objects) ==
+                  sorted([line.split("\t")[0], line.split("\t")[1]] + line.split("\t")[3:]
+                         for line in listed.stdout.splitlines()),
+                  f"--all-sessions --list --json: {as_json}")
             cancelled = run(x, [MESSAGE, "--all-sessions", "--cancel", "all"], **login.env)
             check(cancelled.returncode == 1 and cancelled.stderr ==
                   f"message: process {victim.pid} is not a waiting message of this user: "
