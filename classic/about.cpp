@@ -25,9 +25,11 @@ TfrmAbout::TfrmAbout(UrlOpener &urls, QWidget *parent)
     setDialogBorder(this);
     controls::setGlyph(ui->btnOK, controls::Glyph::OK);
 
-    ui->Label2->setText(QCoreApplication::translate("Author", classic::kCredit));
+    ui->Label2->setText(classic::kCopyright.toString());
     ui->Label3->setText(classic::kName.toString());
-    ui->Memo1->setPlainText(QCoreApplication::translate("Author", classic::kTerms));
+    const QString rule(40, u'*');
+    ui->Memo1->setPlainText(QCoreApplication::translate("Author", classic::kTerms) + u"\n\n"_s +
+                            QStringView(product::kLicence).toString() + u"\n\n"_s + rule);
     fitCaptions(this);
     // Once the captions have fitted, which may widen the window.
     centreOnScreen(this);

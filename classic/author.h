@@ -7,43 +7,31 @@
 #include <QStringView>
 
 // Everything the classic about window says about the author of this build:
-// the credit line, the name and addresses behind the two links, and the
-// distribution terms. The name, mail and home page come from CMakeLists.txt,
+// the copyright line, the name and addresses behind the two links, and the
+// licence. The name, mail and home page come from CMakeLists.txt,
 // which the package shares; a packager changes those and this file.
 namespace classic {
 
-inline constexpr const char *kCredit =
-    QT_TRANSLATE_NOOP("Author", "Freeware by the Tarvolet Project");
+inline constexpr QStringView kCopyright = product::kCopyright;
 inline constexpr QStringView kName = product::kMaker;
 inline constexpr QStringView kMail = product::kMail;
 inline constexpr QStringView kHomePage = product::kHomePage;
 
-// The about window's memo: a freeware note and where to write, then the
-// disclaimer, distribution and commercial-use terms between two lines of
-// asterisks.
+// The about window's memo: the licence in plain words and where to write,
+// then the disclaimer and the licence's English text (product::kLicence)
+// between two lines of asterisks.
 inline constexpr const char *kTerms = QT_TRANSLATE_NOOP(
     "Author",
-    "Tarvolet is freeware. You may pass it on freely, through shareware sites and on "
-    "magazine cover discs alike.\n"
+    "Tarvolet is free software under the MIT licence. You may use, copy, change, merge, "
+    "publish, distribute, sublicense and sell it, also bundled with other products, as long as "
+    "the copyright notice and the licence below go with every copy.\n"
     "\n"
     "Please mail problems, suggestions and questions to the address shown above.\n"
     "\n"
     "****************************************\n"
     "\n"
     "DISCLAIMER\n"
-    "This software is provided \"as is\", without warranty of any kind, express or implied, "
-    "including the warranties of merchantability and fitness for a particular purpose. In "
-    "no event shall the author be liable for any damage or loss arising from the use of "
-    "this software. By using it you accept these terms.\n"
-    "\n"
-    "DISTRIBUTION\n"
-    "Tarvolet may be copied and given to end users free of charge, as long as it is "
-    "passed on complete and unchanged and no fee is asked for it.\n"
-    "\n"
-    "COMMERCIAL USE\n"
-    "Bundling Tarvolet with other products, or distributing it for profit, needs the "
-    "written consent of the author.\n"
-    "\n"
-    "****************************************");
+    "Tarvolet comes without warranty of any kind, and its authors are not liable for any damage "
+    "arising from its use. The English text of the licence below is the binding one.");
 
 } // namespace classic

@@ -51,6 +51,16 @@ function(tarvolet_install_man_page page)
     install(FILES ${dir}/${page}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endfunction()
 
+# Installs the README and the examples of packaging/examples (a .cfg file
+# with every key, an autostart entry, a login script's line, a systemd user
+# unit and timer, an Ansible task) where Debian keeps a package's documents,
+# under the package's name; the Debian package takes them from here too.
+function(tarvolet_install_docs)
+    set(dir ${CMAKE_INSTALL_DATADIR}/doc/tarvolet)
+    install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${dir})
+    install(DIRECTORY ${TARVOLET_PACKAGING_DIR}/examples/ DESTINATION ${dir}/examples)
+endfunction()
+
 # tarvolet_install_program(<target> APP_ID <reverse-DNS id>)
 # Installs the program and, on Unix desktops, packaging/desktop/<id>.desktop,
 # packaging/icons/<id>.svg with its PNG sizes, the manual page

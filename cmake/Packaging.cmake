@@ -3,7 +3,7 @@
 # top-level CMakeLists.txt, once every program target exists.
 
 # The maker's name, mail and web page are set at the top of CMakeLists.txt.
-set(TARVOLET_COPYRIGHT "Copyright (C) 2025 ${TARVOLET_MAKER}")
+set(TARVOLET_COPYRIGHT "Copyright (C) ${TARVOLET_COPYRIGHT_YEAR} ${TARVOLET_MAKER}")
 # The day of the current release, as the manual pages and the AppStream
 # metadata date it; moves together with the version at the top of
 # CMakeLists.txt and the newest entry of debian/changelog.
@@ -21,4 +21,7 @@ endif()
 if(TARGET message-classic)
     tarvolet_install_program(message-classic APP_ID ${TARVOLET_CLASSIC_APP_ID})
     tarvolet_version_resource(message-classic NAME "Tarvolet" VERSION ${TARVOLET_CLASSIC_VERSION})
+endif()
+if(UNIX)
+    tarvolet_install_docs()
 endif()

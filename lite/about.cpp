@@ -46,7 +46,8 @@ TfrmAbout::TfrmAbout(UrlOpener &urls, TfrmCopyright &frmCopyright, QWidget *pare
     // The window opens on Close, before the links that follow it.
     ui->btnOK->setFocus();
 
-    ui->Label2->setText(lite::kCopyright.toString());
+    ui->Label2->setText(
+        QCoreApplication::translate("Maker", lite::kCopyrightLine).arg(lite::kCopyright));
     ui->Label3->setText(lite::kSupportMail.toString());
     ui->Label4->setText(lite::kName.toString());
     ui->Label5->setText(QCoreApplication::translate("Maker", lite::kAboutThanks));

@@ -6,6 +6,8 @@
 #include "maker.h"
 #include "window_frame.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 TfrmCopyright::TfrmCopyright(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmCopyright>())
 {
@@ -16,7 +18,8 @@ TfrmCopyright::TfrmCopyright(QWidget *parent)
     // click all end the showing with the OK result.
     setCancelButton(this, ui->btnClose);
 
-    ui->Memo1->setPlainText(QCoreApplication::translate("Maker", lite::kDisclaimer));
+    ui->Memo1->setPlainText(QCoreApplication::translate("Maker", lite::kDisclaimer) + u"\n\n"_s +
+                            QStringView(product::kLicence).toString());
 
     connect(ui->btnClose, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -13,7 +13,10 @@
 namespace lite {
 
 inline constexpr QStringView kName = product::kMaker;
-inline constexpr QStringView kCopyright = u"Copyright \u00a9 2025 Tarvolet Project";
+inline constexpr QStringView kCopyright = product::kCopyright;
+// The about window's copyright line, which names the licence that the
+// disclaimer gives in full; %1 is kCopyright.
+inline constexpr const char *kCopyrightLine = QT_TRANSLATE_NOOP("Maker", "%1, MIT licence");
 
 inline constexpr QStringView kSupportMail = product::kMail;
 inline constexpr QStringView kSupportSubject = u"Tarvolet Lite support";
@@ -42,19 +45,18 @@ inline constexpr const char *kHelpNetwork = QT_TRANSLATE_NOOP(
     "Network administrators: our other edition, Tarvolet Classic, reads no .cfg file, so "
     "login scripts use Tarvolet Lite. Both are on our web site; see Help | About Tarvolet.");
 
-// The disclaimer window's text: liability and warranty, free distribution,
-// commercial use.
+// The disclaimer window's text, above the licence's English text
+// (product::kLicence): the terms in plain words, the warranty there is none
+// of, and which of the two texts binds.
 inline constexpr const char *kDisclaimer = QT_TRANSLATE_NOOP(
     "Maker",
-    "This software is provided \"as is\", without warranty of any kind, express or implied, "
-    "including the warranties of merchantability and fitness for a particular purpose. In "
-    "no event shall the Tarvolet Project be liable for any damage or loss arising from the "
-    "use of this software. By using it you accept these terms.\n"
+    "Tarvolet Lite is free software under the MIT licence. You may use, copy, change, merge, "
+    "publish, distribute, sublicense and sell it, also bundled with other products, as long as "
+    "the copyright notice and the licence below go with every copy.\n"
     "\n"
-    "Tarvolet Lite is free. You may copy it and give it to end users free of charge, as long "
-    "as it is passed on complete and unchanged.\n"
+    "Tarvolet Lite comes without warranty of any kind, and its authors are not liable for any "
+    "damage arising from its use.\n"
     "\n"
-    "Bundling Tarvolet Lite with other products or distributing it commercially needs the "
-    "written consent of the Tarvolet Project.");
+    "The English text of the licence below is the binding one.");
 
 } // namespace lite

@@ -4,42 +4,22 @@
 <context>
     <name>Author</name>
     <message>
-        <source>Freeware by the Tarvolet Project</source>
-        <translation>Freeware vom Tarvolet Project</translation>
-    </message>
-    <message>
-        <source>Tarvolet is freeware. You may pass it on freely, through shareware sites and on magazine cover discs alike.
+        <source>Tarvolet is free software under the MIT licence. You may use, copy, change, merge, publish, distribute, sublicense and sell it, also bundled with other products, as long as the copyright notice and the licence below go with every copy.
 
 Please mail problems, suggestions and questions to the address shown above.
 
 ****************************************
 
 DISCLAIMER
-This software is provided &quot;as is&quot;, without warranty of any kind, express or implied, including the warranties of merchantability and fitness for a particular purpose. In no event shall the author be liable for any damage or loss arising from the use of this software. By using it you accept these terms.
-
-DISTRIBUTION
-Tarvolet may be copied and given to end users free of charge, as long as it is passed on complete and unchanged and no fee is asked for it.
-
-COMMERCIAL USE
-Bundling Tarvolet with other products, or distributing it for profit, needs the written consent of the author.
-
-****************************************</source>
-        <translation>Tarvolet ist Freeware. Sie dürfen es frei weitergeben, über Shareware-Seiten ebenso wie auf Heft-CDs.
+Tarvolet comes without warranty of any kind, and its authors are not liable for any damage arising from its use. The English text of the licence below is the binding one.</source>
+        <translation>Tarvolet ist freie Software unter der MIT-Lizenz. Sie dürfen es verwenden, kopieren, ändern, mit anderem zusammenführen, veröffentlichen, verbreiten, unterlizenzieren und verkaufen, auch gebündelt mit anderen Produkten, sofern der Urheberrechtsvermerk und die Lizenz unten jeder Kopie beiliegen.
 
 Bitte senden Sie Probleme, Vorschläge und Fragen an die oben angegebene Adresse.
 
 ****************************************
 
 HAFTUNGSAUSSCHLUSS
-Diese Software wird „wie besehen“ bereitgestellt, ohne ausdrückliche oder stillschweigende Gewährleistung jeglicher Art, einschließlich der Gewährleistung der Marktgängigkeit und der Eignung für einen bestimmten Zweck. In keinem Fall haftet der Autor für Schäden oder Verluste, die aus der Nutzung dieser Software entstehen. Mit der Nutzung erkennen Sie diese Bedingungen an.
-
-WEITERGABE
-Tarvolet darf kopiert und kostenlos an Endbenutzer weitergegeben werden, sofern es vollständig und unverändert weitergegeben und keine Gebühr dafür verlangt wird.
-
-GEWERBLICHE NUTZUNG
-Das Bündeln von Tarvolet mit anderen Produkten oder ein Vertrieb mit Gewinnabsicht bedarf der schriftlichen Zustimmung des Autors.
-
-****************************************</translation>
+Tarvolet wird ohne jede Gewährleistung bereitgestellt, und seine Autoren haften nicht für Schäden, die aus seiner Nutzung entstehen. Verbindlich ist der englische Text der Lizenz unten.</translation>
     </message>
 </context>
 <context>
@@ -491,24 +471,28 @@ Bitte prüfen Sie den Pfad und versuchen Sie es erneut.</translation>
         <translation>Neuigkeiten zu Tarvolet und unsere anderen kostenlosen Programme finden Sie auf unserer Website.</translation>
     </message>
     <message>
-        <source>This software is provided &quot;as is&quot;, without warranty of any kind, express or implied, including the warranties of merchantability and fitness for a particular purpose. In no event shall the Tarvolet Project be liable for any damage or loss arising from the use of this software. By using it you accept these terms.
-
-Tarvolet Lite is free. You may copy it and give it to end users free of charge, as long as it is passed on complete and unchanged.
-
-Bundling Tarvolet Lite with other products or distributing it commercially needs the written consent of the Tarvolet Project.</source>
-        <translation>Diese Software wird „wie besehen“ bereitgestellt, ohne ausdrückliche oder stillschweigende Gewährleistung jeglicher Art, einschließlich der Gewährleistung der Marktgängigkeit und der Eignung für einen bestimmten Zweck. In keinem Fall haftet das Tarvolet Project für Schäden oder Verluste, die aus der Nutzung dieser Software entstehen. Mit der Nutzung erkennen Sie diese Bedingungen an.
-
-Tarvolet Lite ist kostenlos. Sie dürfen es kopieren und kostenlos an Endbenutzer weitergeben, sofern es vollständig und unverändert weitergegeben wird.
-
-Das Bündeln von Tarvolet Lite mit anderen Produkten oder ein gewerblicher Vertrieb bedarf der schriftlichen Zustimmung des Tarvolet Project.</translation>
-    </message>
-    <message>
         <source>Thank you for using Tarvolet Lite, the free edition of Tarvolet. Our other edition, Tarvolet Classic, composes one-line messages in its window only, without .cfg files. Visit our web site to learn more, or send your ideas to:</source>
         <translation>Danke, dass Sie Tarvolet Lite verwenden, die kostenlose Ausgabe von Tarvolet. Unsere andere Ausgabe, Tarvolet Classic, verfasst einzeilige Meldungen nur in ihrem Fenster, ohne .cfg-Dateien. Mehr dazu auf unserer Website, oder senden Sie Ihre Ideen an:</translation>
     </message>
     <message>
         <source>Network administrators: our other edition, Tarvolet Classic, reads no .cfg file, so login scripts use Tarvolet Lite. Both are on our web site; see Help | About Tarvolet.</source>
         <translation>Netzwerkadministratoren: Unsere andere Ausgabe, Tarvolet Classic, liest keine .cfg-Datei; Anmeldeskripte verwenden daher Tarvolet Lite. Beide finden Sie auf unserer Website; siehe Datei | Über Tarvolet.</translation>
+    </message>
+    <message>
+        <source>%1, MIT licence</source>
+        <translation>%1, MIT-Lizenz</translation>
+    </message>
+    <message>
+        <source>Tarvolet Lite is free software under the MIT licence. You may use, copy, change, merge, publish, distribute, sublicense and sell it, also bundled with other products, as long as the copyright notice and the licence below go with every copy.
+
+Tarvolet Lite comes without warranty of any kind, and its authors are not liable for any damage arising from its use.
+
+The English text of the licence below is the binding one.</source>
+        <translation>Tarvolet Lite ist freie Software unter der MIT-Lizenz. Sie dürfen es verwenden, kopieren, ändern, mit anderem zusammenführen, veröffentlichen, verbreiten, unterlizenzieren und verkaufen, auch gebündelt mit anderen Produkten, sofern der Urheberrechtsvermerk und die Lizenz unten jeder Kopie beiliegen.
+
+Tarvolet Lite wird ohne jede Gewährleistung bereitgestellt, und seine Autoren haften nicht für Schäden, die aus seiner Nutzung entstehen.
+
+Verbindlich ist der englische Text der Lizenz unten.</translation>
     </message>
 </context>
 <context>

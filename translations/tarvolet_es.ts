@@ -4,42 +4,22 @@
 <context>
     <name>Author</name>
     <message>
-        <source>Freeware by the Tarvolet Project</source>
-        <translation>Software gratuito del Tarvolet Project</translation>
-    </message>
-    <message>
-        <source>Tarvolet is freeware. You may pass it on freely, through shareware sites and on magazine cover discs alike.
+        <source>Tarvolet is free software under the MIT licence. You may use, copy, change, merge, publish, distribute, sublicense and sell it, also bundled with other products, as long as the copyright notice and the licence below go with every copy.
 
 Please mail problems, suggestions and questions to the address shown above.
 
 ****************************************
 
 DISCLAIMER
-This software is provided &quot;as is&quot;, without warranty of any kind, express or implied, including the warranties of merchantability and fitness for a particular purpose. In no event shall the author be liable for any damage or loss arising from the use of this software. By using it you accept these terms.
-
-DISTRIBUTION
-Tarvolet may be copied and given to end users free of charge, as long as it is passed on complete and unchanged and no fee is asked for it.
-
-COMMERCIAL USE
-Bundling Tarvolet with other products, or distributing it for profit, needs the written consent of the author.
-
-****************************************</source>
-        <translation>Tarvolet es software gratuito. Puede difundirlo libremente, tanto en sitios de shareware como en los CD de las revistas.
+Tarvolet comes without warranty of any kind, and its authors are not liable for any damage arising from its use. The English text of the licence below is the binding one.</source>
+        <translation>Tarvolet es software libre bajo la licencia MIT. Puede usarlo, copiarlo, modificarlo, fusionarlo, publicarlo, distribuirlo, sublicenciarlo y venderlo, también junto con otros productos, siempre que el aviso de copyright y la licencia que figura abajo acompañen a cada copia.
 
 Envíe sus problemas, sugerencias y preguntas a la dirección indicada arriba.
 
 ****************************************
 
 EXENCIÓN DE RESPONSABILIDAD
-Este software se proporciona «tal cual», sin garantía de ningún tipo, expresa o implícita, incluidas las garantías de comerciabilidad y de idoneidad para un fin determinado. En ningún caso el autor será responsable de daños o pérdidas derivados del uso de este software. Al usarlo, usted acepta estas condiciones.
-
-DISTRIBUCIÓN
-Tarvolet puede copiarse y entregarse gratis a usuarios finales, siempre que se transmita completo y sin cambios y sin cobrar nada por él.
-
-USO COMERCIAL
-Incluir Tarvolet con otros productos, o distribuirlo con ánimo de lucro, requiere el consentimiento por escrito del autor.
-
-****************************************</translation>
+Tarvolet se proporciona sin garantía de ningún tipo, y sus autores no son responsables de ningún daño derivado de su uso. Solo el texto en inglés de la licencia que figura abajo es vinculante.</translation>
     </message>
 </context>
 <context>
@@ -490,24 +470,28 @@ Compruebe la ruta e inténtelo de nuevo.</translation>
         <translation>Visite nuestro sitio web para conocer las novedades de Tarvolet y nuestros otros programas gratuitos.</translation>
     </message>
     <message>
-        <source>This software is provided &quot;as is&quot;, without warranty of any kind, express or implied, including the warranties of merchantability and fitness for a particular purpose. In no event shall the Tarvolet Project be liable for any damage or loss arising from the use of this software. By using it you accept these terms.
-
-Tarvolet Lite is free. You may copy it and give it to end users free of charge, as long as it is passed on complete and unchanged.
-
-Bundling Tarvolet Lite with other products or distributing it commercially needs the written consent of the Tarvolet Project.</source>
-        <translation>Este software se proporciona «tal cual», sin garantía de ningún tipo, expresa o implícita, incluidas las garantías de comerciabilidad y de idoneidad para un fin determinado. En ningún caso el Tarvolet Project será responsable de daños o pérdidas derivados del uso de este software. Al usarlo, usted acepta estas condiciones.
-
-Tarvolet Lite es gratuito. Puede copiarlo y entregarlo gratis a usuarios finales, siempre que se transmita completo y sin cambios.
-
-Incluir Tarvolet Lite con otros productos o distribuirlo comercialmente requiere el consentimiento por escrito del Tarvolet Project.</translation>
-    </message>
-    <message>
         <source>Thank you for using Tarvolet Lite, the free edition of Tarvolet. Our other edition, Tarvolet Classic, composes one-line messages in its window only, without .cfg files. Visit our web site to learn more, or send your ideas to:</source>
         <translation>Gracias por usar Tarvolet Lite, la edición gratuita de Tarvolet. Nuestra otra edición, Tarvolet Classic, redacta mensajes de una línea solo en su ventana, sin archivos .cfg. Visite nuestro sitio web para saber más, o envíe sus ideas a:</translation>
     </message>
     <message>
         <source>Network administrators: our other edition, Tarvolet Classic, reads no .cfg file, so login scripts use Tarvolet Lite. Both are on our web site; see Help | About Tarvolet.</source>
         <translation>Administradores de red: nuestra otra edición, Tarvolet Classic, no lee archivos .cfg, así que los scripts de inicio de sesión usan Tarvolet Lite. Ambas están en nuestro sitio web; vea Archivo | Acerca de Tarvolet.</translation>
+    </message>
+    <message>
+        <source>%1, MIT licence</source>
+        <translation>%1, licencia MIT</translation>
+    </message>
+    <message>
+        <source>Tarvolet Lite is free software under the MIT licence. You may use, copy, change, merge, publish, distribute, sublicense and sell it, also bundled with other products, as long as the copyright notice and the licence below go with every copy.
+
+Tarvolet Lite comes without warranty of any kind, and its authors are not liable for any damage arising from its use.
+
+The English text of the licence below is the binding one.</source>
+        <translation>Tarvolet Lite es software libre bajo la licencia MIT. Puede usarlo, copiarlo, modificarlo, fusionarlo, publicarlo, distribuirlo, sublicenciarlo y venderlo, también junto con otros productos, siempre que el aviso de copyright y la licencia que figura abajo acompañen a cada copia.
+
+Tarvolet Lite se proporciona sin garantía de ningún tipo, y sus autores no son responsables de ningún daño derivado de su uso.
+
+Solo el texto en inglés de la licencia que figura abajo es vinculante.</translation>
     </message>
 </context>
 <context>

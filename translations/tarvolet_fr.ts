@@ -4,42 +4,22 @@
 <context>
     <name>Author</name>
     <message>
-        <source>Freeware by the Tarvolet Project</source>
-        <translation>Gratuiciel du Tarvolet Project</translation>
-    </message>
-    <message>
-        <source>Tarvolet is freeware. You may pass it on freely, through shareware sites and on magazine cover discs alike.
+        <source>Tarvolet is free software under the MIT licence. You may use, copy, change, merge, publish, distribute, sublicense and sell it, also bundled with other products, as long as the copyright notice and the licence below go with every copy.
 
 Please mail problems, suggestions and questions to the address shown above.
 
 ****************************************
 
 DISCLAIMER
-This software is provided &quot;as is&quot;, without warranty of any kind, express or implied, including the warranties of merchantability and fitness for a particular purpose. In no event shall the author be liable for any damage or loss arising from the use of this software. By using it you accept these terms.
-
-DISTRIBUTION
-Tarvolet may be copied and given to end users free of charge, as long as it is passed on complete and unchanged and no fee is asked for it.
-
-COMMERCIAL USE
-Bundling Tarvolet with other products, or distributing it for profit, needs the written consent of the author.
-
-****************************************</source>
-        <translation>Tarvolet est un gratuiciel. Vous pouvez le diffuser librement, sur les sites de shareware comme sur les CD des magazines.
+Tarvolet comes without warranty of any kind, and its authors are not liable for any damage arising from its use. The English text of the licence below is the binding one.</source>
+        <translation>Tarvolet est un logiciel libre sous licence MIT. Vous pouvez l’utiliser, le copier, le modifier, le fusionner, le publier, le distribuer, le sous-licencier et le vendre, y compris avec d’autres produits, à condition que l’avis de copyright et la licence ci-dessous accompagnent chaque copie.
 
 Envoyez vos problèmes, suggestions et questions à l’adresse indiquée ci-dessus.
 
 ****************************************
 
 NON-RESPONSABILITÉ
-Ce logiciel est fourni « tel quel », sans garantie d’aucune sorte, expresse ou implicite, y compris les garanties de qualité marchande et d’adéquation à un usage particulier. En aucun cas l’auteur ne pourra être tenu responsable d’un dommage ou d’une perte résultant de l’utilisation de ce logiciel. En l’utilisant, vous acceptez ces conditions.
-
-DIFFUSION
-Tarvolet peut être copié et remis gratuitement à des utilisateurs finaux, à condition d’être transmis complet et inchangé et sans contrepartie financière.
-
-USAGE COMMERCIAL
-Joindre Tarvolet à d’autres produits, ou le distribuer dans un but lucratif, exige l’accord écrit de l’auteur.
-
-****************************************</translation>
+Tarvolet est fourni sans garantie d’aucune sorte, et ses auteurs ne sont responsables d’aucun dommage résultant de son utilisation. Seul le texte anglais de la licence ci-dessous fait foi.</translation>
     </message>
 </context>
 <context>
@@ -490,24 +470,28 @@ Vérifiez le chemin et réessayez.</translation>
         <translation>Visitez notre site web pour les nouvelles de Tarvolet et nos autres programmes gratuits.</translation>
     </message>
     <message>
-        <source>This software is provided &quot;as is&quot;, without warranty of any kind, express or implied, including the warranties of merchantability and fitness for a particular purpose. In no event shall the Tarvolet Project be liable for any damage or loss arising from the use of this software. By using it you accept these terms.
-
-Tarvolet Lite is free. You may copy it and give it to end users free of charge, as long as it is passed on complete and unchanged.
-
-Bundling Tarvolet Lite with other products or distributing it commercially needs the written consent of the Tarvolet Project.</source>
-        <translation>Ce logiciel est fourni « tel quel », sans garantie d’aucune sorte, expresse ou implicite, y compris les garanties de qualité marchande et d’adéquation à un usage particulier. En aucun cas le Tarvolet Project ne pourra être tenu responsable d’un dommage ou d’une perte résultant de l’utilisation de ce logiciel. En l’utilisant, vous acceptez ces conditions.
-
-Tarvolet Lite est gratuit. Vous pouvez le copier et le remettre gratuitement à des utilisateurs finaux, à condition de le transmettre complet et inchangé.
-
-Joindre Tarvolet Lite à d’autres produits ou le distribuer commercialement exige l’accord écrit du Tarvolet Project.</translation>
-    </message>
-    <message>
         <source>Thank you for using Tarvolet Lite, the free edition of Tarvolet. Our other edition, Tarvolet Classic, composes one-line messages in its window only, without .cfg files. Visit our web site to learn more, or send your ideas to:</source>
         <translation>Merci d’utiliser Tarvolet Lite, l’édition gratuite de Tarvolet. Notre autre édition, Tarvolet Classic, compose des messages d’une ligne dans sa fenêtre seulement, sans fichiers .cfg. Visitez notre site web pour en savoir plus, ou envoyez vos idées à :</translation>
     </message>
     <message>
         <source>Network administrators: our other edition, Tarvolet Classic, reads no .cfg file, so login scripts use Tarvolet Lite. Both are on our web site; see Help | About Tarvolet.</source>
         <translation>Administrateurs réseau : notre autre édition, Tarvolet Classic, ne lit aucun fichier .cfg ; les scripts de connexion emploient donc Tarvolet Lite. Les deux sont sur notre site web ; voir Fichier | À propos de Tarvolet.</translation>
+    </message>
+    <message>
+        <source>%1, MIT licence</source>
+        <translation>%1, licence MIT</translation>
+    </message>
+    <message>
+        <source>Tarvolet Lite is free software under the MIT licence. You may use, copy, change, merge, publish, distribute, sublicense and sell it, also bundled with other products, as long as the copyright notice and the licence below go with every copy.
+
+Tarvolet Lite comes without warranty of any kind, and its authors are not liable for any damage arising from its use.
+
+The English text of the licence below is the binding one.</source>
+        <translation>Tarvolet Lite est un logiciel libre sous licence MIT. Vous pouvez l’utiliser, le copier, le modifier, le fusionner, le publier, le distribuer, le sous-licencier et le vendre, y compris avec d’autres produits, à condition que l’avis de copyright et la licence ci-dessous accompagnent chaque copie.
+
+Tarvolet Lite est fourni sans garantie d’aucune sorte, et ses auteurs ne sont responsables d’aucun dommage résultant de son utilisation.
+
+Seul le texte anglais de la licence ci-dessous fait foi.</translation>
     </message>
 </context>
 <context>

@@ -4,42 +4,22 @@
 <context>
     <name>Author</name>
     <message>
-        <source>Freeware by the Tarvolet Project</source>
-        <translation>Tarvolet Project のフリーウェア</translation>
-    </message>
-    <message>
-        <source>Tarvolet is freeware. You may pass it on freely, through shareware sites and on magazine cover discs alike.
+        <source>Tarvolet is free software under the MIT licence. You may use, copy, change, merge, publish, distribute, sublicense and sell it, also bundled with other products, as long as the copyright notice and the licence below go with every copy.
 
 Please mail problems, suggestions and questions to the address shown above.
 
 ****************************************
 
 DISCLAIMER
-This software is provided &quot;as is&quot;, without warranty of any kind, express or implied, including the warranties of merchantability and fitness for a particular purpose. In no event shall the author be liable for any damage or loss arising from the use of this software. By using it you accept these terms.
-
-DISTRIBUTION
-Tarvolet may be copied and given to end users free of charge, as long as it is passed on complete and unchanged and no fee is asked for it.
-
-COMMERCIAL USE
-Bundling Tarvolet with other products, or distributing it for profit, needs the written consent of the author.
-
-****************************************</source>
-        <translation>Tarvolet はフリーウェアです。シェアウェア サイトでも雑誌の付録ディスクでも、自由に配布できます。
+Tarvolet comes without warranty of any kind, and its authors are not liable for any damage arising from its use. The English text of the licence below is the binding one.</source>
+        <translation>Tarvolet は MIT ライセンスのフリー ソフトウェアです。下記の著作権表示とライセンスをすべての複製に添える限り、他の製品との同梱も含め、使用、複製、変更、結合、公開、頒布、サブライセンス、販売を自由に行えます。
 
 問題、ご提案、ご質問は上に示したアドレスへメールでお寄せください。
 
 ****************************************
 
 免責事項
-このソフトウェアは「現状のまま」提供され、商品性や特定目的への適合性の保証を含め、明示または黙示を問わず、いかなる保証もありません。このソフトウェアの使用によって生じた損害や損失について、作者は一切の責任を負いません。使用することで、これらの条件に同意したものとみなします。
-
-配布
-Tarvolet は、完全かつ無変更のまま、料金を取らずに渡す限り、コピーしてエンド ユーザーに無料で配布できます。
-
-商用利用
-Tarvolet をほかの製品に同梱したり、営利目的で配布したりするには、作者の書面による同意が必要です。
-
-****************************************</translation>
+Tarvolet はいかなる保証もなく提供され、その使用によって生じたいかなる損害についても作者は責任を負いません。 下記のライセンスは英語の原文のみが効力を持ちます。</translation>
     </message>
 </context>
 <context>
@@ -489,24 +469,28 @@ Check the path and try again.</source>
         <translation>Tarvolet のお知らせやほかの無料プログラムは、ウェブサイトでご覧いただけます。</translation>
     </message>
     <message>
-        <source>This software is provided &quot;as is&quot;, without warranty of any kind, express or implied, including the warranties of merchantability and fitness for a particular purpose. In no event shall the Tarvolet Project be liable for any damage or loss arising from the use of this software. By using it you accept these terms.
-
-Tarvolet Lite is free. You may copy it and give it to end users free of charge, as long as it is passed on complete and unchanged.
-
-Bundling Tarvolet Lite with other products or distributing it commercially needs the written consent of the Tarvolet Project.</source>
-        <translation>このソフトウェアは「現状のまま」提供され、商品性や特定目的への適合性の保証を含め、明示または黙示を問わず、いかなる保証もありません。このソフトウェアの使用によって生じた損害や損失について、Tarvolet Project は一切の責任を負いません。使用することで、これらの条件に同意したものとみなします。
-
-Tarvolet Lite は無料です。完全かつ無変更のまま渡す限り、コピーしてエンド ユーザーに無料で配布できます。
-
-Tarvolet Lite をほかの製品に同梱したり、商用に配布したりするには、Tarvolet Project の書面による同意が必要です。</translation>
-    </message>
-    <message>
         <source>Thank you for using Tarvolet Lite, the free edition of Tarvolet. Our other edition, Tarvolet Classic, composes one-line messages in its window only, without .cfg files. Visit our web site to learn more, or send your ideas to:</source>
         <translation>Tarvolet の無料版 Tarvolet Lite をお使いいただきありがとうございます。もう一つの版 Tarvolet Classic は、1 行のメッセージを自分のウィンドウで作成するだけで、.cfg ファイルは使いません。詳しくはウェブサイトをご覧いただくか、ご意見をこちらへお寄せください:</translation>
     </message>
     <message>
         <source>Network administrators: our other edition, Tarvolet Classic, reads no .cfg file, so login scripts use Tarvolet Lite. Both are on our web site; see Help | About Tarvolet.</source>
         <translation>ネットワーク管理者の方へ: もう一つの版 Tarvolet Classic は .cfg ファイルを読まないため、ログオン スクリプトでは Tarvolet Lite を使います。どちらもウェブサイトにあります。ファイル | Tarvolet について をご覧ください。</translation>
+    </message>
+    <message>
+        <source>%1, MIT licence</source>
+        <translation>%1、MIT ライセンス</translation>
+    </message>
+    <message>
+        <source>Tarvolet Lite is free software under the MIT licence. You may use, copy, change, merge, publish, distribute, sublicense and sell it, also bundled with other products, as long as the copyright notice and the licence below go with every copy.
+
+Tarvolet Lite comes without warranty of any kind, and its authors are not liable for any damage arising from its use.
+
+The English text of the licence below is the binding one.</source>
+        <translation>Tarvolet Lite は MIT ライセンスのフリー ソフトウェアです。下記の著作権表示とライセンスをすべての複製に添える限り、他の製品との同梱も含め、使用、複製、変更、結合、公開、頒布、サブライセンス、販売を自由に行えます。
+
+Tarvolet Lite はいかなる保証もなく提供され、その使用によって生じたいかなる損害についても作者は責任を負いません。
+
+下記のライセンスは英語の原文のみが効力を持ちます。</translation>
     </message>
 </context>
 <context>

@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 # Builds the Debian package from debian/ with dpkg-buildpackage, as a
 # distribution would, in a copy of the source tree; checks its version, its
-# relations on this release and its debug symbols; runs lintian on it;
-# installs it with apt on this machine, runs the package's autopkgtest
-# (debian/tests) against it, and removes it again.
+# relations on this release, its README and examples and its debug symbols;
+# runs lintian on it; installs it with apt on this machine, checks the
+# installed example .cfg with message --check, runs the package's
+# autopkgtest (debian/tests) against it, and removes it again.
 #
 # usage: check_deb.sh <source dir> <build dir>
 # The version to expect comes from TARVOLET_VERSION. The unit tests are left
@@ -65,8 +66,9 @@ done
 # The relations name this release's packages: those that hold the Qt
 # libraries the programs link (from dpkg-shlibdeps), those that hold the
 # plugins Qt loads at run time (the SVG plugins draw the windows' pictures;
-# the X11 platform plugin), and the font the windows are laid out for. The
-# programs run without the Wayland plugin, through XWayland.
+# the X11 platform plugin). The programs run without the Wayland plugin,
+# through XWayland, and in another font than the one the windows are laid
+# out for (their labels widen), so those two are recommended only.
 owner() {
     local owner
     owner=$(dpkg-query -S "$1") || fail "no package holds $1"
@@ -76,7 +78,7 @@ relation() {
     echo ", $(dpkg-deb -f "$deb" "$1"),"
 }
 multiarch=$(dpkg-architecture -q DEB_HOST_MULTIARCH)
-needed=(fonts-liberation)
+needed=()
 for file in libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6 \
     qt6/plugins/imageformats/libqsvg.so qt6/plugins/iconengines/libqsvgicon.so \
     qt6/plugins/platforms/libqxcb.so; do
@@ -84,15 +86,35 @@ for file in libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6 \
     needed+=("$package")
 done
 depends=$(relation Depends)
+# A package is depended on alone or as an alternative: the SVG plugins are
+# in qt6-svg-plugins or, on releases before it, in libqt6svg6 (apt-get
+# install below proves that this release's package satisfies the relation).
 for package in "${needed[@]}"; do
-    [[ $depends =~ ,\ ${package}[\ ,] ]] || fail "Depends lacks $package:$depends"
+    [[ $depends =~ [,|]\ ${package}[\ ,] ]] || fail "Depends lacks $package:$depends"
 done
-[[ ! $depends =~ ,\ qt6-wayland[\ ,] ]] || fail "Depends holds qt6-wayland:$depends"
-[[ "$(relation Recommends)" =~ ,\ qt6-wayland[\ ,] ]] || fail "Recommends lacks qt6-wayland"
+recommends=$(relation Recommends)
+for package in qt6-wayland fonts-liberation; do
+    [[ ! $depends =~ ,\ ${package}[\ ,] ]] || fail "Depends holds $package:$depends"
+    [[ $recommends =~ ,\ ${package}[\ ,] ]] || fail "Recommends lacks $package:$recommends"
+done
+
+# The README and the examples, as cmake --install puts them (debhelper
+# compresses the README, as it does every larger document).
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+doc=./usr/share/doc/tarvolet
+grep -qxE "$doc/README\.md(\.gz)?" <<<"$contents" || fail "the package holds no $doc/README.md"
+for example in "$source_dir"/packaging/examples/*; do
+    name=$(basename "$example")
+    grep -qx "$doc/examples/$name" <<<"$contents" || fail "the package lacks $doc/examples/$name"
+    cmp -s <(dpkg-deb --fsys-tarfile "$deb" | tar -xO "$doc/examples/$name") "$example" ||
+        fail "$doc/examples/$name differs from packaging/examples/$name"
+done
+shipped=$(grep -c "^$doc/examples/." <<<"$contents")
+[[ $shipped == $(find "$source_dir/packaging/examples" -type f | wc -l) ]] ||
+    fail "the package holds $shipped examples, packaging/examples $(find "$source_dir/packaging/examples" -type f | wc -l)"
 
 # The debug symbols of each program are in the -dbgsym package, found by the
 # program's build id as debuggers look them up.
-contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 debug_contents=$(dpkg-deb -c "$dbgsym" | awk '{print $6}')
 programs=()
 for program in message message-classic; do
@@ -133,6 +155,9 @@ fi
 installed=yes
 [[ "$(dpkg-query -W -f='${Status}' tarvolet)" == "install ok installed" ]] ||
     fail "apt-get did not install tarvolet"
+
+example=/usr/share/doc/tarvolet/examples/message.cfg
+check=$(/usr/bin/message --check "$example" 2>&1) || fail "message --check $example: $check"
 
 # The package's own autopkgtest, run from the source tree as autopkgtest
 # runs it.

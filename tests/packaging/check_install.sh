@@ -3,8 +3,10 @@
 # Installs a build tree into a scratch directory and checks what lands there:
 # exactly the files of the table below for each program built, desktop entries
 # that desktop-file-validate accepts, AppStream metadata that appstreamcli
-# accepts, manual pages that man formats without warnings, and the Windows
-# version resources generated for each program.
+# accepts, manual pages that man formats without warnings, the README and the
+# examples under share/doc/tarvolet (the example .cfg passes message --check,
+# the autostart entry desktop-file-validate), and the Windows version
+# resources generated for each program.
 #
 # usage: check_install.sh <build dir> <program>...
 # The programs are those the build tree holds (message, message-classic);
@@ -78,11 +80,27 @@ product_name() {
     esac
 }
 
+# The documents, whichever programs are built: the README and each file of
+# packaging/examples.
+examples_source=$(cd "$(dirname "$0")/../../packaging/examples" && pwd)
+doc=share/doc/tarvolet
+examples=(message.cfg tarvolet-message.desktop xprofile tarvolet-daily.service
+    tarvolet-daily.timer ansible-task.yml)
+[[ "$(cd "$examples_source" && ls | sort)" == "$(printf '%s\n' "${examples[@]}" | sort)" ]] ||
+    fail "packaging/examples holds other files than the table: $(cd "$examples_source" && ls | tr '\n' ' ')"
+expected_docs() {
+    echo "$doc/README.md"
+    for example in "${examples[@]}"; do
+        echo "$doc/examples/$example"
+    done
+}
+
 expected=$(
     {
         for program in "${programs[@]}"; do
             expected_files "$program" "$(app_id "$program")"
         done
+        expected_docs
     } | sort
 )
 actual=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort)
@@ -134,6 +152,41 @@ for program in "${programs[@]}"; do
     grep -q "<release version=\"$(file_version "$program")\"" "$metainfo" ||
         fail "metainfo of $program does not list release $(file_version "$program")"
 done
+
+# The examples as they are installed: unchanged, readable by everyone, and
+# good for what they show.
+for example in "${examples[@]}"; do
+    installed=$root/$doc/examples/$example
+    [[ -f $installed ]] || continue
+    cmp -s "$installed" "$examples_source/$example" || fail "examples/$example differs from its source"
+    [[ "$(stat -c %a "$installed")" == 644 ]] || fail "examples/$example has mode $(stat -c %a "$installed")"
+done
+desktop-file-validate "$root/$doc/examples/tarvolet-message.desktop" ||
+    fail "desktop-file-validate examples/tarvolet-message.desktop"
+grep -q '^message /c/[^ ]*\.cfg &$' "$root/$doc/examples/xprofile" ||
+    fail "examples/xprofile has no background line of message /c"
+grep -qx 'ExecStart=/usr/bin/message /c%h/message.cfg' "$root/$doc/examples/tarvolet-daily.service" ||
+    fail "examples/tarvolet-daily.service does not run message /c"
+grep -q '^OnCalendar=' "$root/$doc/examples/tarvolet-daily.timer" ||
+    fail "examples/tarvolet-daily.timer has no OnCalendar"
+grep -q -- '- --all-sessions$' "$root/$doc/examples/ansible-task.yml" ||
+    fail "examples/ansible-task.yml does not use message --all-sessions"
+# Every key of the file, each explained by the comment line above it.
+cfg=$root/$doc/examples/message.cfg
+for key in Text Type Delay Time Buttons Title Timeout Once Until MaxLate; do
+    grep -B1 "^$key=" "$cfg" | head -n 1 | grep -q '^;' ||
+        fail "examples/message.cfg lacks $key= under a comment"
+done
+if [[ " ${programs[*]} " == *" message "* ]]; then
+    if ! check=$("$root/bin/message" --check "$cfg" 2>&1); then
+        fail "message --check examples/message.cfg: $check"
+    fi
+    for part in "at 16:30:00" "information \"Backup tonight\"" "buttons OK" "closes after 600 seconds" \
+        "once" "until 2099-12-31 18:00" \
+        "at most 30 minutes late"; do
+        [[ $check == *"$part"* ]] || fail "message --check examples/message.cfg lacks '$part': $check"
+    done
+fi
 
 # Checks the metainfo against the desktop entries and icons installed beside it.
 appstreamcli validate-tree --pedantic --no-net "$root" || fail "appstreamcli validate-tree"
