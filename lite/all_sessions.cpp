@@ -8,6 +8,7 @@
 #include "direct_form.h"
 #include "exit_codes.h"
 #include "program_start.h"
+#include "session_places.h"
 #include "text_file.h"
 #include "time_text.h"
 #include "version.h"
@@ -35,7 +36,6 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include <grp.h>
 #include <pwd.h>
 #include <signal.h>
 #include <unistd.h>
@@ -73,6 +73,27 @@ const QDBusArgument &operator>>(const QDBusArgument &argument, ListedSession &se
     argument >> session.id >> session.uid >> session.user >> session.seat >> session.path;
     argument.endStructure();
     return argument;
+}
+
+// The runtime folder of the session's user, whom `user` names as logind's
+// (uid, object path); empty when logind does not say.
+QString runtimePath(QDBusConnection &bus, const QVariant &user)
+{
+    if (!user.canConvert<QDBusArgument>())
+        return {};
+    const QDBusArgument argument = user.value<QDBusArgument>();
+    uint uid = 0;
+    QDBusObjectPath path;
+    argument.beginStructure();
+    argument >> uid >> path;
+    argument.endStructure();
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        kLogin, path.path(), u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
+    call << u"org.freedesktop.login1.User"_s << u"RuntimePath"_s;
+    const QDBusMessage reply = bus.call(call);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return {};
+    return reply.arguments().constFirst().value<QDBusVariant>().variant().toString();
 }
 
 // The sessions logind knows, with the properties that matter here; an
@@ -115,6 +136,7 @@ QList<LoginSession> loginSessions(QString &error)
         session.active = values.value(u"Active"_s).toBool();
         session.display = values.value(u"Display"_s).toString();
         session.leader = values.value(u"Leader"_s).toUInt();
+        session.runtime = runtimePath(bus, values.value(u"User"_s));
         sessions.append(session);
     }
     return sessions;
@@ -133,27 +155,17 @@ struct SessionRun
     bool endedAtDeadline = false;
 };
 
-// Starts the run as the session's user: the groups, then the group, then
-// the user, in the child before it runs the program; a child that cannot
-// drop root ends with kCannotStart before it runs anything. It reads
+// Starts the run as the session's user (see startAsUser). It reads
 // `input` as its standard input, or nothing: the parent's own is not
 // handed on.
 void startAs(SessionRun &run, const QStringList &arguments, const passwd &user,
              const QStringList &environment, const std::optional<QByteArray> &input)
 {
-    int count = 64;
-    std::vector<gid_t> groups(static_cast<size_t>(count));
-    if (::getgrouplist(user.pw_name, user.pw_gid, groups.data(), &count) < 0) {
-        groups.resize(size_t(count));
-        ::getgrouplist(user.pw_name, user.pw_gid, groups.data(), &count);
-    }
-    groups.resize(size_t(count));
-
     QProcess &process = run.process;
+    startAsUser(process, run.session.uid, user);
     process.setProgram(QCoreApplication::applicationFilePath());
     process.setArguments(arguments.mid(1));
     process.setEnvironment(environment);
-    process.setWorkingDirectory(QFile::decodeName(user.pw_dir));
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     if (input) {
         QObject::connect(&process, &QProcess::started, &process, [&process, input] {
@@ -163,13 +175,6 @@ void startAs(SessionRun &run, const QStringList &arguments, const passwd &user,
     } else {
         process.setStandardInputFile(QProcess::nullDevice());
     }
-    const uid_t uid = run.session.uid;
-    const gid_t gid = user.pw_gid;
-    process.setChildProcessModifier([uid, gid, groups] {
-        if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(gid) != 0 ||
-            ::setuid(uid) != 0 || ::setuid(0) == 0)
-            ::_exit(kCannotStart);
-    });
     process.start();
 }
 
@@ -274,57 +279,6 @@ void awaitRuns(std::vector<std::unique_ptr<SessionRun>> &runs, Report &report)
 #endif
 
 } // namespace
-
-bool isGraphical(const LoginSession &session)
-{
-    return session.active && (session.type == u"x11"_s || session.type == u"wayland"_s);
-}
-
-QMap<QString, QString> environmentFromBytes(const QByteArray &bytes)
-{
-    QMap<QString, QString> variables;
-    for (const QByteArray &entry : bytes.split('\0')) {
-        const qsizetype equals = entry.indexOf('=');
-        if (equals > 0)
-            variables.insert(QString::fromLocal8Bit(entry.left(equals)),
-                             QString::fromLocal8Bit(entry.mid(equals + 1)));
-    }
-    return variables;
-}
-
-QString sessionDisplay(const LoginSession &session, const QMap<QString, QString> &leader)
-{
-    if (session.type == u"wayland"_s)
-        return leader.value(u"WAYLAND_DISPLAY"_s);
-    return session.display.isEmpty() ? leader.value(u"DISPLAY"_s) : session.display;
-}
-
-QStringList sessionEnvironment(const LoginSession &session, const QString &home,
-                               const QMap<QString, QString> &leader)
-{
-    const QString display = sessionDisplay(session, leader);
-    if (display.isEmpty())
-        return {};
-    QStringList environment{u"HOME="_s + home, u"USER="_s + session.user,
-                            u"LOGNAME="_s + session.user};
-    const auto take = [&](const QString &name) {
-        if (leader.contains(name))
-            environment.append(name + u'=' + leader.value(name));
-    };
-    if (session.type == u"wayland"_s) {
-        // A Wayland display is a socket in the runtime folder.
-        if (!leader.contains(u"XDG_RUNTIME_DIR"_s))
-            return {};
-        environment.append(u"WAYLAND_DISPLAY="_s + display);
-    } else {
-        environment.append(u"DISPLAY="_s + display);
-        take(u"XAUTHORITY"_s);
-    }
-    for (const QString &name : {u"XDG_RUNTIME_DIR"_s, u"DBUS_SESSION_BUS_ADDRESS"_s, u"PATH"_s,
-                                u"LANG"_s, u"LC_ALL"_s, u"XDG_STATE_HOME"_s})
-        take(name);
-    return environment;
-}
 
 QString sessionOutcome(int exitStatus, const QString &printed)
 {
@@ -511,15 +465,12 @@ int runInAllSessions(const QStringList &arguments, Output output)
     const QDateTime start = QDateTime::currentDateTime();
     Report report(output);
     std::vector<std::unique_ptr<SessionRun>> runs;
-    for (const LoginSession &session : std::as_const(sessions)) {
+    for (LoginSession &session : sessions) {
         const passwd *user = ::getpwuid(session.uid);
         const QString home = user ? QFile::decodeName(user->pw_dir) : QString();
-        QFile leaderFile(u"/proc/%1/environ"_s.arg(session.leader));
-        const QMap<QString, QString> leader = leaderFile.open(QIODevice::ReadOnly)
-                                                  ? environmentFromBytes(leaderFile.readAll())
-                                                  : QMap<QString, QString>();
-        const QString display = sessionDisplay(session, leader);
-        const QStringList environment = sessionEnvironment(session, home, leader);
+        const SessionPlaces places = sessionPlaces(session, user);
+        const QString display = sessionDisplay(session, places);
+        const QStringList environment = sessionEnvironment(session, home, places);
         // The run starts in the user's home folder: without one it cannot.
         if (!user || !QFileInfo(home).isDir()) {
             report.line(session, display, {RunEnd::Way::NoHome, 0, {}});

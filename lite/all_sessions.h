@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "session_display.h"
+#include "user_process.h"
+
 #include <QByteArray>
 #include <QJsonObject>
-#include <QList>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -24,42 +25,6 @@ namespace lite {
 
 enum class Output;
 
-// A session as logind describes it.
-struct LoginSession
-{
-    QString id;
-    uint uid = 0;
-    QString user;
-    // "x11", "wayland", "tty", ...
-    QString type;
-    bool active = false;
-    // The X display, for an X11 session.
-    QString display;
-    // The session's first process, whose environment holds its display.
-    uint leader = 0;
-
-    friend bool operator==(const LoginSession &, const LoginSession &) = default;
-};
-
-// Whether a box can show in the session: active, on X11 or Wayland.
-bool isGraphical(const LoginSession &session);
-
-// A process's environment as /proc/<pid>/environ holds it.
-QMap<QString, QString> environmentFromBytes(const QByteArray &bytes);
-
-// The display the session's box goes to: for X11 the session's, else its
-// leader's DISPLAY; for Wayland the leader's WAYLAND_DISPLAY. Empty when
-// there is none.
-QString sessionDisplay(const LoginSession &session, const QMap<QString, QString> &leader);
-
-// The environment the box runs with in the session: its display (DISPLAY
-// and XAUTHORITY, or WAYLAND_DISPLAY and XDG_RUNTIME_DIR) and session bus
-// from the leader's environment, the user's own HOME, USER and LOGNAME, and
-// PATH and the locale. Empty when the leader's environment names no
-// display to use.
-QStringList sessionEnvironment(const LoginSession &session, const QString &home,
-                               const QMap<QString, QString> &leader);
-
 // The word of the line for one session: the word the run printed (a
 // button's), else what its exit status says: "done", "closed", "timeout",
 // "cancelled", "exit N".
@@ -77,11 +42,9 @@ inline constexpr std::chrono::seconds kDeadlineGrace{10};
 inline constexpr std::chrono::seconds kKillGrace{2};
 
 // The parent's exit status for a run it ended at its deadline, as
-// timeout(1) gives; for one that could not start, as a shell gives for a
-// command it cannot run; for one a signal killed, 128 plus the signal's
-// number, as a shell gives.
+// timeout(1) gives; for one a signal killed, 128 plus the signal's number,
+// as a shell gives; for one that could not start, kCannotStart.
 inline constexpr int kEndedAtDeadline = 124;
-inline constexpr int kCannotStart = 127;
 inline constexpr int kKilledBySignal = 128;
 
 // When the parent ends the run of `forwarded` (a direct or /c form,

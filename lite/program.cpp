@@ -13,6 +13,7 @@
 #include "program_options.h"
 #include "program_start.h"
 #include "qt_file_dialogs.h"
+#include "session_places.h"
 #include "standard_streams.h"
 #include "system_services.h"
 #include "taskbar_hider.h"
@@ -30,6 +31,10 @@ int main(int argc, char *argv[])
     // options (-reverse, -stylesheet, -platform...) is taken from it.
     const QStringList arguments = program::fromArgv(argc, argv);
     program::ConsoleApplication console(argv[0]);
+    // --all-sessions asks, through this program run as each session's user,
+    // for that user's service manager's environment.
+    if (arguments.size() == 2 && arguments.at(1) == lite::kManagerEnvironmentOption)
+        return lite::printManagerEnvironment();
     lite::StartRequest request = lite::startRequest(arguments, config::timeFormat());
     lite::loadTextFile(request);
     // Every run that asks for a box leaves one journal entry, also when it

@@ -14,12 +14,14 @@
 using namespace Qt::Literals::StringLiterals;
 using lite::LoginSession;
 using lite::RunEnd;
+using lite::SessionPlaces;
 
 using Environment = QMap<QString, QString>;
 
 Q_DECLARE_METATYPE(LoginSession)
 Q_DECLARE_METATYPE(Environment)
 Q_DECLARE_METATYPE(RunEnd)
+Q_DECLARE_METATYPE(SessionPlaces)
 
 // How --all-sessions picks the sessions and what each run gets.
 class TestAllSessions : public QObject
@@ -46,11 +48,20 @@ private Q_SLOTS:
 
 namespace {
 
-LoginSession session(const char *type, bool active, const char *display = "")
+LoginSession session(const char *type, bool active, const char *display = "",
+                     const char *runtime = "")
 {
-    return {
-        u"c1"_s, 1000, u"alice"_s, QString::fromLatin1(type), active, QString::fromLatin1(display),
-        4242};
+    return {u"c1"_s,    1000,
+            u"alice"_s, QString::fromLatin1(type),
+            active,     QString::fromLatin1(display),
+            4242,       QString::fromLatin1(runtime)};
+}
+
+SessionPlaces leaderOnly(const Environment &leader)
+{
+    SessionPlaces places;
+    places.leader = leader;
+    return places;
 }
 
 } // namespace
@@ -77,7 +88,7 @@ void TestAllSessions::graphical()
 void TestAllSessions::environment_data()
 {
     QTest::addColumn<LoginSession>("session");
-    QTest::addColumn<Environment>("leader");
+    QTest::addColumn<SessionPlaces>("places");
     QTest::addColumn<QString>("display");
     QTest::addColumn<QStringList>("environment");
 
@@ -88,36 +99,98 @@ void TestAllSessions::environment_data()
                           {u"SECRET"_s, u"kept out"_s},
                           {u"LD_PRELOAD"_s, u"/tmp/evil.so"_s}};
     QTest::newRow("x11, the session's display")
-        << session("x11", true, ":0") << x11 << u":0"_s
+        << session("x11", true, ":0") << leaderOnly(x11) << u":0"_s
         << own + QStringList{u"DISPLAY=:0"_s, u"XAUTHORITY=/run/user/1000/xauth"_s,
                              u"XDG_RUNTIME_DIR=/run/user/1000"_s};
     QTest::newRow("x11, the leader's display")
-        << session("x11", true) << x11 << u":1"_s
+        << session("x11", true) << leaderOnly(x11) << u":1"_s
         << own + QStringList{u"DISPLAY=:1"_s, u"XAUTHORITY=/run/user/1000/xauth"_s,
                              u"XDG_RUNTIME_DIR=/run/user/1000"_s};
     QTest::newRow("x11, no display anywhere")
-        << session("x11", true) << Environment{{u"XAUTHORITY"_s, u"/x"_s}} << QString()
+        << session("x11", true) << leaderOnly({{u"XAUTHORITY"_s, u"/x"_s}}) << QString()
         << QStringList();
+
+    // LightDM: logind names the display, the user's manager its
+    // authority; the leader is the greeter's session worker.
+    SessionPlaces lightdm;
+    lightdm.manager = {{u"DISPLAY"_s, u":0"_s},
+                       {u"XAUTHORITY"_s, u"/home/alice/.Xauthority"_s},
+                       {u"LANG"_s, u"fr_FR.UTF-8"_s}};
+    lightdm.bus = u"unix:path=/run/user/1000/bus"_s;
+    lightdm.leader = {{u"PATH"_s, u"/usr/sbin:/usr/bin"_s}};
+    QTest::newRow("x11 under LightDM")
+        << session("x11", true, ":0", "/run/user/1000") << lightdm << u":0"_s
+        << own + QStringList{u"DISPLAY=:0"_s,
+                             u"XAUTHORITY=/home/alice/.Xauthority"_s,
+                             u"XDG_RUNTIME_DIR=/run/user/1000"_s,
+                             u"DBUS_SESSION_BUS_ADDRESS=unix:path=/run/user/1000/bus"_s,
+                             u"PATH=/usr/sbin:/usr/bin"_s,
+                             u"LANG=fr_FR.UTF-8"_s};
+    SessionPlaces managerFirst = leaderOnly(x11);
+    managerFirst.manager = {{u"DISPLAY"_s, u":2"_s}};
+    QTest::newRow("x11, the manager's display before the leader's")
+        << session("x11", true) << managerFirst << u":2"_s
+        << own + QStringList{u"DISPLAY=:2"_s, u"XAUTHORITY=/run/user/1000/xauth"_s,
+                             u"XDG_RUNTIME_DIR=/run/user/1000"_s};
+
+    // What the user writes is taken only as a display's name, and never
+    // with a control character, which would reach root's terminal.
+    SessionPlaces forged = leaderOnly({{u"DISPLAY"_s, u":1"_s}});
+    forged.manager = {{u"DISPLAY"_s, u":0\x1b]0;owned\a"_s},
+                      {u"XAUTHORITY"_s, u"/home/alice/x\nDISPLAY=:9"_s},
+                      {u"LANG"_s, u"C\tx"_s}};
+    QTest::newRow("x11, a control character in the manager's values")
+        << session("x11", true, "host name:0") << forged << u":1"_s
+        << own + QStringList{u"DISPLAY=:1"_s};
+
+    // GNOME on Wayland under GDM: no Display in logind, a leader without a
+    // display, and the display in the user's manager.
+    const Environment gdmWorker{{u"PATH"_s, u"/usr/bin"_s}};
+    SessionPlaces gnome = leaderOnly(gdmWorker);
+    gnome.manager = {{u"WAYLAND_DISPLAY"_s, u"wayland-1"_s}, {u"DISPLAY"_s, u":0"_s}};
+    gnome.bus = u"unix:path=/run/user/1000/bus"_s;
+    gnome.waylandSocket = true;
+    QTest::newRow("wayland, the manager's display")
+        << session("wayland", true, "", "/run/user/1000") << gnome << u"wayland-1"_s
+        << own + QStringList{u"WAYLAND_DISPLAY=wayland-1"_s, u"XDG_RUNTIME_DIR=/run/user/1000"_s,
+                             u"DBUS_SESSION_BUS_ADDRESS=unix:path=/run/user/1000/bus"_s,
+                             u"PATH=/usr/bin"_s};
+    SessionPlaces socketOnly = leaderOnly(gdmWorker);
+    socketOnly.waylandSocket = true;
+    QTest::newRow("wayland, the wayland-0 socket")
+        << session("wayland", true, "", "/run/user/1000") << socketOnly << u"wayland-0"_s
+        << own + QStringList{u"WAYLAND_DISPLAY=wayland-0"_s, u"XDG_RUNTIME_DIR=/run/user/1000"_s,
+                             u"PATH=/usr/bin"_s};
     const Environment wayland{{u"WAYLAND_DISPLAY"_s, u"wayland-0"_s},
                               {u"DISPLAY"_s, u":0"_s},
                               {u"XDG_RUNTIME_DIR"_s, u"/run/user/1000"_s},
                               {u"DBUS_SESSION_BUS_ADDRESS"_s, u"unix:path=/run/user/1000/bus"_s}};
-    QTest::newRow("wayland") << session("wayland", true, ":0") << wayland << u"wayland-0"_s
-                             << own + QStringList{u"WAYLAND_DISPLAY=wayland-0"_s,
-                                                  u"XDG_RUNTIME_DIR=/run/user/1000"_s,
-                                                  u"DBUS_SESSION_BUS_ADDRESS=unix:path=/run/"
-                                                  "user/1000/bus"_s};
+    QTest::newRow("wayland, the leader's display")
+        << session("wayland", true, ":0") << leaderOnly(wayland) << u"wayland-0"_s
+        << own + QStringList{u"WAYLAND_DISPLAY=wayland-0"_s, u"XDG_RUNTIME_DIR=/run/user/1000"_s,
+                             u"DBUS_SESSION_BUS_ADDRESS=unix:path=/run/user/1000/bus"_s};
+    SessionPlaces outside = leaderOnly({{u"WAYLAND_DISPLAY"_s, u"../../tmp/socket"_s}});
+    outside.manager = {{u"WAYLAND_DISPLAY"_s, u"/run/user/1000/wayland-2"_s}};
+    QTest::newRow("wayland, a socket by its path")
+        << session("wayland", true, "", "/run/user/1000") << outside
+        << u"/run/user/1000/wayland-2"_s
+        << own + QStringList{u"WAYLAND_DISPLAY=/run/user/1000/wayland-2"_s,
+                             u"XDG_RUNTIME_DIR=/run/user/1000"_s};
+    QTest::newRow("wayland, a relative path is no display")
+        << session("wayland", true, "", "/run/user/1000")
+        << leaderOnly({{u"WAYLAND_DISPLAY"_s, u"../../tmp/socket"_s}}) << QString()
+        << QStringList();
     QTest::newRow("wayland without its runtime folder")
-        << session("wayland", true) << Environment{{u"WAYLAND_DISPLAY"_s, u"wayland-0"_s}}
+        << session("wayland", true) << leaderOnly({{u"WAYLAND_DISPLAY"_s, u"wayland-0"_s}})
         << u"wayland-0"_s << QStringList();
 }
 
 void TestAllSessions::environment()
 {
     QFETCH(LoginSession, session);
-    QFETCH(Environment, leader);
-    QTEST(lite::sessionDisplay(session, leader), "display");
-    QTEST(lite::sessionEnvironment(session, u"/home/alice"_s, leader), "environment");
+    QFETCH(SessionPlaces, places);
+    QTEST(lite::sessionDisplay(session, places), "display");
+    QTEST(lite::sessionEnvironment(session, u"/home/alice"_s, places), "environment");
 }
 
 void TestAllSessions::environmentFromBytes()

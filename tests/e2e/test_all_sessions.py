@@ -9,6 +9,7 @@ reported killed by its signal; a user without a home folder gets a line
 that says so; the text of --text-file, read once by root, reaches every
 box."""
 
+import json
 import os
 import pwd
 import shutil
@@ -24,6 +25,9 @@ MESSAGE = os.environ["MESSAGE_BIN"]
 USERS = ("tarvolet-e2e-a", "tarvolet-e2e-b")
 # A user whose home folder is gone.
 HOMELESS = "tarvolet-e2e-c"
+# The users of a GNOME-like Wayland session and of a LightDM-like X11 one.
+DESKTOP_USERS = ("tarvolet-e2e-d", "tarvolet-e2e-e")
+TEMPLATE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "user_manager_template.py")
 LOGIN = "org.freedesktop.login1"
 REGISTRY = "/usr/libexec/at-spi2-registryd"
 HAVE_REGISTRY = os.access(REGISTRY, os.X_OK)
@@ -297,6 +301,103 @@ def held_up(first, second, users, bus_env, folder, session, processes):
             pass  # no one waits
 
 
+def as_user(user, *command, **environment):
+    """`command` run as `user`, with only `environment`."""
+    return ["setpriv", f"--reuid={user.pw_uid}", f"--regid={user.pw_gid}", "--init-groups",
+            "env", "-i", "PATH=/usr/bin:/bin", *[f"{k}={v}" for k, v in environment.items()],
+            *command]
+
+
+def user_desktop(user, folder, manager_environment, processes):
+    """What a desktop leaves in the user's runtime folder: the user's own bus,
+    with a stand-in of the user's systemd manager into which the desktop
+    imported its display. Returns the runtime folder."""
+    runtime = os.path.join(folder, f"runtime-{user.pw_uid}")
+    os.makedirs(runtime, mode=0o700, exist_ok=True)
+    os.chown(runtime, user.pw_uid, user.pw_gid)
+    address = f"unix:path={runtime}/bus"
+    template = os.path.join(folder, "user_manager_template.py")
+    shutil.copy(TEMPLATE, template)
+    processes.append(subprocess.Popen(
+        as_user(user, "dbus-daemon", "--session", f"--address={address}", "--nofork"),
+        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+    processes.append(subprocess.Popen(
+        as_user(user, "/usr/bin/python3", "-m", "dbusmock", "--template", template,
+                "--parameters", json.dumps({"environment": manager_environment}),
+                DBUS_SESSION_BUS_ADDRESS=address),
+        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+    # Root does not talk to the user's bus: the user asks it.
+    XSession.wait_for(lambda: subprocess.run(
+        as_user(user, "dbus-send", f"--bus={address}", "--print-reply",
+                "--dest=org.freedesktop.systemd1", "/org/freedesktop/systemd1",
+                "org.freedesktop.DBus.Peer.Ping"),
+        capture_output=True).returncode == 0, "the user's manager's stand-in")
+    return runtime
+
+
+def box_environment(x, title, user):
+    """The environment of `user`'s box titled `title` on `x`."""
+    def environment():
+        for window in x.windows(title):
+            try:
+                with open(f"/proc/{box_pid(x, window)}/environ", "rb") as environ:
+                    variables = dict(entry.decode().split("=", 1)
+                                     for entry in environ.read().split(b"\0") if b"=" in entry)
+            except (OSError, subprocess.CalledProcessError):
+                continue  # a window that has gone meanwhile
+            if variables.get("USER") == user.pw_name:
+                return variables
+        return None
+    return x.wait_for(environment, f"{user.pw_name}'s box")
+
+
+def desktops(first, bus_env, folder, session, connection, manager, processes):
+    """Display managers lead their sessions with a worker whose environment
+    names no display: the display is found where the desktop put it. GNOME
+    on Wayland: the user's manager names the compositor's socket (not
+    wayland-0), and logind no display. LightDM on X11: logind names the
+    display, the user's manager the authority file and the language."""
+    gnome, lightdm = (add_user(name, os.path.join(folder, name)) for name in DESKTOP_USERS)
+    worker = subprocess.Popen(["env", "-i", "sleep", "600"])
+    processes.append(worker)
+    runtime = user_desktop(gnome, folder, ["WAYLAND_DISPLAY=wayland-1", "DISPLAY=:99",
+                                           "LANG=de_DE.UTF-8"], processes)
+    weston = subprocess.Popen(
+        as_user(gnome, "weston", "--backend=headless-backend.so", "--socket=wayland-1",
+                "--idle-time=0", XDG_RUNTIME_DIR=runtime),
+        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    processes.append(weston)
+    XSession.wait_for(lambda: os.path.exists(os.path.join(runtime, "wayland-1")),
+                      "weston's socket")
+    authority = os.path.join(lightdm.pw_dir, ".Xauthority")
+    lightdm_runtime = user_desktop(lightdm, folder, [f"XAUTHORITY={authority}",
+                                                     "LANG=fr_FR.UTF-8"], processes)
+    session("c7", gnome, "wayland", True, "", worker.pid)
+    session("c8", lightdm, "x11", True, first.display, worker.pid)
+    for user, folder_of_user in ((gnome, runtime), (lightdm, lightdm_runtime)):
+        properties = dbus.Interface(connection.get_object(
+            LOGIN, f"/org/freedesktop/login1/user/{user.pw_uid}"), dbus.PROPERTIES_IFACE)
+        properties.Set("org.freedesktop.login1.User", "RuntimePath", folder_of_user)
+    try:
+        run = all_sessions(bus_env, "--text", "Found", "--title", "Found", "--timeout", "3",
+                           text=True)
+        environment = box_environment(first, "Found", lightdm)
+        code = wait_exit(run, timeout=30)
+        out, err = run.communicate()
+        lines = set(out.splitlines())
+        check({f"{DESKTOP_USERS[0]}\tc7\twayland-1\ttimeout",
+               f"{DESKTOP_USERS[1]}\tc8\t{first.display}\ttimeout"} <= lines,
+              f"the desktops' lines: {out!r} {err!r}")
+        check(code == 9, f"exit status {code}, not the timeout's")
+        check((environment.get("XAUTHORITY"), environment.get("LANG"),
+               environment.get("XDG_RUNTIME_DIR")) == (authority, "fr_FR.UTF-8", lightdm_runtime),
+              f"the LightDM session's box's environment: {environment}")
+    finally:
+        for session_id in ("c7", "c8"):
+            manager.RemoveObject(f"/org/freedesktop/login1/session/{session_id}",
+                                 dbus_interface="org.freedesktop.DBus.Mock")
+
+
 with tempfile.TemporaryDirectory(prefix="tarvolet-sessions-") as folder, \
         XSession() as first, XSession() as second:
     os.chmod(folder, 0o755)
@@ -353,6 +454,8 @@ with tempfile.TemporaryDirectory(prefix="tarvolet-sessions-") as folder, \
                  lambda: stopped_box(first, second, bus_env),
                  lambda: killed_box(first, second, bus_env),
                  lambda: piped_text(first, second, users, bus_env, shared, folder),
+                 lambda: desktops(first, bus_env, folder, session, connection, manager,
+                                  processes),
                  lambda: held_up(first, second, users, bus_env, folder, session, processes)]
         for case in cases:
             case()
@@ -361,6 +464,6 @@ with tempfile.TemporaryDirectory(prefix="tarvolet-sessions-") as folder, \
             if process.poll() is None:
                 process.kill()
                 process.wait(10)
-        for name in (*USERS, HOMELESS):
+        for name in (*USERS, HOMELESS, *DESKTOP_USERS):
             subprocess.run(["userdel", "-r", name], capture_output=True)
 print(f"{len(cases) + 1} passed, 0 failed")
