@@ -12,21 +12,38 @@ one interleaved run, as medians of the per-round ratios:
   building its box only a second before its moment, and a bare Qt loop that
   wakes every 250 ms): resident memory, processor time, wake-ups a second
   (context switches of all threads);
-- lateness: how long after its moment the box is mapped, 10 s and 40 s ahead.
+- lateness: how long after its moment the box is mapped, 10 s and 40 s ahead;
+- a storm: many `message --at` due at the same second, beside as many bare
+  Qt programs that built their box ahead (the floor).
 
-Usage: bench/all.py [build folder] [map rounds] [wait rounds]"""
+Every program, ours and the references, runs with a session bus of its own
+run, as on a desktop. Each figure is printed beside its reference's and as
+a ratio to it.
 
+Usage: bench/all.py [build folder] [map rounds] [wait rounds]
+                    [--storm-count N] [--storm-lead S] [--storm-rounds R]"""
+
+import argparse
 import os
-import sys
 import tempfile
 import time
 
-from xmeasure import (MapWatcher, XSession, median, process_cpu_seconds, rss_kib, stop,
-                      wake_ups)
+from storm import storm
+from xmeasure import (MapWatcher, SessionBus, XSession, median, process_cpu_seconds, rss_kib,
+                      stop, wake_ups)
 
-build = sys.argv[1] if len(sys.argv) > 1 else "build"
-map_rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 11
-wait_rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 3
+parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+parser.add_argument("build", nargs="?", default="build")
+parser.add_argument("map_rounds", nargs="?", type=int, default=11)
+parser.add_argument("wait_rounds", nargs="?", type=int, default=3)
+parser.add_argument("--storm-count", type=int, default=100, help="boxes due at one second")
+parser.add_argument("--storm-lead", type=int, default=30,
+                    help="seconds from the start of the last program to the moment")
+parser.add_argument("--storm-rounds", type=int, default=2)
+options = parser.parse_args()
+build = options.build
+map_rounds = options.map_rounds
+wait_rounds = options.wait_rounds
 MESSAGE = os.path.join(build, "lite", "message")
 
 
@@ -45,13 +62,13 @@ def cfg(folder, name, delay, when):
 # The programs run in the language of the caller's session (LANG=de_DE.UTF-8
 # bench/all.py), not the English of the test sessions; the bare references
 # load no translation in any.
-LANGUAGE_SETTINGS = {name: os.environ.get(name, "")
-                     for name in ("LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE")}
+# With the session bus's address, added in main: what every program runs with.
+ENV = {name: os.environ.get(name, "") for name in ("LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE")}
 
 
 def map_ms(x, watcher, command, title):
     started = time.time()
-    process = x.start(command, **LANGUAGE_SETTINGS)
+    process = x.start(command, **ENV)
     mapped = watcher.next_map(title)
     stop(process)
     return (mapped - started) * 1000
@@ -87,16 +104,16 @@ def wait_round(x, watcher, folder, ahead, measure_for):
     target = int(time.time()) + ahead
     when = time.strftime("%H:%M:%S", time.localtime(target))
     programs = {
-        "message": (x.start([MESSAGE, "/c" + cfg(folder, "wait.cfg", "TRUE", when)]),
+        "message": (x.start([MESSAGE, "/c" + cfg(folder, "wait.cfg", "TRUE", when)], **ENV),
                     target, "Information"),
-        "bare timer": (x.start([reference("wait"), str(target + 3), "ahead"]), target + 3,
-                       "Reference Due"),
+        "bare timer": (x.start([reference("wait"), str(target + 3), "ahead"], **ENV),
+                       target + 3, "Reference Due"),
     }
     if measure_for:
         programs["bare timer, box later"] = (
-            x.start([reference("wait"), str(target + 6)]), target + 6, "Reference Due")
+            x.start([reference("wait"), str(target + 6)], **ENV), target + 6, "Reference Due")
         programs["bare 250 ms loop"] = (
-            x.start([reference("busy_wait"), str(ahead), "timer"]), None, None)
+            x.start([reference("busy_wait"), str(ahead), "timer"], **ENV), None, None)
     figures = {}
     if measure_for:
         time.sleep(4)  # past start-up, into the wait
@@ -122,7 +139,8 @@ def wait_round(x, watcher, folder, ahead, measure_for):
 
 def main():
     with XSession(wm=False) as bare_x, XSession() as box_x, \
-            tempfile.TemporaryDirectory() as folder:
+            tempfile.TemporaryDirectory() as folder, SessionBus() as bus:
+        ENV["DBUS_SESSION_BUS_ADDRESS"] = bus.address
         sessions = {"no WM": (bare_x, MapWatcher(bare_x)), "openbox": (box_x, MapWatcher(box_x))}
         pairs = map_pairs(folder)
         ratios, times = {}, {}
@@ -136,9 +154,29 @@ def main():
                 _, watcher = sessions["openbox"]
                 waits.append((wait_round(box_x, watcher, folder, 40, 30),
                               wait_round(box_x, watcher, folder, 10, 0)))
+        storms = []
+        for _ in range(options.storm_rounds):
+            bare_watcher = sessions["no WM"][1]
+            storms.append(storm(bare_x, bare_watcher, MESSAGE, reference("wait"),
+                                options.storm_count, options.storm_lead, **ENV))
         for _, watcher in sessions.values():
             watcher.close()
     report(ratios, times, waits)
+    report_storms(storms)
+
+
+def report_storms(storms):
+    """Median and worst lateness of each storm's boxes, ours beside the
+    floor's; a box mapped before its second counts as early."""
+    print(f"\n{options.storm_count} boxes due at one second, no WM (ms after it)"
+          f"{'message':>12}{'floor':>10}{'ratio':>8}")
+    for number, (ours, bare) in enumerate(storms, 1):
+        for what, pick in (("median", median), ("worst", max)):
+            print(f"{f'round {number}, {what}':<50}{pick(ours):>12.0f}{pick(bare):>10.0f}"
+                  f"{pick(ours) / pick(bare):>7.2f}x")
+        early = sum(1 for late in ours if late < 0)
+        print(f"{f'round {number}, boxes shown early':<50}{early:>12}"
+              f"{sum(1 for late in bare if late < 0):>10}")
 
 
 def report(ratios, times, waits):
@@ -165,7 +203,8 @@ def report(ratios, times, waits):
         bare = [w[index]["bare timer"]["late"] for w in waits]
         print(f"{f'{ahead} s ahead, median (worst)':<36}"
               f"{f'{median(ours):.1f} ({max(ours):.1f})':>16}"
-              f"{f'{median(bare):.1f} ({max(bare):.1f})':>16}")
+              f"{f'{median(bare):.1f} ({max(bare):.1f})':>16}"
+              f"{median(ours) - median(bare):>+9.1f} ms")
 
 
 if __name__ == "__main__":

@@ -83,6 +83,22 @@ class MapWatcher:
         self._spy.terminate()
 
 
+class SessionBus:
+    """A session bus of its own, as every desktop session has one: without
+    any, each Qt program that looks for one autolaunches its own."""
+
+    def __enter__(self):
+        self._daemon = subprocess.Popen(["dbus-daemon", "--session", "--nofork",
+                                         "--print-address=1"],
+                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                        text=True)
+        self.address = self._daemon.stdout.readline().strip()
+        return self
+
+    def __exit__(self, *exc):
+        stop(self._daemon)
+
+
 def peak_rss_kib(pid):
     with open(f"/proc/{pid}/status") as status:
         for line in status:
