@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 """Instructions from exec to the window closed again right after it mapped,
 counted by callgrind, for the compose window and the unattended box beside
-their bare Qt references. Unlike times, the counts repeat on a busy machine.
+their bare Qt references, each with the run's own session bus as on a
+desktop. Unlike times, the counts repeat on a busy machine.
 Keeps the callgrind files in the given folder for callgrind_annotate.
 Usage: bench/instructions.py [build folder] [output folder]"""
 
@@ -11,7 +12,7 @@ import re
 import sys
 import tempfile
 
-from xmeasure import MapWatcher, XSession, stop
+from xmeasure import MapWatcher, SessionBus, XSession, stop
 
 build = sys.argv[1] if len(sys.argv) > 1 else "build"
 out = sys.argv[2] if len(sys.argv) > 2 else tempfile.mkdtemp(prefix="tarvolet-callgrind-")
@@ -19,7 +20,8 @@ out = sys.argv[2] if len(sys.argv) > 2 else tempfile.mkdtemp(prefix="tarvolet-ca
 
 def count(x, watcher, name, command, title):
     path = os.path.join(out, f"callgrind.{name}")
-    process = x.start(["valgrind", "--tool=callgrind", f"--callgrind-out-file={path}", *command])
+    process = x.start(["valgrind", "--tool=callgrind", f"--callgrind-out-file={path}", *command],
+                      DBUS_SESSION_BUS_ADDRESS=BUS.address)
     window = watcher.next_mapped(title)[1]
     x.activate(window)
     x.run("xdotool", "key", "--clearmodifiers", "alt+F4")
@@ -32,7 +34,7 @@ def count(x, watcher, name, command, title):
     return int(totals[1])
 
 
-with XSession() as x, tempfile.TemporaryDirectory() as folder:
+with XSession() as x, tempfile.TemporaryDirectory() as folder, SessionBus() as BUS:
     box = os.path.join(folder, "now.cfg")
     with open(box, "w", newline="") as cfg:
         cfg.write("[Message1]\r\nText=The server goes down at noon.\r\nType=2\r\n"
