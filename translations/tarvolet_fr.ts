@@ -475,7 +475,7 @@ Vérifiez le chemin et réessayez.</translation>
     </message>
     <message>
         <source>Network administrators: our other edition, Tarvolet Classic, reads no .cfg file, so login scripts use Tarvolet Lite. Both are on our web site; see Help | About Tarvolet.</source>
-        <translation>Administrateurs réseau : notre autre édition, Tarvolet Classic, ne lit aucun fichier .cfg ; les scripts de connexion emploient donc Tarvolet Lite. Les deux sont sur notre site web ; voir Fichier | À propos de Tarvolet.</translation>
+        <translation>Administrateurs réseau : notre autre édition, Tarvolet Classic, ne lit aucun fichier .cfg ; les scripts de connexion emploient donc Tarvolet Lite. Les deux sont sur notre site web ; voir Aide | À propos de Tarvolet.</translation>
     </message>
     <message>
         <source>%1, MIT licence</source>
@@ -775,7 +775,7 @@ Seul le texte anglais de la licence ci-dessous fait foi.</translation>
     <name>TfrmCopyright</name>
     <message>
         <source>Disclaimer</source>
-        <translation>Clause de non-responsabilité</translation>
+        <translation>Exclusion de garantie</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -802,7 +802,7 @@ Seul le texte anglais de la licence ci-dessous fait foi.</translation>
     </message>
     <message>
         <source>Terms of use and disclaimer</source>
-        <translation>Conditions d’utilisation et non-responsabilité</translation>
+        <translation>Conditions d’utilisation et exclusion de garantie</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -953,7 +953,7 @@ Seul le texte anglais de la licence ci-dessous fait foi.</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation>&amp;Oui</translation>
+        <translation>O&amp;ui</translation>
     </message>
     <message>
         <source>Display button with caption of Yes</source>
@@ -977,7 +977,7 @@ Seul le texte anglais de la licence ci-dessous fait foi.</translation>
     </message>
     <message>
         <source>Ca&amp;ncel</source>
-        <translation>Ann&amp;uler</translation>
+        <translation>A&amp;nnuler</translation>
     </message>
     <message>
         <source>Display button with caption of Cancel</source>
@@ -1096,11 +1096,11 @@ Seul le texte anglais de la licence ci-dessous fait foi.</translation>
     </message>
     <message>
         <source>Software Disclaimer</source>
-        <translation>Clause de non-responsabilité</translation>
+        <translation>Exclusion de garantie du logiciel</translation>
     </message>
     <message>
         <source>&amp;Disclaimer</source>
-        <translation>&amp;Non-responsabilité</translation>
+        <translation>&amp;Exclusion de garantie</translation>
     </message>
 </context>
 <context>
@@ -1215,7 +1215,7 @@ Seul le texte anglais de la licence ci-dessous fait foi.</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation>&amp;Oui</translation>
+        <translation>O&amp;ui</translation>
     </message>
     <message>
         <source>Display button with caption of Yes</source>
@@ -1239,7 +1239,7 @@ Seul le texte anglais de la licence ci-dessous fait foi.</translation>
     </message>
     <message>
         <source>Cance&amp;l</source>
-        <translation>Ann&amp;uler</translation>
+        <translation>Annul&amp;er</translation>
     </message>
     <message>
         <source>Display button with caption of Cancel</source>
