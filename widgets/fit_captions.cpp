@@ -179,6 +179,15 @@ void widen(QWidget *widget, int by, QWidget *window)
     shiftFrom(parent, oldEnd, by, window, excess);
 }
 
+// Whether a control drawn at `lower` stands in a row below one drawn at
+// `upper`, though a taller font makes them overlap: its top is below the
+// other's middle. What a caption runs into in its own row, or in a row
+// above, moves right; what it runs into in a row below moves down.
+bool inLowerRow(const QRect &lower, const QRect &upper)
+{
+    return lower.top() > upper.center().y();
+}
+
 // Moves what a caption runs into out of its way; tells whether it moved any.
 bool clearOneCollision(QWidget *parent, QWidget *window)
 {
@@ -197,7 +206,8 @@ bool clearOneCollision(QWidget *parent, QWidget *window)
             if (other == caption || other->x() <= caption->x())
                 continue;
             const QRect otherDrawn = drawnRect(other);
-            if (!drawn.adjusted(0, 0, kLeastGap, 0).intersects(otherDrawn))
+            if (!drawn.adjusted(0, 0, kLeastGap, 0).intersects(otherDrawn) ||
+                inLowerRow(otherDrawn, drawn))
                 continue;
             const int by = drawn.right() + 1 + kGap - otherDrawn.left();
             // A text field gives up the room from its own width while it
@@ -334,10 +344,10 @@ bool clearOneStacking(QWidget *parent, QWidget *window)
             continue;
         const QRect drawn = drawnRect(caption);
         for (QWidget *other : children) {
-            if (other == caption || other->y() <= caption->y())
+            if (other == caption)
                 continue;
             const QRect otherDrawn = drawnRect(other);
-            if (!drawn.intersects(otherDrawn))
+            if (!drawn.intersects(otherDrawn) || !inLowerRow(otherDrawn, drawn))
                 continue;
             shiftDown(parent, other->y(), drawn.bottom() + 1 - otherDrawn.top(), window);
             return true;
@@ -393,17 +403,18 @@ void fitCaptions(QWidget *window)
         const QSize wanted(widget->sizeHint().width(), captionSize(widget).height());
         widget->resize(widget->size().expandedTo(wanted));
     }
-    // Each move clears one collision for good, so the loop ends; the bound
-    // only guards against a layout that cannot be cleared at all.
-    for (int round = 0; round < 100; ++round) {
+    // Each move clears one collision for good, so the loop ends; the bound,
+    // a few moves for each of a window's few dozen controls, only guards
+    // against a layout that cannot be cleared at all.
+    for (int round = 0; round < 1000; ++round) {
         const bool moved = std::any_of(parents.cbegin(), parents.cend(), [window](QWidget *p) {
-            return clearOneOverflow(p, window) || clearOneCollision(p, window);
+            return clearOneOverflow(p, window) || clearOneStacking(p, window) ||
+                   clearOneCollision(p, window);
         });
         if (!moved)
             break;
     }
     // Widths settle first, since a paragraph's height follows its width.
-    // A window has a few dozen lines at most, each moved down once.
     for (int round = 0; round < 1000; ++round) {
         const bool deepened = std::any_of(parents.cbegin(), parents.cend(), [window](QWidget *p) {
             return clearOneWrap(p, window) || clearOneStacking(p, window);
