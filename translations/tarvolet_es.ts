@@ -78,7 +78,7 @@ Tarvolet se proporciona sin garantía de ningún tipo, y sus autores no son resp
     </message>
     <message>
         <source>close the box by itself after 1 to 86400 seconds, printing nothing; exit status 9</source>
-        <translation>cerrar el cuadro solo tras 1 a 86400 segundos, sin escribir nada; código de salida 9</translation>
+        <translation>cerrar el cuadro automáticamente tras 1 a 86400 segundos, sin escribir nada; código de salida 9</translation>
     </message>
     <message>
         <source>exit status 0 for YES, OK, RETRY and ALL, 1 for NO, CANCEL, ABORT, IGNORE and the close box</source>
@@ -174,7 +174,7 @@ Abre la ventana para redactar un mensaje; los demás argumentos se pasan por alt
     </message>
     <message>
         <source>show nothing when the box would appear more than MINS minutes (0 to 10080) after its moment (the machine slept, the clock jumped)</source>
-        <translation>no mostrar nada si el cuadro aparecería más de MINS minutos (0 a 10080) después de su momento (el equipo estaba suspendido, el reloj saltó)</translation>
+        <translation>no mostrar nada si el cuadro fuera a aparecer más de MINS minutos (0 a 10080) después de su hora prevista (el equipo estaba suspendido, el reloj saltó)</translation>
     </message>
     <message>
         <source>list your messages that wait or show: process id, when due, kind, and the file or the text&apos;s first line</source>
@@ -214,7 +214,7 @@ Abre la ventana para redactar un mensaje; los demás argumentos se pasan por alt
     </message>
     <message>
         <source>process %1 is not a waiting message of this user: left alone</source>
-        <translation>el proceso %1 no es un mensaje en espera de este usuario: no se toca</translation>
+        <translation>el proceso %1 no es un mensaje en espera de este usuario: se deja como está</translation>
     </message>
     <message>
         <source>process %1 did not end within %2 seconds</source>

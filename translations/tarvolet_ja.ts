@@ -158,7 +158,7 @@ Opens the window to compose a message; other arguments are ignored.
     </message>
     <message>
         <source>whole minutes from 0 to 10080</source>
-        <translation>0 から 10080 までの整数の分</translation>
+        <translation>0～10080 の整数の分</translation>
     </message>
     <message>
         <source>a process id from --list, or all</source>
@@ -202,7 +202,7 @@ Opens the window to compose a message; other arguments are ignored.
     </message>
     <message>
         <source>no active graphical session was found</source>
-        <translation>有効なグラフィカルセッションが見つかりません</translation>
+        <translation>有効なグラフィカル セッションが見つかりません</translation>
     </message>
     <message>
         <source>--all-sessions needs logind, which this system does not have</source>
@@ -390,7 +390,7 @@ Without arguments, opens the window to compose a message.
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid number of minutes (0 to %2)</source>
-        <translation>「%1」は有効な分数ではありません (0 から %2)</translation>
+        <translation>「%1」は有効な分数ではありません (0～%2)</translation>
     </message>
 </context>
 <context>
