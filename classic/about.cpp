@@ -3,9 +3,9 @@
 #include "ui_about.h"
 
 #include "author.h"
-#include "fit_captions.h"
 #include "form_art.h"
 #include "url_opener.h"
+#include "window_fit.h"
 #include "window_frame.h"
 
 #include <QCoreApplication>
@@ -30,7 +30,7 @@ TfrmAbout::TfrmAbout(UrlOpener &urls, QWidget *parent)
     const QString rule(40, u'*');
     ui->Memo1->setPlainText(QCoreApplication::translate("Author", classic::kTerms) + u"\n\n"_s +
                             QStringView(product::kLicence).toString() + u"\n\n"_s + rule);
-    fitCaptions(this);
+    fitWindow(this);
     // Once the captions have fitted, which may widen the window.
     centreOnScreen(this);
     // The terms are for reading only, so they stand on the menu colour.

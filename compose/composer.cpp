@@ -6,11 +6,11 @@
 #include "date_time_picker.h"
 #include "delayed_display.h"
 #include "field_colour.h"
-#include "fit_captions.h"
 #include "form_art.h"
 #include "message_display.h"
 #include "radio_tab_stop.h"
 #include "track_bar.h"
+#include "window_fit.h"
 #include "window_frame.h"
 
 #include <QCheckBox>
@@ -47,7 +47,7 @@ void Composer<Window>::setUpComposer(const controls::ComposerControls &form)
     controls::setGlyph(form.btnOK, Glyph::OK);
     controls::setGlyph(form.btnCancel, Glyph::Cancel);
     controls::setGlyph(form.btnPreview, Glyph::Preview);
-    fitCaptions(this);
+    fitWindow(this);
     // In the middle of the screen, also where no window manager places it;
     // once the captions have fitted, which may widen the window.
     centreOnScreen(this);

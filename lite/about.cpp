@@ -4,9 +4,9 @@
 
 #include "cancel_button.h"
 #include "copyright.h"
-#include "fit_captions.h"
 #include "maker.h"
 #include "url_opener.h"
+#include "window_fit.h"
 #include "window_frame.h"
 
 #include <QCoreApplication>
@@ -61,7 +61,7 @@ TfrmAbout::TfrmAbout(UrlOpener &urls, TfrmCopyright &frmCopyright, QWidget *pare
     const QList<QLabel *> oneLiners = {ui->Label2, ui->Label3, ui->Label4, ui->Label6};
     for (QLabel *label : oneLiners)
         label->adjustSize();
-    fitCaptions(this);
+    fitWindow(this);
     // Once the captions have fitted, which may widen the window.
     centreOnScreen(this);
 

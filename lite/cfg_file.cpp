@@ -3,9 +3,9 @@
 #include "ui_cfg_file.h"
 
 #include "cancel_button.h"
-#include "fit_captions.h"
 #include "form_art.h"
 #include "maker.h"
+#include "window_fit.h"
 #include "window_frame.h"
 
 #include <QCoreApplication>
@@ -20,7 +20,7 @@ TfrmCFGFile::TfrmCFGFile(QWidget *parent) : QDialog(parent), ui(std::make_unique
     setCancelButton(this, ui->btnOK);
 
     ui->Label35->setText(QCoreApplication::translate("Maker", lite::kHelpNetwork));
-    fitCaptions(this);
+    fitWindow(this);
     // Once the captions have fitted, which may widen the window.
     centreOnScreen(this);
     // Hot tracking: the tab under the pointer is drawn highlighted, where the

@@ -4,6 +4,7 @@
 
 #include "cancel_button.h"
 #include "maker.h"
+#include "window_fit.h"
 #include "window_frame.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -13,6 +14,7 @@ TfrmCopyright::TfrmCopyright(QWidget *parent)
 {
     ui->setupUi(this);
     setDialogBorder(this);
+    fitWindow(this);
     centreOnScreen(this);
     // Close is both the default and the cancel button; Enter, Escape and a
     // click all end the showing with the OK result.

@@ -78,11 +78,11 @@ Tarvolet wird ohne jede Gewährleistung bereitgestellt, und seine Autoren haften
     </message>
     <message>
         <source>close the box by itself after 1 to 86400 seconds, printing nothing; exit status 9</source>
-        <translation>das Meldungsfenster nach 1 bis 86400 Sekunden von selbst schließen, ohne Ausgabe; Exit-Status 9</translation>
+        <translation>das Meldungsfenster nach 1 bis 86400 Sekunden von selbst schließen, ohne Ausgabe; Exit-Code 9</translation>
     </message>
     <message>
         <source>exit status 0 for YES, OK, RETRY and ALL, 1 for NO, CANCEL, ABORT, IGNORE and the close box</source>
-        <translation>Exit-Status 0 für YES, OK, RETRY und ALL, 1 für NO, CANCEL, ABORT, IGNORE und das Schließfeld</translation>
+        <translation>Exit-Code 0 für YES, OK, RETRY und ALL, 1 für NO, CANCEL, ABORT, IGNORE und das Schließfeld</translation>
     </message>
     <message>
         <source>show this help and exit</source>
@@ -171,7 +171,7 @@ Opens the window to compose a message; other arguments are ignored.
     </message>
     <message>
         <source>show the box at most once for this user: a run of the same message after it shows nothing, exit status 0</source>
-        <translation>das Meldungsfenster diesem Benutzer höchstens einmal zeigen: ein späterer Aufruf derselben Meldung zeigt nichts, Exit-Status 0</translation>
+        <translation>das Meldungsfenster diesem Benutzer höchstens einmal zeigen: ein späterer Aufruf derselben Meldung zeigt nichts, Exit-Code 0</translation>
     </message>
     <message>
         <source>show nothing when the box would appear more than MINS minutes (0 to 10080) after its moment (the machine slept, the clock jumped)</source>
@@ -183,7 +183,7 @@ Opens the window to compose a message; other arguments are ignored.
     </message>
     <message>
         <source>end the waiting message of process ID from --list, or all of them; a cancelled run ends with exit status 10</source>
-        <translation>die wartende Meldung des Prozesses ID aus --list beenden, oder alle; ein abgebrochener Aufruf endet mit Exit-Status 10</translation>
+        <translation>die wartende Meldung des Prozesses ID aus --list beenden, oder alle; ein abgebrochener Aufruf endet mit Exit-Code 10</translation>
     </message>
     <message>
         <source>first, before a /c or direct form: show the box in every active graphical session as its user (root only); one line per session: user, session, display, outcome; before --list or --cancel: every logged-in user&apos;s messages</source>
@@ -243,11 +243,11 @@ Opens the window to compose a message; other arguments are ignored.
     </message>
     <message>
         <source>read a .cfg file as /c would, show nothing, and print when its box would show, and a warning for each value read otherwise than probably meant; exit status as /c would end, or 12 for warnings alone</source>
-        <translation>eine .cfg-Datei wie /c lesen, nichts zeigen und ausgeben, wann ihr Meldungsfenster erschiene, und eine Warnung für jeden Wert, der vermutlich anders gemeint ist, als er gelesen wird; Exit-Status wie bei /c, oder 12 allein für Warnungen</translation>
+        <translation>eine .cfg-Datei wie /c lesen, nichts zeigen und ausgeben, wann ihr Meldungsfenster erschiene, und eine Warnung für jeden Wert, der vermutlich anders gemeint ist, als er gelesen wird; Exit-Code wie bei /c, oder 12 allein für Warnungen</translation>
     </message>
     <message>
         <source>with --check or --list: print one JSON object per line instead, for scripts; the same exit status</source>
-        <translation>mit --check oder --list: stattdessen ein JSON-Objekt je Zeile ausgeben, für Skripte; derselbe Exit-Status</translation>
+        <translation>mit --check oder --list: stattdessen ein JSON-Objekt je Zeile ausgeben, für Skripte; derselbe Exit-Code</translation>
     </message>
     <message>
         <source>--json works only with %1</source>
@@ -410,19 +410,19 @@ Bitte prüfen Sie den Pfad und versuchen Sie es erneut.</translation>
     <name>CountdownLabel</name>
     <message>
         <source>Closes in 1 second</source>
-        <translation>Schließt in 1 Sekunde</translation>
+        <translation>Schließt sich in 1 Sekunde</translation>
     </message>
     <message>
         <source>Closes in %1 seconds</source>
-        <translation>Schließt in %1 Sekunden</translation>
+        <translation>Schließt sich in %1 Sekunden</translation>
     </message>
     <message>
         <source>Closes in %1:%2</source>
-        <translation>Schließt in %1:%2</translation>
+        <translation>Schließt sich in %1:%2</translation>
     </message>
     <message>
         <source>Closes in %1:%2:%3</source>
-        <translation>Schließt in %1:%2:%3</translation>
+        <translation>Schließt sich in %1:%2:%3</translation>
     </message>
 </context>
 <context>
@@ -476,7 +476,7 @@ Bitte prüfen Sie den Pfad und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Network administrators: our other edition, Tarvolet Classic, reads no .cfg file, so login scripts use Tarvolet Lite. Both are on our web site; see Help | About Tarvolet.</source>
-        <translation>Netzwerkadministratoren: Unsere andere Ausgabe, Tarvolet Classic, liest keine .cfg-Datei; Anmeldeskripte verwenden daher Tarvolet Lite. Beide finden Sie auf unserer Website; siehe Datei | Über Tarvolet.</translation>
+        <translation>Netzwerkadministratoren: Unsere andere Ausgabe, Tarvolet Classic, liest keine .cfg-Datei; Anmeldeskripte verwenden daher Tarvolet Lite. Beide finden Sie auf unserer Website; siehe Hilfe | Über Tarvolet.</translation>
     </message>
     <message>
         <source>%1, MIT licence</source>
@@ -515,7 +515,7 @@ Verbindlich ist der englische Text der Lizenz unten.</translation>
     </message>
     <message>
         <source>&amp;Abort</source>
-        <translation>A&amp;bbrechen</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
@@ -986,7 +986,7 @@ Verbindlich ist der englische Text der Lizenz unten.</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>Hil&amp;fe</translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Display button with caption of Help</source>
@@ -1010,11 +1010,11 @@ Verbindlich ist der englische Text der Lizenz unten.</translation>
     </message>
     <message>
         <source>Abor&amp;t</source>
-        <translation>A&amp;bbrechen</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Display button with caption of Abort</source>
-        <translation>Schaltfläche „Abbrechen“ (Abbruch) anzeigen</translation>
+        <translation>Schaltfläche „Beenden“ anzeigen</translation>
     </message>
     <message>
         <source>&amp;Ignore</source>
@@ -1256,7 +1256,7 @@ Verbindlich ist der englische Text der Lizenz unten.</translation>
     </message>
     <message>
         <source>A&amp;ll</source>
-        <translation>A&amp;lle</translation>
+        <translation>&amp;Alle</translation>
     </message>
     <message>
         <source>Display button with caption of All</source>
@@ -1272,11 +1272,11 @@ Verbindlich ist der englische Text der Lizenz unten.</translation>
     </message>
     <message>
         <source>Abor&amp;t</source>
-        <translation>A&amp;bbrechen</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Display button with caption of Abort</source>
-        <translation>Schaltfläche „Abbrechen“ (Abbruch) anzeigen</translation>
+        <translation>Schaltfläche „Beenden“ anzeigen</translation>
     </message>
     <message>
         <source>&amp;Ignore</source>
@@ -1340,7 +1340,7 @@ Verbindlich ist der englische Text der Lizenz unten.</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
+        <translation>Abb&amp;rechen</translation>
     </message>
     <message>
         <source>Cancel options made and close Tarvolet</source>

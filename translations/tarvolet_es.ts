@@ -78,7 +78,7 @@ Tarvolet se proporciona sin garantía de ningún tipo, y sus autores no son resp
     </message>
     <message>
         <source>close the box by itself after 1 to 86400 seconds, printing nothing; exit status 9</source>
-        <translation>cerrar el cuadro solo tras 1 a 86400 segundos, sin escribir nada; código de salida 9</translation>
+        <translation>cerrar el cuadro automáticamente tras 1 a 86400 segundos, sin escribir nada; código de salida 9</translation>
     </message>
     <message>
         <source>exit status 0 for YES, OK, RETRY and ALL, 1 for NO, CANCEL, ABORT, IGNORE and the close box</source>
@@ -170,11 +170,11 @@ Abre la ventana para redactar un mensaje; los demás argumentos se pasan por alt
     </message>
     <message>
         <source>show the box at most once for this user: a run of the same message after it shows nothing, exit status 0</source>
-        <translation>mostrar el cuadro como mucho una vez a este usuario: una ejecución posterior del mismo mensaje no muestra nada, estado de salida 0</translation>
+        <translation>mostrar el cuadro como mucho una vez a este usuario: una ejecución posterior del mismo mensaje no muestra nada, código de salida 0</translation>
     </message>
     <message>
         <source>show nothing when the box would appear more than MINS minutes (0 to 10080) after its moment (the machine slept, the clock jumped)</source>
-        <translation>no mostrar nada si el cuadro aparecería más de MINS minutos (0 a 10080) después de su momento (el equipo estaba suspendido, el reloj saltó)</translation>
+        <translation>no mostrar nada si el cuadro fuera a aparecer más de MINS minutos (0 a 10080) después de su hora prevista (el equipo estaba suspendido, el reloj saltó)</translation>
     </message>
     <message>
         <source>list your messages that wait or show: process id, when due, kind, and the file or the text&apos;s first line</source>
@@ -182,7 +182,7 @@ Abre la ventana para redactar un mensaje; los demás argumentos se pasan por alt
     </message>
     <message>
         <source>end the waiting message of process ID from --list, or all of them; a cancelled run ends with exit status 10</source>
-        <translation>terminar el mensaje en espera del proceso ID de --list, o todos; una ejecución cancelada termina con el estado de salida 10</translation>
+        <translation>terminar el mensaje en espera del proceso ID de --list, o todos; una ejecución cancelada termina con el código de salida 10</translation>
     </message>
     <message>
         <source>first, before a /c or direct form: show the box in every active graphical session as its user (root only); one line per session: user, session, display, outcome; before --list or --cancel: every logged-in user&apos;s messages</source>
@@ -214,7 +214,7 @@ Abre la ventana para redactar un mensaje; los demás argumentos se pasan por alt
     </message>
     <message>
         <source>process %1 is not a waiting message of this user: left alone</source>
-        <translation>el proceso %1 no es un mensaje en espera de este usuario: no se toca</translation>
+        <translation>el proceso %1 no es un mensaje en espera de este usuario: se deja como está</translation>
     </message>
     <message>
         <source>process %1 did not end within %2 seconds</source>
@@ -475,7 +475,7 @@ Compruebe la ruta e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Network administrators: our other edition, Tarvolet Classic, reads no .cfg file, so login scripts use Tarvolet Lite. Both are on our web site; see Help | About Tarvolet.</source>
-        <translation>Administradores de red: nuestra otra edición, Tarvolet Classic, no lee archivos .cfg, así que los scripts de inicio de sesión usan Tarvolet Lite. Ambas están en nuestro sitio web; vea Archivo | Acerca de Tarvolet.</translation>
+        <translation>Administradores de red: nuestra otra edición, Tarvolet Classic, no lee archivos .cfg, así que los scripts de inicio de sesión usan Tarvolet Lite. Ambas están en nuestro sitio web; vea Ayuda | Acerca de Tarvolet.</translation>
     </message>
     <message>
         <source>%1, MIT licence</source>
@@ -514,7 +514,7 @@ Solo el texto en inglés de la licencia que figura abajo es vinculante.</transla
     </message>
     <message>
         <source>&amp;Abort</source>
-        <translation>&amp;Interrumpir</translation>
+        <translation>&amp;Abortar</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
@@ -837,7 +837,7 @@ Solo el texto en inglés de la licencia que figura abajo es vinculante.</transla
     </message>
     <message>
         <source>&amp;Error Message</source>
-        <translation>Mensaje de &amp;error</translation>
+        <translation>Mensaje de e&amp;rror</translation>
     </message>
     <message>
         <source>Display Message as an Error</source>
@@ -861,7 +861,7 @@ Solo el texto en inglés de la licencia que figura abajo es vinculante.</transla
     </message>
     <message>
         <source>Con&amp;firmation Message</source>
-        <translation>Mensaje de &amp;confirmación</translation>
+        <translation>Mensaje de c&amp;onfirmación</translation>
     </message>
     <message>
         <source>Display Message as Question</source>
@@ -901,11 +901,11 @@ Solo el texto en inglés de la licencia que figura abajo es vinculante.</transla
     </message>
     <message>
         <source>Delay until Display</source>
-        <translation>Espera hasta mostrarlo</translation>
+        <translation>Cuándo mostrar el mensaje</translation>
     </message>
     <message>
         <source># of Minutes until display:</source>
-        <translation>Minutos hasta mostrarlo:</translation>
+        <translation>Minutos hasta que aparezca:</translation>
     </message>
     <message>
         <source>Specify when (in minutes) to display message</source>
@@ -917,7 +917,7 @@ Solo el texto en inglés de la licencia que figura abajo es vinculante.</transla
     </message>
     <message>
         <source>Minutes until display</source>
-        <translation>Minutos hasta mostrarlo</translation>
+        <translation>Minutos hasta que aparezca</translation>
     </message>
     <message>
         <source>Display Message at:</source>
@@ -1001,7 +1001,7 @@ Solo el texto en inglés de la licencia que figura abajo es vinculante.</transla
     </message>
     <message>
         <source>&amp;Retry</source>
-        <translation>&amp;Reintentar</translation>
+        <translation>Re&amp;intentar</translation>
     </message>
     <message>
         <source>Display button with caption of Retry</source>
@@ -1009,11 +1009,11 @@ Solo el texto en inglés de la licencia que figura abajo es vinculante.</transla
     </message>
     <message>
         <source>Abor&amp;t</source>
-        <translation>&amp;Interrumpir</translation>
+        <translation>A&amp;bortar</translation>
     </message>
     <message>
         <source>Display button with caption of Abort</source>
-        <translation>Mostrar el botón «Interrumpir»</translation>
+        <translation>Mostrar el botón «Abortar»</translation>
     </message>
     <message>
         <source>&amp;Ignore</source>
@@ -1033,7 +1033,7 @@ Solo el texto en inglés de la licencia que figura abajo es vinculante.</transla
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
+        <translation>Ac&amp;eptar</translation>
     </message>
     <message>
         <source>Accept options selected</source>
@@ -1263,7 +1263,7 @@ Solo el texto en inglés de la licencia que figura abajo es vinculante.</transla
     </message>
     <message>
         <source>&amp;Retry</source>
-        <translation>&amp;Reintentar</translation>
+        <translation>Re&amp;intentar</translation>
     </message>
     <message>
         <source>Display button with caption of Retry</source>
@@ -1271,15 +1271,15 @@ Solo el texto en inglés de la licencia que figura abajo es vinculante.</transla
     </message>
     <message>
         <source>Abor&amp;t</source>
-        <translation>&amp;Interrumpir</translation>
+        <translation>A&amp;bortar</translation>
     </message>
     <message>
         <source>Display button with caption of Abort</source>
-        <translation>Mostrar el botón «Interrumpir»</translation>
+        <translation>Mostrar el botón «Abortar»</translation>
     </message>
     <message>
         <source>&amp;Ignore</source>
-        <translation>I&amp;gnorar</translation>
+        <translation>Ign&amp;orar</translation>
     </message>
     <message>
         <source>Display button with caption of Ignore</source>
@@ -1295,11 +1295,11 @@ Solo el texto en inglés de la licencia que figura abajo es vinculante.</transla
     </message>
     <message>
         <source>Delay until Display</source>
-        <translation>Espera hasta mostrarlo</translation>
+        <translation>Cuándo mostrar el mensaje</translation>
     </message>
     <message>
         <source># of Minutes until display:</source>
-        <translation>Minutos hasta mostrarlo:</translation>
+        <translation>Minutos hasta que aparezca:</translation>
     </message>
     <message>
         <source>Specify when (in minutes) to display message</source>
@@ -1307,7 +1307,7 @@ Solo el texto en inglés de la licencia que figura abajo es vinculante.</transla
     </message>
     <message>
         <source>Minutes until display</source>
-        <translation>Minutos hasta mostrarlo</translation>
+        <translation>Minutos hasta que aparezca</translation>
     </message>
     <message>
         <source>minutes</source>
@@ -1331,7 +1331,7 @@ Solo el texto en inglés de la licencia que figura abajo es vinculante.</transla
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
+        <translation>Ac&amp;eptar</translation>
     </message>
     <message>
         <source>Accept options selected</source>
@@ -1403,7 +1403,7 @@ Solo el texto en inglés de la licencia que figura abajo es vinculante.</transla
     </message>
     <message>
         <source>&amp;How to use .CFG File...</source>
-        <translation>Cómo usar un archivo .CFG...</translation>
+        <translation>&amp;Cómo usar un archivo .CFG...</translation>
     </message>
     <message>
         <source>&amp;About Tarvolet...</source>

@@ -158,7 +158,7 @@ Ouvre la fenêtre où composer un message ; les autres arguments sont ignorés.
     </message>
     <message>
         <source>whole minutes from 0 to 10080</source>
-        <translation>des minutes entières de 0 à 10080</translation>
+        <translation>minutes entières de 0 à 10080</translation>
     </message>
     <message>
         <source>a process id from --list, or all</source>
@@ -170,11 +170,11 @@ Ouvre la fenêtre où composer un message ; les autres arguments sont ignorés.
     </message>
     <message>
         <source>show the box at most once for this user: a run of the same message after it shows nothing, exit status 0</source>
-        <translation>afficher la boîte au plus une fois pour cet utilisateur : un lancement ultérieur du même message n&apos;affiche rien, code de sortie 0</translation>
+        <translation>afficher la boîte au plus une fois pour cet utilisateur : une exécution ultérieure du même message n’affiche rien, code de sortie 0</translation>
     </message>
     <message>
         <source>show nothing when the box would appear more than MINS minutes (0 to 10080) after its moment (the machine slept, the clock jumped)</source>
-        <translation>ne rien afficher si la boîte apparaîtrait plus de MINS minutes (0 à 10080) après son heure (la machine était en veille, l&apos;horloge a sauté)</translation>
+        <translation>ne rien afficher si la boîte devait apparaître plus de MINS minutes (0 à 10080) après l’heure prévue (la machine était en veille, l’horloge a sauté)</translation>
     </message>
     <message>
         <source>list your messages that wait or show: process id, when due, kind, and the file or the text&apos;s first line</source>
@@ -182,7 +182,7 @@ Ouvre la fenêtre où composer un message ; les autres arguments sont ignorés.
     </message>
     <message>
         <source>end the waiting message of process ID from --list, or all of them; a cancelled run ends with exit status 10</source>
-        <translation>terminer le message en attente du processus ID donné par --list, ou tous ; un lancement annulé se termine avec le code de sortie 10</translation>
+        <translation>terminer le message en attente du processus ID donné par --list, ou tous ; une exécution annulée se termine avec le code de sortie 10</translation>
     </message>
     <message>
         <source>first, before a /c or direct form: show the box in every active graphical session as its user (root only); one line per session: user, session, display, outcome; before --list or --cancel: every logged-in user&apos;s messages</source>
@@ -190,7 +190,7 @@ Ouvre la fenêtre où composer un message ; les autres arguments sont ignorés.
     </message>
     <message>
         <source>%1 cannot be used with other options</source>
-        <translation>%1 ne peut pas être utilisé avec d&apos;autres options</translation>
+        <translation>%1 ne peut pas être utilisé avec d’autres options</translation>
     </message>
     <message>
         <source>--all-sessions must be run as root</source>
@@ -202,7 +202,7 @@ Ouvre la fenêtre où composer un message ; les autres arguments sont ignorés.
     </message>
     <message>
         <source>no active graphical session was found</source>
-        <translation>aucune session graphique active n&apos;a été trouvée</translation>
+        <translation>aucune session graphique active n’a été trouvée</translation>
     </message>
     <message>
         <source>--all-sessions needs logind, which this system does not have</source>
@@ -387,11 +387,11 @@ Sans argument, ouvre la fenêtre où composer un message.
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid date and time (YYYY-MM-DD HH:MM)</source>
-        <translation>« %1 » n&apos;est pas une date et une heure valides (AAAA-MM-JJ HH:MM)</translation>
+        <translation>« %1 » n’est pas une date et une heure valides (AAAA-MM-JJ HH:MM)</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid number of minutes (0 to %2)</source>
-        <translation>« %1 » n&apos;est pas un nombre de minutes valide (0 à %2)</translation>
+        <translation>« %1 » n’est pas un nombre de minutes valide (0 à %2)</translation>
     </message>
 </context>
 <context>
@@ -475,7 +475,7 @@ Vérifiez le chemin et réessayez.</translation>
     </message>
     <message>
         <source>Network administrators: our other edition, Tarvolet Classic, reads no .cfg file, so login scripts use Tarvolet Lite. Both are on our web site; see Help | About Tarvolet.</source>
-        <translation>Administrateurs réseau : notre autre édition, Tarvolet Classic, ne lit aucun fichier .cfg ; les scripts de connexion emploient donc Tarvolet Lite. Les deux sont sur notre site web ; voir Fichier | À propos de Tarvolet.</translation>
+        <translation>Administrateurs réseau : notre autre édition, Tarvolet Classic, ne lit aucun fichier .cfg ; les scripts de connexion emploient donc Tarvolet Lite. Les deux sont sur notre site web ; voir Aide | À propos de Tarvolet.</translation>
     </message>
     <message>
         <source>%1, MIT licence</source>
@@ -775,7 +775,7 @@ Seul le texte anglais de la licence ci-dessous fait foi.</translation>
     <name>TfrmCopyright</name>
     <message>
         <source>Disclaimer</source>
-        <translation>Clause de non-responsabilité</translation>
+        <translation>Exclusion de garantie</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -802,7 +802,7 @@ Seul le texte anglais de la licence ci-dessous fait foi.</translation>
     </message>
     <message>
         <source>Terms of use and disclaimer</source>
-        <translation>Conditions d’utilisation et non-responsabilité</translation>
+        <translation>Conditions d’utilisation et exclusion de garantie</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -953,7 +953,7 @@ Seul le texte anglais de la licence ci-dessous fait foi.</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation>&amp;Oui</translation>
+        <translation>O&amp;ui</translation>
     </message>
     <message>
         <source>Display button with caption of Yes</source>
@@ -977,7 +977,7 @@ Seul le texte anglais de la licence ci-dessous fait foi.</translation>
     </message>
     <message>
         <source>Ca&amp;ncel</source>
-        <translation>Ann&amp;uler</translation>
+        <translation>A&amp;nnuler</translation>
     </message>
     <message>
         <source>Display button with caption of Cancel</source>
@@ -1096,11 +1096,11 @@ Seul le texte anglais de la licence ci-dessous fait foi.</translation>
     </message>
     <message>
         <source>Software Disclaimer</source>
-        <translation>Clause de non-responsabilité</translation>
+        <translation>Exclusion de garantie du logiciel</translation>
     </message>
     <message>
         <source>&amp;Disclaimer</source>
-        <translation>&amp;Non-responsabilité</translation>
+        <translation>&amp;Exclusion de garantie</translation>
     </message>
 </context>
 <context>
@@ -1215,7 +1215,7 @@ Seul le texte anglais de la licence ci-dessous fait foi.</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation>&amp;Oui</translation>
+        <translation>O&amp;ui</translation>
     </message>
     <message>
         <source>Display button with caption of Yes</source>
@@ -1239,7 +1239,7 @@ Seul le texte anglais de la licence ci-dessous fait foi.</translation>
     </message>
     <message>
         <source>Cance&amp;l</source>
-        <translation>Ann&amp;uler</translation>
+        <translation>Annul&amp;er</translation>
     </message>
     <message>
         <source>Display button with caption of Cancel</source>

@@ -12,7 +12,7 @@ Please mail problems, suggestions and questions to the address shown above.
 
 DISCLAIMER
 Tarvolet comes without warranty of any kind, and its authors are not liable for any damage arising from its use. The English text of the licence below is the binding one.</source>
-        <translation>Tarvolet は MIT ライセンスのフリー ソフトウェアです。下記の著作権表示とライセンスをすべての複製に添える限り、他の製品との同梱も含め、使用、複製、変更、結合、公開、頒布、サブライセンス、販売を自由に行えます。
+        <translation>Tarvolet は MIT ライセンスのフリー ソフトウェアです。下記の著作権表示とライセンスをすべての複製に添える限り、ほかの製品との同梱も含め、使用、複製、変更、結合、公開、頒布、サブライセンス、販売を自由に行えます。
 
 問題、ご提案、ご質問は上に示したアドレスへメールでお寄せください。
 
@@ -78,11 +78,11 @@ Tarvolet はいかなる保証もなく提供され、その使用によって�
     </message>
     <message>
         <source>close the box by itself after 1 to 86400 seconds, printing nothing; exit status 9</source>
-        <translation>1～86400 秒後にボックスを自動で閉じる (何も出力せず、終了ステータス 9)</translation>
+        <translation>1～86400 秒後にボックスを自動で閉じる (何も出力せず、終了コード 9)</translation>
     </message>
     <message>
         <source>exit status 0 for YES, OK, RETRY and ALL, 1 for NO, CANCEL, ABORT, IGNORE and the close box</source>
-        <translation>YES、OK、RETRY、ALL で終了ステータス 0、NO、CANCEL、ABORT、IGNORE と閉じるボタンで 1</translation>
+        <translation>YES、OK、RETRY、ALL で終了コード 0、NO、CANCEL、ABORT、IGNORE と閉じるボタンで 1</translation>
     </message>
     <message>
         <source>show this help and exit</source>
@@ -158,7 +158,7 @@ Opens the window to compose a message; other arguments are ignored.
     </message>
     <message>
         <source>whole minutes from 0 to 10080</source>
-        <translation>0 から 10080 までの整数の分</translation>
+        <translation>0～10080 の整数の分</translation>
     </message>
     <message>
         <source>a process id from --list, or all</source>
@@ -170,7 +170,7 @@ Opens the window to compose a message; other arguments are ignored.
     </message>
     <message>
         <source>show the box at most once for this user: a run of the same message after it shows nothing, exit status 0</source>
-        <translation>このユーザーにボックスを一度だけ表示する: 同じメッセージを再び実行しても何も表示せず、終了ステータス 0</translation>
+        <translation>このユーザーにボックスを一度だけ表示する: 同じメッセージを再び実行しても何も表示せず、終了コード 0</translation>
     </message>
     <message>
         <source>show nothing when the box would appear more than MINS minutes (0 to 10080) after its moment (the machine slept, the clock jumped)</source>
@@ -182,7 +182,7 @@ Opens the window to compose a message; other arguments are ignored.
     </message>
     <message>
         <source>end the waiting message of process ID from --list, or all of them; a cancelled run ends with exit status 10</source>
-        <translation>--list が示すプロセス ID の待機中のメッセージ、またはすべてを終了する; 取り消された実行は終了ステータス 10 で終わる</translation>
+        <translation>--list が示すプロセス ID の待機中のメッセージ、またはすべてを終了する; 取り消された実行は終了コード 10 で終わる</translation>
     </message>
     <message>
         <source>first, before a /c or direct form: show the box in every active graphical session as its user (root only); one line per session: user, session, display, outcome; before --list or --cancel: every logged-in user&apos;s messages</source>
@@ -190,7 +190,7 @@ Opens the window to compose a message; other arguments are ignored.
     </message>
     <message>
         <source>%1 cannot be used with other options</source>
-        <translation>%1 は他のオプションと一緒に使用できません</translation>
+        <translation>%1 はほかのオプションと一緒に使えません</translation>
     </message>
     <message>
         <source>--all-sessions must be run as root</source>
@@ -202,7 +202,7 @@ Opens the window to compose a message; other arguments are ignored.
     </message>
     <message>
         <source>no active graphical session was found</source>
-        <translation>有効なグラフィカルセッションが見つかりません</translation>
+        <translation>有効なグラフィカル セッションが見つかりません</translation>
     </message>
     <message>
         <source>--all-sessions needs logind, which this system does not have</source>
@@ -242,11 +242,11 @@ Opens the window to compose a message; other arguments are ignored.
     </message>
     <message>
         <source>read a .cfg file as /c would, show nothing, and print when its box would show, and a warning for each value read otherwise than probably meant; exit status as /c would end, or 12 for warnings alone</source>
-        <translation>.cfg ファイルを /c と同じように読み、何も表示せずにボックスが出る時刻を出力し、意図と違う読み方をされそうな値ごとに警告を出力; 終了ステータスは /c と同じ、警告だけなら 12</translation>
+        <translation>.cfg ファイルを /c と同じように読み、何も表示せずにボックスが出る時刻を出力し、意図と違う読み方をされそうな値ごとに警告を出力; 終了コードは /c と同じ、警告だけなら 12</translation>
     </message>
     <message>
         <source>with --check or --list: print one JSON object per line instead, for scripts; the same exit status</source>
-        <translation>--check または --list と共に: 代わりに 1 行に 1 つの JSON オブジェクトを出力 (スクリプト向け); 終了ステータスは同じ</translation>
+        <translation>--check または --list と共に: 代わりに 1 行に 1 つの JSON オブジェクトを出力 (スクリプト向け); 終了コードは同じ</translation>
     </message>
     <message>
         <source>--json works only with %1</source>
@@ -390,7 +390,7 @@ Without arguments, opens the window to compose a message.
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid number of minutes (0 to %2)</source>
-        <translation>「%1」は有効な分数ではありません (0 から %2)</translation>
+        <translation>「%1」は有効な分数ではありません (0～%2)</translation>
     </message>
 </context>
 <context>
@@ -474,7 +474,7 @@ Check the path and try again.</source>
     </message>
     <message>
         <source>Network administrators: our other edition, Tarvolet Classic, reads no .cfg file, so login scripts use Tarvolet Lite. Both are on our web site; see Help | About Tarvolet.</source>
-        <translation>ネットワーク管理者の方へ: もう一つの版 Tarvolet Classic は .cfg ファイルを読まないため、ログオン スクリプトでは Tarvolet Lite を使います。どちらもウェブサイトにあります。ファイル | Tarvolet について をご覧ください。</translation>
+        <translation>ネットワーク管理者の方へ: もう一つの版 Tarvolet Classic は .cfg ファイルを読まないため、ログオン スクリプトでは Tarvolet Lite を使います。どちらもウェブサイトにあります。ヘルプ | Tarvolet について をご覧ください。</translation>
     </message>
     <message>
         <source>%1, MIT licence</source>
@@ -486,7 +486,7 @@ Check the path and try again.</source>
 Tarvolet Lite comes without warranty of any kind, and its authors are not liable for any damage arising from its use.
 
 The English text of the licence below is the binding one.</source>
-        <translation>Tarvolet Lite は MIT ライセンスのフリー ソフトウェアです。下記の著作権表示とライセンスをすべての複製に添える限り、他の製品との同梱も含め、使用、複製、変更、結合、公開、頒布、サブライセンス、販売を自由に行えます。
+        <translation>Tarvolet Lite は MIT ライセンスのフリー ソフトウェアです。下記の著作権表示とライセンスをすべての複製に添える限り、ほかの製品との同梱も含め、使用、複製、変更、結合、公開、頒布、サブライセンス、販売を自由に行えます。
 
 Tarvolet Lite はいかなる保証もなく提供され、その使用によって生じたいかなる損害についても作者は責任を負いません。
 
@@ -529,11 +529,11 @@ Tarvolet Lite はいかなる保証もなく提供され、その使用によっ
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation>全ていいえ(&amp;O)</translation>
+        <translation>すべていいえ(&amp;O)</translation>
     </message>
     <message>
         <source>Y&amp;es to All</source>
-        <translation>全てはい(&amp;E)</translation>
+        <translation>すべてはい(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -592,7 +592,7 @@ Tarvolet Lite はいかなる保証もなく提供され、その使用によっ
     </message>
     <message>
         <source>%1 is open to other users</source>
-        <translation>%1 は他のユーザーにも開かれています</translation>
+        <translation>%1 はほかのユーザーにも開かれています</translation>
     </message>
     <message>
         <source>%1 cannot be opened: %2</source>
@@ -852,7 +852,7 @@ Tarvolet Lite はいかなる保証もなく提供され、その使用によっ
     </message>
     <message>
         <source>Infor&amp;mational Message</source>
-        <translation>情報メッセージ(&amp;F)</translation>
+        <translation>情報メッセージ(&amp;M)</translation>
     </message>
     <message>
         <source>Display Message as Information</source>
@@ -860,7 +860,7 @@ Tarvolet Lite はいかなる保証もなく提供され、その使用によっ
     </message>
     <message>
         <source>Con&amp;firmation Message</source>
-        <translation>確認メッセージ(&amp;C)</translation>
+        <translation>確認メッセージ(&amp;F)</translation>
     </message>
     <message>
         <source>Display Message as Question</source>
@@ -1254,7 +1254,7 @@ Tarvolet Lite はいかなる保証もなく提供され、その使用によっ
     </message>
     <message>
         <source>A&amp;ll</source>
-        <translation>すべて(&amp;A)</translation>
+        <translation>すべて(&amp;L)</translation>
     </message>
     <message>
         <source>Display button with caption of All</source>

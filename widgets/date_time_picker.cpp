@@ -65,6 +65,13 @@ int DateTimePicker::fullTimeWidth() const
     return style()->sizeFromContents(QStyle::CT_SpinBox, &option, contents, this).width();
 }
 
+void DateTimePicker::changeEvent(QEvent *event)
+{
+    QDateTimeEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        setMinimumWidth(fullTimeWidth());
+}
+
 void DateTimePicker::setDate(QDate date)
 {
     const QDateTime value(date, time(), QTimeZone::utc());

@@ -37,6 +37,9 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A font or style set later, as a desktop's settings are, changes the
+    // width the time needs.
+    void changeEvent(QEvent *event) override;
 
 private:
     int secondOfDay() const;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "fit_captions.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
@@ -9,8 +10,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -75,6 +78,50 @@ void widenWindow(QWidget *window, int by)
         window->resize(window->width() + by, window->height());
 }
 
+void deepenWindow(QWidget *window, int by)
+{
+    if (window->minimumHeight() == window->maximumHeight())
+        window->setFixedHeight(window->height() + by);
+    else
+        window->resize(window->width(), window->height() + by);
+}
+
+bool isCentral(const QWidget *widget)
+{
+    const auto *main = qobject_cast<const QMainWindow *>(widget->parentWidget());
+    return main && main->centralWidget() == widget;
+}
+
+// The tab widget whose page `widget` is, if it is one.
+QTabWidget *tabWidgetOf(const QWidget *widget)
+{
+    if (const auto *stack = qobject_cast<const QStackedWidget *>(widget->parentWidget()))
+        return qobject_cast<QTabWidget *>(stack->parentWidget());
+    return nullptr;
+}
+
+// Gives every page of a tab widget the size of its page area. A tab widget
+// places only the page it shows, and only once it is shown itself; until
+// then the area is worked out as the tab widget would.
+void placePages(QTabWidget *tabs)
+{
+    auto *stack = tabs->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!stack)
+        return;
+    if (!tabs->isVisible()) {
+        QStyleOptionTabWidgetFrame option;
+        option.initFrom(tabs);
+        option.lineWidth = tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
+        option.shape = tabs->tabBar()->shape();
+        option.tabBarSize = tabs->tabBar()->sizeHint();
+        option.rect = tabs->rect();
+        stack->setGeometry(
+            tabs->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, tabs));
+    }
+    for (QWidget *page : stack->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        page->setGeometry(stack->rect());
+}
+
 void widen(QWidget *parent, int by, QWidget *window);
 
 // Moves the children of `parent` that start at or right of `cut` right by
@@ -106,9 +153,14 @@ void shiftFrom(QWidget *parent, int cut, int by, QWidget *window, int excess = 0
 // with it.
 void widen(QWidget *widget, int by, QWidget *window)
 {
+    // A page is as wide as its tab widget lets it be.
+    if (QTabWidget *tabs = tabWidgetOf(widget)) {
+        widen(tabs, by, window);
+        placePages(tabs);
+        return;
+    }
     QWidget *parent = widget->parentWidget();
-    const bool central = qobject_cast<QMainWindow *>(parent) &&
-                         static_cast<QMainWindow *>(parent)->centralWidget() == widget;
+    const bool central = isCentral(widget);
     if (widget == window || central) {
         widenWindow(window, by);
         if (central)
@@ -125,6 +177,15 @@ void widen(QWidget *widget, int by, QWidget *window)
         }
     }
     shiftFrom(parent, oldEnd, by, window, excess);
+}
+
+// Whether a control drawn at `lower` stands in a row below one drawn at
+// `upper`, though a taller font makes them overlap: its top is below the
+// other's middle. What a caption runs into in its own row, or in a row
+// above, moves right; what it runs into in a row below moves down.
+bool inLowerRow(const QRect &lower, const QRect &upper)
+{
+    return lower.top() > upper.center().y();
 }
 
 // Moves what a caption runs into out of its way; tells whether it moved any.
@@ -145,7 +206,8 @@ bool clearOneCollision(QWidget *parent, QWidget *window)
             if (other == caption || other->x() <= caption->x())
                 continue;
             const QRect otherDrawn = drawnRect(other);
-            if (!drawn.adjusted(0, 0, kLeastGap, 0).intersects(otherDrawn))
+            if (!drawn.adjusted(0, 0, kLeastGap, 0).intersects(otherDrawn) ||
+                inLowerRow(otherDrawn, drawn))
                 continue;
             const int by = drawn.right() + 1 + kGap - otherDrawn.left();
             // A text field gives up the room from its own width while it
@@ -202,11 +264,109 @@ bool clearOneOverflow(QWidget *parent, QWidget *window)
             }
             continue;
         }
-        if (!isCaption(child))
+        if (!isCaption(child) && !qobject_cast<QAbstractSpinBox *>(child))
             continue;
         const int drawnEnd = drawnRect(child).right() + 1;
         if (drawnEnd > parent->width()) {
             widen(parent, drawnEnd - (parent->width() - kEdge), window);
+            return true;
+        }
+    }
+    return false;
+}
+
+int lowestEdge(const QList<QWidget *> &children)
+{
+    int lowest = 0;
+    for (const QWidget *child : children)
+        lowest = std::max(lowest, child->geometry().bottom() + 1);
+    return lowest;
+}
+
+void deepen(QWidget *widget, int by, QWidget *window);
+
+// Moves the children of `parent` that start at or below `cut` down by `by`,
+// and makes `grown`, if given, taller by as much; then, where they no longer
+// fit, `parent` grows, keeping the room it had under its lowest control, up
+// to kEdge.
+void shiftDown(QWidget *parent, int cut, int by, QWidget *window, QWidget *grown = nullptr)
+{
+    const QList<QWidget *> children = shownChildren(parent);
+    const int oldLowest = lowestEdge(children);
+    if (grown)
+        grown->resize(grown->width(), grown->height() + by);
+    for (QWidget *child : children) {
+        if (child != grown && child->y() >= cut)
+            child->move(child->x(), child->y() + by);
+    }
+    const int margin = std::clamp(parent->height() - oldLowest, 0, kEdge);
+    const int excess = lowestEdge(children) + margin - parent->height();
+    if (excess <= 0)
+        return;
+    // A page is as tall as its tab widget lets it be.
+    if (QTabWidget *tabs = tabWidgetOf(parent)) {
+        deepen(tabs, excess, window);
+        placePages(tabs);
+    } else {
+        deepen(parent, excess, window);
+    }
+}
+
+// Makes `widget` taller by `by`: what lies below it in the same widget moves
+// down, and the widget holding them grows in turn where they no longer fit,
+// up to the window.
+void deepen(QWidget *widget, int by, QWidget *window)
+{
+    if (widget == window || isCentral(widget)) {
+        deepenWindow(window, by);
+        if (widget != window)
+            widget->resize(widget->width(), widget->height() + by);
+        return;
+    }
+    shiftDown(widget->parentWidget(), widget->geometry().bottom() + 1, by, window, widget);
+}
+
+// Moves what a caption grown taller runs into below it down, with all
+// that lies lower, and makes a widget taller whose text runs past its
+// bottom; tells whether it did either.
+bool clearOneStacking(QWidget *parent, QWidget *window)
+{
+    const QList<QWidget *> children = shownChildren(parent);
+    for (const QWidget *child : children) {
+        if ((isCaption(child) || qobject_cast<const QLabel *>(child)) &&
+            child->geometry().bottom() >= parent->height()) {
+            shiftDown(parent, parent->height(), 0, window);
+            return true;
+        }
+    }
+    for (QWidget *caption : children) {
+        if (!isCaption(caption))
+            continue;
+        const QRect drawn = drawnRect(caption);
+        for (QWidget *other : children) {
+            if (other == caption)
+                continue;
+            const QRect otherDrawn = drawnRect(other);
+            if (!drawn.intersects(otherDrawn) || !inLowerRow(otherDrawn, drawn))
+                continue;
+            shiftDown(parent, other->y(), drawn.bottom() + 1 - otherDrawn.top(), window);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Gives a word-wrapped label of `parent` the height its text takes at its
+// width; tells whether it made one taller.
+bool clearOneWrap(QWidget *parent, QWidget *window)
+{
+    for (QWidget *child : shownChildren(parent)) {
+        const auto *label = qobject_cast<const QLabel *>(child);
+        if (!label || !label->wordWrap() || label->text().isEmpty())
+            continue;
+        const int by = label->heightForWidth(label->width()) - label->height();
+        if (by > 0) {
+            deepen(child, by, window);
             return true;
         }
     }
@@ -233,6 +393,8 @@ void fitCaptions(QWidget *window)
     // then that widget has a default size, which would leave no room.
     if (QLayout *layout = window->layout())
         layout->activate();
+    for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
+        placePages(tabs);
     QList<QWidget *> parents{window};
     parents.append(window->findChildren<QWidget *>());
     for (QWidget *widget : std::as_const(parents)) {
@@ -241,13 +403,23 @@ void fitCaptions(QWidget *window)
         const QSize wanted(widget->sizeHint().width(), captionSize(widget).height());
         widget->resize(widget->size().expandedTo(wanted));
     }
-    // Each move clears one collision for good, so the loop ends; the bound
-    // only guards against a layout that cannot be cleared at all.
-    for (int round = 0; round < 100; ++round) {
+    // Each move clears one collision for good, so the loop ends; the bound,
+    // a few moves for each of a window's few dozen controls, only guards
+    // against a layout that cannot be cleared at all.
+    for (int round = 0; round < 1000; ++round) {
         const bool moved = std::any_of(parents.cbegin(), parents.cend(), [window](QWidget *p) {
-            return clearOneOverflow(p, window) || clearOneCollision(p, window);
+            return clearOneOverflow(p, window) || clearOneStacking(p, window) ||
+                   clearOneCollision(p, window);
         });
         if (!moved)
+            break;
+    }
+    // Widths settle first, since a paragraph's height follows its width.
+    for (int round = 0; round < 1000; ++round) {
+        const bool deepened = std::any_of(parents.cbegin(), parents.cend(), [window](QWidget *p) {
+            return clearOneWrap(p, window) || clearOneStacking(p, window);
+        });
+        if (!deepened)
             break;
     }
 }

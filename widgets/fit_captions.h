@@ -13,7 +13,10 @@ class QWidget;
 // them, it widens in turn, up to the window. A caption that runs past the
 // edge of the widget holding it widens that widget the same way, and a push
 // button too narrow for its caption widens with the buttons of its column, a
-// tab widget too narrow for its tabs with what lines up with it.
+// tab widget too narrow for its tabs with what lines up with it; a spin box
+// that runs past the widget holding it widens that widget. Then a
+// word-wrapped label shorter than its text at its width is made taller, and
+// what lies below it moves down, the widgets holding it growing as needed.
 // Places that fit are left as they are.
 void fitCaptions(QWidget *window);
 
