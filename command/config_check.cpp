@@ -119,13 +119,14 @@ QString describeCheck(const config::FileMessage &message)
                    buttonWords(buttons.buttons);
     if (message.timeout)
         line += timeout(*message.timeout);
-    if (message.once)
+    if (message.rules.once)
         line += u", once"_s;
-    if (message.until)
-        line += u", until "_s + config::untilToText(*message.until);
-    if (message.maxLate)
-        line += *message.maxLate == 1 ? u", at most 1 minute late"_s
-                                      : u", at most %1 minutes late"_s.arg(*message.maxLate);
+    if (message.rules.until)
+        line += u", until "_s + config::untilToText(*message.rules.until);
+    if (message.rules.maxLateMinutes)
+        line += *message.rules.maxLateMinutes == 1
+                    ? u", at most 1 minute late"_s
+                    : u", at most %1 minutes late"_s.arg(*message.rules.maxLateMinutes);
     return line;
 }
 
@@ -140,15 +141,15 @@ QJsonObject describeCheckJson(const config::FileMessage &message)
          buttonsInOrder(message.buttons.value_or(config::ButtonsValue{}).buttons))
         buttons.append(runs::answerWord(button));
     const std::optional<QString> until =
-        message.until ? std::optional(text::isoDateTime(*message.until)) : std::nullopt;
+        message.rules.until ? std::optional(text::isoDateTime(*message.rules.until)) : std::nullopt;
     return {{u"when"_s, when},
             {u"type"_s, typeWord(message.type.value_or(config::kStartType))},
             {u"title"_s, caption(message)},
             {u"buttons"_s, buttons},
             {u"timeout"_s, orNull(message.timeout)},
-            {u"once"_s, message.once},
+            {u"once"_s, message.rules.once},
             {u"until"_s, orNull(until)},
-            {u"max_late"_s, orNull(message.maxLate)}};
+            {u"max_late"_s, orNull(message.rules.maxLateMinutes)}};
 }
 
 QString warningLine(const config::Warning &warning)

@@ -41,25 +41,28 @@ void loadTextFile(StartRequest &request)
     request.direct.text = read.text;
 }
 
-runs::RunReport showMessage(Clock &clock, MessageDisplay &display, const DirectMessage &direct)
+runs::Order order(const DirectMessage &direct, const QDateTime &start)
 {
+    runs::Order order{
+        .message = direct.message(), .moment = {}, .rules = direct.rules, .file = {}, .what = {}};
+    order.what = firstLine(order.message.text);
     // The moment is fixed at the start, as the OK path fixes it at OK; a
     // clock time already past today shows the box at once.
-    std::function<QDateTime()> target;
-    const QDateTime start = clock.now();
     if (direct.minutes && *direct.minutes > 0) {
         const QDateTime due = core::minutesTarget(start, *direct.minutes);
-        target = [due] { return due; };
+        order.moment = [due] { return due; };
     } else if (direct.at) {
         const QDateTime due = core::clockTimeOn(start.date(), *direct.at);
-        target = [due] { return due; };
+        order.moment = [due] { return due; };
     }
-    const Message message = direct.message();
-    runs::RunFolders folders = runs::RunFolders::forRun(/*ofFile=*/false, direct.once);
+    return order;
+}
+
+runs::RunReport showMessage(Clock &clock, MessageDisplay &display, const DirectMessage &direct)
+{
+    runs::RunFolders folders = runs::RunFolders::forRun(/*ofFile=*/false, direct.rules.once);
     const runs::OnceRecords records(std::move(folders.once));
-    return runs::showListed(
-        clock, display, message, target, runs::RunRules{direct.once, direct.until, direct.maxLate},
-        {records, runs::onceKey({}, message)}, folders.waiting, firstLine(message.text));
+    return runs::showListed(clock, display, order(direct, clock.now()), records, folders.waiting);
 }
 
 bool asksForBox(const StartRequest &request, const QStringList &arguments)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "message_display.h"
+#include "order.h"
 #include "scheduled_run.h"
 
 #include <optional>
@@ -21,6 +22,10 @@ struct StartRequest;
 // Reads --text-file's text into the request's message; a file that cannot
 // be read refuses the request. Nothing to do for other requests.
 void loadTextFile(StartRequest &request);
+
+// The order a message given on the command line makes, its moment fixed
+// at `start`.
+runs::Order order(const DirectMessage &direct, const QDateTime &start);
 
 // The OK path for a message given on the command line: waits for its
 // moment, the box built shortly before it, then shows the box and says how

@@ -141,15 +141,15 @@ std::optional<QString> takeQuestion(StartRequest &request, const QString &,
 
 std::optional<QString> takeOnce(StartRequest &request, const QString &, const text::TimeFormat &)
 {
-    request.direct.once = true;
+    request.direct.rules.once = true;
     return std::nullopt;
 }
 
 std::optional<QString> takeUntil(StartRequest &request, const QString &value,
                                  const text::TimeFormat &)
 {
-    request.direct.until = config::untilFromText(value);
-    if (!request.direct.until)
+    request.direct.rules.until = config::untilFromText(value);
+    if (!request.direct.rules.until)
         return invalid(value, "--until"_L1,
                        QT_TRANSLATE_NOOP("CommandLine",
                                          "a local date and time in one argument, such as "
@@ -160,8 +160,8 @@ std::optional<QString> takeUntil(StartRequest &request, const QString &value,
 std::optional<QString> takeMaxLate(StartRequest &request, const QString &value,
                                    const text::TimeFormat &)
 {
-    request.direct.maxLate = decimal(value, config::kMaxLateMinutes);
-    if (!request.direct.maxLate)
+    request.direct.rules.maxLateMinutes = decimal(value, config::kMaxLateMinutes);
+    if (!request.direct.rules.maxLateMinutes)
         return invalid(value, "--max-late"_L1,
                        QT_TRANSLATE_NOOP("CommandLine", "whole minutes from 0 to 10080"));
     return std::nullopt;

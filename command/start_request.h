@@ -4,6 +4,7 @@
 #include "dialog_type.h"
 #include "message.h"
 #include "outcomes.h"
+#include "run_rules.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -42,9 +43,7 @@ struct DirectMessage
     // The exit status says yes (0) or no (1).
     bool question = false;
     // --once, --until, --max-late: as a .cfg file's Once, Until, MaxLate.
-    bool once = false;
-    std::optional<QDateTime> until;
-    std::optional<int> maxLate;
+    runs::RunRules rules;
 
     // The box, its --text decoded as a .cfg file's Text is.
     Message message() const;

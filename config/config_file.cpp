@@ -96,12 +96,12 @@ std::optional<FileError> readKeys(const text::ProfileSnapshot &ini, const text::
             message.timeout = seconds;
     }
 
-    message.once = onceFromText(ini.readString(kSection, kOnce, {}));
+    message.rules.once = onceFromText(ini.readString(kSection, kOnce, {}));
 
     const QString until = ini.readString(kSection, kUntil, {});
     if (!until.isEmpty()) {
-        message.until = untilFromText(until);
-        if (!message.until)
+        message.rules.until = untilFromText(until);
+        if (!message.rules.until)
             return failure(Fault::RejectedTime,
                            QCoreApplication::translate("ConfigFile", "'%1' is not a valid date and "
                                                                      "time (YYYY-MM-DD HH:MM)")
@@ -111,8 +111,8 @@ std::optional<FileError> readKeys(const text::ProfileSnapshot &ini, const text::
 
     const QString maxLate = ini.readString(kSection, kMaxLate, {});
     if (!maxLate.isEmpty()) {
-        message.maxLate = maxLateFromText(maxLate);
-        if (!message.maxLate)
+        message.rules.maxLateMinutes = maxLateFromText(maxLate);
+        if (!message.rules.maxLateMinutes)
             return failure(Fault::RejectedTime,
                            QCoreApplication::translate("ConfigFile",
                                                        "'%1' is not a valid number of minutes "
@@ -199,12 +199,12 @@ std::optional<FileError> writeFile(const QString &fileName, const FileMessage &m
         entries.append({kTitle.toString(), *message.title});
     if (message.timeout)
         entries.append({kTimeout.toString(), QString::number(*message.timeout)});
-    if (message.once)
+    if (message.rules.once)
         entries.append({kOnce.toString(), kTrue.toString()});
-    if (message.until)
-        entries.append({kUntil.toString(), untilToText(*message.until)});
-    if (message.maxLate)
-        entries.append({kMaxLate.toString(), QString::number(*message.maxLate)});
+    if (message.rules.until)
+        entries.append({kUntil.toString(), untilToText(*message.rules.until)});
+    if (message.rules.maxLateMinutes)
+        entries.append({kMaxLate.toString(), QString::number(*message.rules.maxLateMinutes)});
     try {
         text::PrivateProfile(fileName).writeValues(kSection, entries);
     } catch (const text::Error &error) {

@@ -4,6 +4,7 @@
 #include "config_buttons.h"
 #include "dialog_type.h"
 #include "profile_text.h"
+#include "run_rules.h"
 
 #include <QDateTime>
 #include <QString>
@@ -73,14 +74,9 @@ struct FileMessage
     // The seconds after which the box closes by itself. None: no such key,
     // or 0; a write leaves the file's key as it is.
     std::optional<int> timeout;
-    // Shown at most once for the user; a write leaves the file's key as it
-    // is when false.
-    bool once = false;
-    // After this moment the run shows nothing. None: no such key.
-    std::optional<QDateTime> until;
-    // The run shows nothing when the box would appear more than these
-    // minutes after its moment. None: no such key, a late box shows.
-    std::optional<int> maxLate;
+    // Once, Until and MaxLate, as the run keeps them; a write leaves the
+    // file's Once key as it is when false.
+    runs::RunRules rules;
 
     friend bool operator==(const FileMessage &, const FileMessage &) = default;
 };

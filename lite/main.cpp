@@ -278,8 +278,13 @@ void TfrmMain::Timer2Timer()
     const Message message = settings();
     const runs::OnceRecords records(std::move(m_runFolders.once));
     const runs::RunReport report = runs::showListed(
-        m_services.clock, m_services.display, message, DelayTarget(), m_rules,
-        {records, runs::onceKey(LaunchFileKey(), message)}, m_runFolders.waiting, LaunchFilePath());
+        m_services.clock, m_services.display,
+        {.message = message,
+         .moment = DelayTarget(),
+         .rules = m_rules,
+         .file = LaunchFileKey(),
+         .what = LaunchFilePath()},
+        records, m_runFolders.waiting);
     TimedOut = report.answer.timedOut;
     Cancelled = report.cancelled;
     Record(runs::outcomeWord(report), message.text, report.due, report.shown, report.onceError);

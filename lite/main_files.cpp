@@ -106,8 +106,8 @@ void TfrmMain::ApplyConfig(const config::FileRead &read, bool StartTimer)
         // The window has no controls for these; a run from the file shows them.
         MessageTitle = file.title.value_or(QString());
         MessageTimeout = std::chrono::seconds(file.timeout.value_or(0));
-        m_rules = {file.once, file.until, file.maxLate};
-        m_runFolders = runs::RunFolders::forRun(/*ofFile=*/true, file.once);
+        m_rules = file.rules;
+        m_runFolders = runs::RunFolders::forRun(/*ofFile=*/true, file.rules.once);
         if (m_runLock.take(m_runFolders.runs, LaunchFileKey()) == runs::RunLock::Result::Held) {
             Record(runs::standDownWord(runs::StandDown::SecondInstance), MessageFieldText(), {},
                    {});

@@ -11,17 +11,16 @@
 
 namespace runs {
 
-RunReport showListed(Clock &clock, MessageDisplay &display, const Message &message,
-                     const std::function<QDateTime()> &target, const RunRules &rules,
-                     const OnceRecord &once, const PrivateFolder &waiting, const QString &what)
+RunReport showListed(Clock &clock, MessageDisplay &display, const Order &order,
+                     const OnceRecords &once, const PrivateFolder &waiting)
 {
     TermSignal term;
     QObject::connect(&term, &TermSignal::arrived, &term, [&clock] { interruptRun(clock); });
     WaitingRegistration registration;
-    registration.create(waiting, {QCoreApplication::applicationPid(), dueAt(target, clock.now()),
-                                  typeWord(message.type), what});
-    return showUnderRules(clock, display, message, target, rules, once,
-                          [&term] { return term.received(); });
+    registration.create(waiting,
+                        {QCoreApplication::applicationPid(), dueAt(order.moment, clock.now()),
+                         typeWord(order.message.type), order.what});
+    return showUnderRules(clock, display, order, once, [&term] { return term.received(); });
 }
 
 } // namespace runs

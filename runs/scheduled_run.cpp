@@ -15,53 +15,52 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace runs {
 
-RunReport showUnderRules(Clock &clock, MessageDisplay &display, const Message &message,
-                         const std::function<QDateTime()> &target, const RunRules &rules,
-                         const OnceRecord &once, const std::function<bool()> &cancelled)
+RunReport showUnderRules(Clock &clock, MessageDisplay &display, const Order &order,
+                         const OnceRecords &once, const std::function<bool()> &cancelled)
 {
     const auto isCancelled = [&cancelled] { return cancelled && cancelled(); };
+    const RunRules &rules = order.rules;
+    const QByteArray key = rules.once ? onceKey(order.file, order.message) : QByteArray();
     RunReport report;
     const QDateTime start = clock.now();
     // A moment already past at the start shows the box at once: it is due
     // then, not late.
-    const auto due = [&] { return dueAt(target, start); };
+    report.due = dueAt(order.moment, start);
+    report.stoodDown = standDownAtStart(rules, start, rules.once && once.contains(key));
+    if (report.stoodDown)
+        return report;
     // A cancelled wait is due at once.
-    const auto waitFor = [&](qint64 aheadMilliseconds) {
-        return isCancelled() ? start : target().addMSecs(-aheadMilliseconds);
-    };
-    report.due = due();
-    report.stoodDown =
-        standDownAtStart(rules, start, rules.once && once.records.contains(once.key));
-    if (report.stoodDown)
-        return report;
-    if (target)
-        core::waitUntil(clock, [&] { return waitFor(core::kPrepareAheadMilliseconds); });
-    display.prepare(message);
-    if (target)
-        core::waitUntil(clock, [&] { return waitFor(0); });
-    report.due = due();
-    report.cancelled = isCancelled();
-    if (report.cancelled)
-        return report;
-    const QDateTime now = clock.now();
-    report.stoodDown = standDownAtDue(rules, report.due, now);
-    if (report.stoodDown)
-        return report;
-    const Message shown = shownAt(message, report.due, now);
-    if (rules.once) {
-        const OnceClaim claim = once.records.claim(once.key);
-        if (claim.result == OnceClaim::Result::Seen) {
-            report.stoodDown = StandDown::Once;
-            return report;
+    std::function<QDateTime()> target;
+    if (order.moment)
+        target = [&] { return isCancelled() ? start : order.moment(); };
+    const auto atShowing = [&](const Message &message, const QDateTime &,
+                               const QDateTime &now) -> std::optional<Message> {
+        report.due = dueAt(order.moment, start);
+        report.cancelled = isCancelled();
+        if (report.cancelled)
+            return std::nullopt;
+        report.stoodDown = standDownAtDue(rules, report.due, now);
+        if (report.stoodDown)
+            return std::nullopt;
+        if (rules.once) {
+            const OnceClaim claim = once.claim(key);
+            if (claim.result == OnceClaim::Result::Seen) {
+                report.stoodDown = StandDown::Once;
+                return std::nullopt;
+            }
+            report.onceError = claim.error;
+            // A folder that could not be used was named at the start already.
+            if (!report.onceError.isEmpty() && once.isOpen())
+                printError(report.onceError);
         }
-        report.onceError = claim.error;
-        // A folder that could not be used was named at the start already.
-        if (!report.onceError.isEmpty() && once.records.isOpen())
-            printError(report.onceError);
+        report.shown = now;
+        return shownAt(message, report.due, now);
+    };
+    const Answer answer = core::showWhenDue(clock, display, order.message, target, atShowing);
+    if (report.shown.isValid()) {
+        report.answer = answer;
+        report.cancelled = isCancelled();
     }
-    report.shown = now;
-    report.answer = display.showUnasked(shown);
-    report.cancelled = isCancelled();
     return report;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "message_display.h"
+#include "order.h"
 #include "run_rules.h"
 
 #include <QDateTime>
@@ -29,24 +30,16 @@ struct RunReport
     QString onceError;
 };
 
-// What a run's Once record is: where the records are and the message's key.
-struct OnceRecord
-{
-    const OnceRecords &records;
-    QByteArray key;
-};
-
-// The OK path under the rules: stands down at the start or at the moment
-// as the rules say, else waits for `target` (empty: at once), shows the box,
-// with the "Due at" line when it is late, and records it for Once; of two
-// runs of one Once message at one moment, the one that records it first
-// shows it, and a record that cannot be made is said on standard error.
-// Once
-// `cancelled` says so, the wait ends and nothing more shows; whoever
-// cancels wakes the clock and closes the box.
-RunReport showUnderRules(Clock &clock, MessageDisplay &display, const Message &message,
-                         const std::function<QDateTime()> &target, const RunRules &rules,
-                         const OnceRecord &once, const std::function<bool()> &cancelled = {});
+// The order under its rules, on the one road (core::showWhenDue): stands
+// down at the start or at the moment as the rules say, else waits for its
+// moment, shows the box, with the "Due at" line when it is late
+// (shownAt), and records it for Once in `once`; of two runs of one Once
+// message at one moment, the one that records it first shows it, and a
+// record that cannot be made is said on standard error. Once `cancelled`
+// says so, the wait ends and nothing more shows; whoever cancels wakes the
+// clock and closes the box.
+RunReport showUnderRules(Clock &clock, MessageDisplay &display, const Order &order,
+                         const OnceRecords &once, const std::function<bool()> &cancelled = {});
 
 // When a run whose target is `target` and that starts at `start` is due: at
 // the start when there is no target or it has passed.

@@ -637,16 +637,16 @@ void TestDirectForm::describeCheck_data()
 
     config::FileMessage login;
     login.type = DialogType::Information;
-    login.once = true;
-    login.until = QDateTime(QDate(2027, 1, 31), QTime(18, 0));
-    login.maxLate = 30;
+    login.rules.once = true;
+    login.rules.until = QDateTime(QDate(2027, 1, 31), QTime(18, 0));
+    login.rules.maxLateMinutes = 30;
     QTest::newRow("once, until, max-late")
         << login
         << u"at once: information \"Information\", no buttons, once, until 2027-01-31 18:00, "
            "at most 30 minutes late"_s;
     config::FileMessage notLate;
     notLate.type = DialogType::Information;
-    notLate.maxLate = 1;
+    notLate.rules.maxLateMinutes = 1;
     QTest::newRow("max-late 1") << notLate
                                 << u"at once: information \"Information\", no buttons, at most 1 "
                                    "minute late"_s;
@@ -684,9 +684,9 @@ void TestDirectForm::describeCheckJson()
 
     config::FileMessage login;
     login.moment.minutes = 15;
-    login.once = true;
-    login.until = QDateTime(QDate(2027, 1, 31), QTime(18, 0));
-    login.maxLate = 30;
+    login.rules.once = true;
+    login.rules.until = QDateTime(QDate(2027, 1, 31), QTime(18, 0));
+    login.rules.maxLateMinutes = 30;
     const QJsonObject object = command::describeCheckJson(login);
     QCOMPARE(object[u"when"_s].toObject(), (QJsonObject{{u"minutes"_s, 15}}));
     QCOMPARE(object[u"type"_s].toString(), u"error"_s);
@@ -700,7 +700,7 @@ void TestDirectForm::describeCheckJson()
     QVERIFY2(
         QRegularExpression(u"^2027-01-31T18:00:00[+-][0-9]{2}:[0-9]{2}$"_s).match(until).hasMatch(),
         qPrintable(until));
-    QCOMPARE(QDateTime::fromString(until, Qt::ISODate), *login.until);
+    QCOMPARE(QDateTime::fromString(until, Qt::ISODate), *login.rules.until);
 }
 
 // --help has an entry for every option, with its value and its whole help,

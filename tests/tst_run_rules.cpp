@@ -313,14 +313,18 @@ void TestRunRules::showUnderRules()
 
     FakeClock clock(at(10, 50));
     const QDateTime due = at(11, 0);
+    const runs::Order order{.message = message,
+                            .moment = [&] { return due; },
+                            .rules = rules,
+                            .file = u"/a.cfg"_s,
+                            .what = {}};
     clock.duringSleep = [&](FakeClock &c) {
         if (lateSeconds > 0 && clock.sleeps.last() == due)
             c.set(due.addSecs(lateSeconds));
     };
     RecordingDisplay display;
     display.answer = MessageButton::OK;
-    const runs::RunReport report =
-        runs::showUnderRules(clock, display, message, [&] { return due; }, rules, {records, key});
+    const runs::RunReport report = runs::showUnderRules(clock, display, order, records);
     QTEST(report.stoodDown, "stoodDown");
     QCOMPARE(report.due, due);
     if (shownText.isEmpty()) {
@@ -460,8 +464,9 @@ void TestRunRules::cancelledRun()
         clock.duringSleep = [&](FakeClock &) { cancelled = true; };
     const runs::OnceRecords records(runs::PrivateFolder{});
     const runs::RunReport report = runs::showUnderRules(
-        clock, display, Message{}, [] { return at(11, 0); }, RunRules{}, {records, {}},
-        [&cancelled] { return cancelled; });
+        clock, display,
+        {.message = {}, .moment = [] { return at(11, 0); }, .rules = {}, .file = {}, .what = {}},
+        records, [&cancelled] { return cancelled; });
     QVERIFY(report.cancelled);
     QCOMPARE(runs::outcomeWord(report), u"cancelled"_s);
     QCOMPARE(display.shown.size(), whileShown ? 1 : 0);

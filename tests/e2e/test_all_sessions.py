@@ -10,30 +10,25 @@ that says so; the text of --text-file, read once by root, reaches every
 box."""
 
 import os
-import pwd
-import shutil
 import signal
 import subprocess
-import sys
 import tempfile
 import time
 
+from machine_users import LOGIN, LoginStandIn, add_user, as_user, remove_users, skip_unless_root
 from xsession import Lines, XSession, check, wait_exit
 
 MESSAGE = os.environ["MESSAGE_BIN"]
 USERS = ("tarvolet-e2e-a", "tarvolet-e2e-b")
 # A user whose home folder is gone.
 HOMELESS = "tarvolet-e2e-c"
-LOGIN = "org.freedesktop.login1"
 REGISTRY = "/usr/libexec/at-spi2-registryd"
 HAVE_REGISTRY = os.access(REGISTRY, os.X_OK)
 ACCESSIBLE = "org.a11y.atspi.Accessible"
 # The time a run is given past its box's timeout (kDeadlineGrace).
 GRACE_SECONDS = 10
 
-if os.geteuid() != 0 or not shutil.which("dbus-daemon") or not shutil.which("useradd"):
-    print("skipped: needs root, dbus-daemon and useradd")
-    sys.exit(0)
+skip_unless_root("dbus-daemon", "useradd")
 
 import dbus  # noqa: E402  (python3-dbus comes with python3-dbusmock)
 
@@ -55,13 +50,6 @@ SHARED_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus
 """
 
 
-def add_user(name, home, make_home=True):
-    subprocess.run(["userdel", "-r", name], capture_output=True)
-    subprocess.run(["useradd", "-m" if make_home else "-M", "-d", home, "-s", "/bin/sh", name],
-                   check=True)
-    return pwd.getpwnam(name)
-
-
 def leader(user, folder, **environment):
     """A process of the user's session whose environment names its display."""
     runtime = os.path.join(folder, f"runtime-{user.pw_uid}")
@@ -69,8 +57,8 @@ def leader(user, folder, **environment):
     os.chown(runtime, user.pw_uid, user.pw_gid)
     environment.update(XDG_RUNTIME_DIR=runtime, HOME=user.pw_dir, PATH="/usr/bin:/bin")
     return subprocess.Popen(
-        ["setpriv", f"--reuid={user.pw_uid}", f"--regid={user.pw_gid}", "--init-groups",
-         "env", "-i", *[f"{k}={v}" for k, v in environment.items()], "sleep", "600"])
+        as_user(user, ["env", "-i", *[f"{k}={v}" for k, v in environment.items()], "sleep",
+                       "600"]))
 
 
 def box_pid(x, window):
@@ -298,21 +286,13 @@ def held_up(first, second, users, bus_env, folder, session, processes):
 
 
 with tempfile.TemporaryDirectory(prefix="tarvolet-sessions-") as folder, \
-        XSession() as first, XSession() as second:
+        XSession() as first, XSession() as second, LoginStandIn() as login:
     os.chmod(folder, 0o755)
     processes = []
-    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    processes.append(bus)
     try:
-        address = bus.stdout.readline().strip()
-        bus_env = dict(os.environ, DBUS_SYSTEM_BUS_ADDRESS=address)
-        mock = subprocess.Popen(["/usr/bin/python3", "-m", "dbusmock", "--system", "--template",
-                                 "logind"], env=bus_env, stdout=subprocess.DEVNULL)
-        processes.append(mock)
-        connection = dbus.bus.BusConnection(address)
-        first.wait_for(lambda: connection.name_has_owner(LOGIN), "logind's stand-in")
-        manager = connection.get_object(LOGIN, "/org/freedesktop/login1")
+        bus_env = dict(os.environ, **login.env)
+        connection = login.connection
+        manager = login.manager
         shared_address, shared = start_shared_bus(folder, processes)
 
         users = [add_user(name, os.path.join(folder, name)) for name in USERS]
@@ -342,9 +322,7 @@ with tempfile.TemporaryDirectory(prefix="tarvolet-sessions-") as folder, \
         session("c4", users[1], "tty", True, "", leaders[1].pid)
 
         # Not as root: refused at once.
-        result = subprocess.run(["setpriv", f"--reuid={users[0].pw_uid}",
-                                 f"--regid={users[0].pw_gid}", "--init-groups", MESSAGE,
-                                 "--all-sessions", "--text", "x"],
+        result = subprocess.run(as_user(users[0], [MESSAGE, "--all-sessions", "--text", "x"]),
                                 env=bus_env, capture_output=True, text=True, timeout=15)
         check((result.returncode, result.stdout, result.stderr) ==
               (2, "", "message: --all-sessions must be run as root\n"), f"not root: {result}")
@@ -361,6 +339,5 @@ with tempfile.TemporaryDirectory(prefix="tarvolet-sessions-") as folder, \
             if process.poll() is None:
                 process.kill()
                 process.wait(10)
-        for name in (*USERS, HOMELESS):
-            subprocess.run(["userdel", "-r", name], capture_output=True)
+        remove_users((*USERS, HOMELESS))
 print(f"{len(cases) + 1} passed, 0 failed")
