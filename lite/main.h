@@ -48,8 +48,8 @@ public:
     int exitCode() const
     {
         if (Cancelled)
-            return runs::kCancelled;
-        return TimedOut ? runs::kTimedOut : m_exitCode;
+            return runs::outcomeRow(runs::Outcome::Cancelled).status;
+        return TimedOut ? runs::outcomeRow(runs::Outcome::TimedOut).status : m_exitCode;
     }
 
 protected:

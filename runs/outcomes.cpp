@@ -15,23 +15,47 @@ namespace runs {
 
 namespace {
 
+// The statuses of a run's own end are for scripts: 0 for a button or a
+// stand-down. Those of a session's run as its parent ends it are a shell's:
+// 124 at its deadline, as timeout(1) gives; 127 when it cannot start, as
+// for a command that cannot run; 128 plus the signal's number.
 constexpr std::array kOutcomes = {
     // outcome, stand-down, journal, line under --all-sessions, status
     OutcomeRow{Outcome::Answered, {}, "%1"_L1, "%1"_L1, 0},
-    OutcomeRow{Outcome::AnsweredNo, {}, "%1"_L1, "%1"_L1, kAnsweredNo},
-    OutcomeRow{Outcome::Closed, {}, "closed"_L1, "closed"_L1, kClosedWithoutButton},
-    OutcomeRow{Outcome::TimedOut, {}, "timeout"_L1, "timeout"_L1, kTimedOut},
-    OutcomeRow{Outcome::Cancelled, {}, "cancelled"_L1, "cancelled"_L1, kCancelled},
+    OutcomeRow{Outcome::AnsweredNo, {}, "%1"_L1, "%1"_L1, 1},
+    OutcomeRow{Outcome::Closed, {}, "closed"_L1, "closed"_L1, 1},
+    OutcomeRow{Outcome::TimedOut, {}, "timeout"_L1, "timeout"_L1, 9},
+    OutcomeRow{Outcome::Cancelled, {}, "cancelled"_L1, "cancelled"_L1, 10},
     OutcomeRow{Outcome::StoodDown, StandDown::Once, "once"_L1, "done"_L1, 0},
     OutcomeRow{Outcome::StoodDown, StandDown::Until, "until"_L1, "done"_L1, 0},
     OutcomeRow{Outcome::StoodDown, StandDown::Late, "late"_L1, "done"_L1, 0},
     OutcomeRow{Outcome::StoodDown, StandDown::SecondInstance, "second-instance"_L1, "done"_L1, 0},
     OutcomeRow{Outcome::Error, {}, "error"_L1, "exit %1"_L1, 0},
-    OutcomeRow{Outcome::Killed, {}, {}, "killed %1"_L1, kKilledBySignal},
-    OutcomeRow{Outcome::Deadline, {}, {}, "killed (deadline)"_L1, kEndedAtDeadline},
+    OutcomeRow{Outcome::Killed, {}, {}, "killed %1"_L1, 128},
+    OutcomeRow{Outcome::Deadline, {}, {}, "killed (deadline)"_L1, 124},
     OutcomeRow{Outcome::NoDisplay, {}, {}, "no display"_L1, program::kNoDisplay},
     OutcomeRow{Outcome::NoHome, {}, {}, "no home folder"_L1, kCannotStart},
     OutcomeRow{Outcome::CannotStart, {}, {}, "cannot start: %1"_L1, kCannotStart},
+};
+
+// The words printed for the buttons, and journalled.
+struct AnswerWord
+{
+    MessageButton button;
+    QLatin1StringView word;
+};
+constexpr std::array kAnswerWords = {
+    AnswerWord{MessageButton::Yes, "YES"_L1},
+    AnswerWord{MessageButton::No, "NO"_L1},
+    AnswerWord{MessageButton::OK, "OK"_L1},
+    AnswerWord{MessageButton::Cancel, "CANCEL"_L1},
+    AnswerWord{MessageButton::Abort, "ABORT"_L1},
+    AnswerWord{MessageButton::Retry, "RETRY"_L1},
+    AnswerWord{MessageButton::Ignore, "IGNORE"_L1},
+    AnswerWord{MessageButton::All, "ALL"_L1},
+    AnswerWord{MessageButton::NoToAll, "NOTOALL"_L1},
+    AnswerWord{MessageButton::YesToAll, "YESTOALL"_L1},
+    AnswerWord{MessageButton::Help, "HELP"_L1},
 };
 
 // The rows a run's own exit status may stand for on its session's line,
@@ -94,31 +118,9 @@ QString standDownWord(StandDown reason)
 
 QString answerWord(MessageButton button)
 {
-    switch (button) {
-    case MessageButton::Yes:
-        return u"YES"_s;
-    case MessageButton::No:
-        return u"NO"_s;
-    case MessageButton::OK:
-        return u"OK"_s;
-    case MessageButton::Cancel:
-        return u"CANCEL"_s;
-    case MessageButton::Abort:
-        return u"ABORT"_s;
-    case MessageButton::Retry:
-        return u"RETRY"_s;
-    case MessageButton::Ignore:
-        return u"IGNORE"_s;
-    case MessageButton::All:
-        return u"ALL"_s;
-    case MessageButton::NoToAll:
-        return u"NOTOALL"_s;
-    case MessageButton::YesToAll:
-        return u"YESTOALL"_s;
-    case MessageButton::Help:
-        return u"HELP"_s;
-    }
-    return {};
+    const auto found = std::find_if(kAnswerWords.begin(), kAnswerWords.end(),
+                                    [button](const AnswerWord &a) { return a.button == button; });
+    return found == kAnswerWords.end() ? QString() : QString(found->word);
 }
 
 bool saysYes(MessageButton button)

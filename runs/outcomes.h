@@ -77,18 +77,10 @@ struct OutcomeRow
     int status;
 };
 
-// Exit statuses of a run's own end, for scripts. 0: the box was closed by
-// a button, or the run stood down.
-inline constexpr int kClosedWithoutButton = 1;
-inline constexpr int kAnsweredNo = 1;
-inline constexpr int kTimedOut = 9;
-inline constexpr int kCancelled = 10;
-// A session's run as its parent ends it: at its deadline, as timeout(1)
-// gives; when it cannot start, as a shell gives for a command it cannot
-// run; a signal killed it, 128 plus the signal's number, as a shell gives.
-inline constexpr int kEndedAtDeadline = 124;
+// The status of a session's run that could not become the session's
+// user, as a shell gives for a command it cannot run; the child ends with
+// it before it runs anything.
 inline constexpr int kCannotStart = 127;
-inline constexpr int kKilledBySignal = 128;
 
 const OutcomeRow &outcomeRow(Outcome outcome);
 
@@ -120,7 +112,7 @@ QString sessionOutcome(int exitStatus, const QString &printed);
 // as sessionOutcome and the exit status for a run that exited (but 127,
 // a run that could not become the session's user, "cannot start: ...");
 // "killed SIGKILL" and 128 + 9 for one a signal killed; "killed
-// (deadline)" and kEndedAtDeadline; "no display" and 6; "no home folder"
+// (deadline)" and 124; "no display" and 6; "no home folder"
 // and "cannot start: REASON", and kCannotStart.
 struct SessionReport
 {

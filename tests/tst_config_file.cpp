@@ -840,7 +840,7 @@ void TestConfigFile::unattendedTitleAndTimeout()
     QCOMPARE(f->display.shown.constFirst().caption, u"Server"_s);
     QCOMPARE(f->display.shown.constFirst().timeout, std::chrono::seconds(30));
     QTRY_VERIFY(!f->form->isVisible());
-    QCOMPARE(f->form->exitCode(), runs::kTimedOut);
+    QCOMPARE(f->form->exitCode(), runs::outcomeRow(runs::Outcome::TimedOut).status);
 }
 
 void TestConfigFile::unattendedTimeoutRefused()
