@@ -17,9 +17,20 @@ namespace command {
 
 namespace {
 
+// A request that holds nothing but its action.
+StartRequest only(StartRequest::Action action)
+{
+    StartRequest request;
+    request.action = action;
+    return request;
+}
+
 StartRequest refused(const QString &error, bool withUsage = false)
 {
-    return {StartRequest::Action::Refused, {}, {}, {}, error, withUsage, {}};
+    StartRequest request = only(StartRequest::Action::Refused);
+    request.error = error;
+    request.withUsage = withUsage;
+    return request;
 }
 
 // The answers that --json prints as JSON, one row each: the options that
@@ -98,15 +109,15 @@ StartRequest combined(StartRequest request, QStringList given)
 // scripts already see.
 StartRequest parseOptions(const QStringList &parameters, const text::TimeFormat &format)
 {
-    StartRequest request{StartRequest::Action::Direct, {}, {}, {}, {}, false, {}};
+    StartRequest request = only(StartRequest::Action::Direct);
     QStringList given;
     for (qsizetype i = 0; i < parameters.size(); ++i) {
         const QString &parameter = parameters.at(i);
         switch (program::classify(parameter)) {
         case program::FirstParameter::Help:
-            return {StartRequest::Action::Help, {}, {}, {}, {}, false, {}};
+            return only(StartRequest::Action::Help);
         case program::FirstParameter::Version:
-            return {StartRequest::Action::Version, {}, {}, {}, {}, false, {}};
+            return only(StartRequest::Action::Version);
         case program::FirstParameter::NotAnOption:
             return refused(QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
                                .arg(parameter));
@@ -203,9 +214,9 @@ StartRequest startRequest(const QStringList &arguments, const text::TimeFormat &
     case program::FirstParameter::NotAnOption:
         return {};
     case program::FirstParameter::Help:
-        return {StartRequest::Action::Help, {}, {}, {}, {}, false, {}};
+        return only(StartRequest::Action::Help);
     case program::FirstParameter::Version:
-        return {StartRequest::Action::Version, {}, {}, {}, {}, false, {}};
+        return only(StartRequest::Action::Version);
     case program::FirstParameter::OtherOption:
         break;
     }

@@ -17,9 +17,10 @@ RunReport showListed(Clock &clock, MessageDisplay &display, const Order &order,
     TermSignal term;
     QObject::connect(&term, &TermSignal::arrived, &term, [&clock] { interruptRun(clock); });
     WaitingRegistration registration;
-    registration.create(waiting,
-                        {QCoreApplication::applicationPid(), dueAt(order.moment, clock.now()),
-                         typeWord(order.message.type), order.what});
+    registration.create(waiting, {.pid = QCoreApplication::applicationPid(),
+                                  .due = dueAt(order.moment, clock.now()),
+                                  .kind = typeWord(order.message.type),
+                                  .what = order.what});
     return showUnderRules(clock, display, order, once, [&term] { return term.received(); });
 }
 

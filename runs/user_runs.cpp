@@ -59,7 +59,9 @@ std::optional<QList<LoginUser>> loginUsers(QString &error)
         const std::optional<QVariantMap> values =
             objectProperties(user.path, u"org.freedesktop.login1.User"_s);
         if (values)
-            users.append({user.uid, user.name, values->value(u"RuntimePath"_s).toString()});
+            users.append({.uid = user.uid,
+                          .name = user.name,
+                          .runtimePath = values->value(u"RuntimePath"_s).toString()});
     }
     return users;
 }
