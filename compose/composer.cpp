@@ -246,9 +246,9 @@ template <typename Window> void Composer<Window>::btnPreviewClick()
     m_services.display.show(settings());
 }
 
-// The one road by which a message reaches the screen: the window goes at
-// once, the box comes at its moment, and once it is closed the program
-// ends.
+// The OK path: the window goes at once, the box comes at its moment on the
+// one road every box takes (core::showWhenDue), here without rules, and
+// once it is closed the program ends.
 template <typename Window> void Composer<Window>::btnOKClick()
 {
     CollectSettings();

@@ -73,7 +73,8 @@ Answer showWhenDue(Clock &clock, MessageDisplay &display, const Message &message
     if (!atShowing)
         return display.showUnasked(message);
     const QDateTime due = target ? std::max(target(), start) : start;
-    return display.showUnasked(atShowing(message, due, clock.now()));
+    const std::optional<Message> shown = atShowing(message, due, clock.now());
+    return shown ? display.showUnasked(*shown) : Answer{};
 }
 
 } // namespace core

@@ -6,6 +6,7 @@
 #include <QDateTime>
 
 #include <functional>
+#include <optional>
 
 class Clock;
 struct Message;
@@ -38,14 +39,17 @@ void waitUntil(Clock &clock, const std::function<QDateTime()> &target);
 
 // What the box shows when it comes: the message, given the moment it was
 // due (not before the wait began) and the moment it shows, which lie apart
-// when the machine slept through the wait.
-using AtShowing =
-    std::function<Message(const Message &message, const QDateTime &due, const QDateTime &now)>;
+// when the machine slept through the wait; none when the run shows nothing
+// after all (its rules say so at the moment, or it was cancelled).
+using AtShowing = std::function<std::optional<Message>(const Message &message, const QDateTime &due,
+                                                       const QDateTime &now)>;
 
-// The end of the OK path: waits for `target` (empty: show at once), building
-// the box shortly before it, then shows the box (as one the user did not
-// ask for at that moment), as `atShowing` has it where given, and returns
-// when it has closed, saying how.
+// The one road from a request to a box, for the composer's OK, a .cfg file
+// run by "/c" and the command line's direct form: waits for `target`
+// (empty: show at once), building the box shortly before it, then shows
+// the box (as one the user did not ask for at that moment), as `atShowing`
+// has it where given, and returns when it has closed, saying how; with no
+// answer when `atShowing` declines.
 Answer showWhenDue(Clock &clock, MessageDisplay &display, const Message &message,
                    const std::function<QDateTime()> &target, const AtShowing &atShowing = {});
 

@@ -6,7 +6,6 @@
 #include "caret_codec.h"
 #include "cfg_file.h"
 #include "error_box.h"
-#include "exit_codes.h"
 #include "form_art.h"
 #include "integer_text.h"
 #include "listed_run.h"
@@ -45,7 +44,7 @@ void showModally(QDialog &window)
 
 } // namespace
 
-TfrmMain::TfrmMain(const Services &services, FileDialogs &fileDialogs, Journal &journal,
+TfrmMain::TfrmMain(const Services &services, FileDialogs &fileDialogs, runs::Journal &journal,
                    QStringList parameters, QWidget *parent)
     : Composer(services, QLatin1StringView(version::kLiteText), parent),
       ui(controls::setUpForm<Ui::TfrmMain>(this)), m_fileDialogs(fileDialogs), m_journal(journal),
@@ -256,11 +255,7 @@ Message TfrmMain::settings() const
 Message TfrmMain::ShownLate(const Message &message, const QDateTime &due,
                             const QDateTime &now) const
 {
-    if (!isLate(due, now))
-        return message;
-    Message shown = message;
-    shown.text = withDueLine(message.text, due, config::timeFormat());
-    return shown;
+    return runs::shownAt(message, due, now);
 }
 
 QString TfrmMain::memoText() const
@@ -281,13 +276,18 @@ void TfrmMain::Timer2Timer()
     CollectSettings();
     hide();
     const Message message = settings();
-    const OnceRecords records(std::move(m_runFolders.once));
-    const RunReport report = showListed(
-        m_services.clock, m_services.display, message, DelayTarget(), m_rules,
-        {records, onceKey(LaunchFileKey(), message)}, m_runFolders.waiting, LaunchFilePath());
+    const runs::OnceRecords records(std::move(m_runFolders.once));
+    const runs::RunReport report = runs::showListed(
+        m_services.clock, m_services.display,
+        {.message = message,
+         .moment = DelayTarget(),
+         .rules = m_rules,
+         .file = LaunchFileKey(),
+         .what = LaunchFilePath()},
+        records, m_runFolders.waiting);
     TimedOut = report.answer.timedOut;
     Cancelled = report.cancelled;
-    Record(outcomeWord(report), message.text, report.due, report.shown, report.onceError);
+    Record(runs::outcomeWord(report), message.text, report.due, report.shown, report.onceError);
     btnCancelClick();
 }
 

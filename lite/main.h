@@ -8,9 +8,9 @@
 #include "composer.h"
 #include "config_file.h"
 #include "copyright.h"
-#include "exit_codes.h"
 #include "file_dialogs.h"
 #include "journal.h"
+#include "outcomes.h"
 #include "run_folders.h"
 #include "run_lock.h"
 #include "run_rules.h"
@@ -39,17 +39,17 @@ class TfrmMain : public Composer<QMainWindow>
 public:
     // `parameters` are the program's command-line arguments, the program
     // name first. A run from a file tells `journal` how it ended.
-    TfrmMain(const Services &services, FileDialogs &fileDialogs, Journal &journal,
+    TfrmMain(const Services &services, FileDialogs &fileDialogs, runs::Journal &journal,
              QStringList parameters, QWidget *parent = nullptr);
     ~TfrmMain() override;
 
     // The process exit code once the window has closed: 0 after a message
-    // was shown or the user closed the window, else one of exit_codes.h.
+    // was shown or the user closed the window, else one of exit_codes.h or outcomes.h.
     int exitCode() const
     {
         if (Cancelled)
-            return lite::kCancelled;
-        return TimedOut ? lite::kTimedOut : m_exitCode;
+            return runs::outcomeRow(runs::Outcome::Cancelled).status;
+        return TimedOut ? runs::outcomeRow(runs::Outcome::TimedOut).status : m_exitCode;
     }
 
 protected:
@@ -109,7 +109,7 @@ private:
 
     std::unique_ptr<Ui::TfrmMain> ui;
     FileDialogs &m_fileDialogs;
-    Journal &m_journal;
+    runs::Journal &m_journal;
     const QStringList m_parameters;
     // The disclaimer window: made hidden when the about window first needs
     // it (not before the main window's first paint, which it would delay by
@@ -129,9 +129,9 @@ private:
     std::chrono::seconds MessageTimeout{0};
     // A run from a file only: when it stands down, and the lock that keeps
     // a second run of the file from showing the box again meanwhile.
-    RunRules m_rules;
-    RunFolders m_runFolders;
-    RunLock m_runLock;
+    runs::RunRules m_rules;
+    runs::RunFolders m_runFolders;
+    runs::RunLock m_runLock;
     // The run was ended by `message --cancel`.
     bool Cancelled = false;
 };

@@ -4,9 +4,9 @@
 #include "main.h"
 #include "ui_main.h"
 
-#include "command_line.h"
 #include "config_buttons.h"
 #include "config_file.h"
+#include "config_switch.h"
 #include "console.h"
 #include "error_box.h"
 #include "exit_codes.h"
@@ -106,10 +106,11 @@ void TfrmMain::ApplyConfig(const config::FileRead &read, bool StartTimer)
         // The window has no controls for these; a run from the file shows them.
         MessageTitle = file.title.value_or(QString());
         MessageTimeout = std::chrono::seconds(file.timeout.value_or(0));
-        m_rules = {file.once, file.until, file.maxLate};
-        m_runFolders = RunFolders::forRun(/*ofFile=*/true, file.once);
-        if (m_runLock.take(m_runFolders.runs, LaunchFileKey()) == RunLock::Result::Held) {
-            Record(standDownWord(StandDown::SecondInstance), MessageFieldText(), {}, {});
+        m_rules = file.rules;
+        m_runFolders = runs::RunFolders::forRun(/*ofFile=*/true, file.rules.once);
+        if (m_runLock.take(m_runFolders.runs, LaunchFileKey()) == runs::RunLock::Result::Held) {
+            Record(runs::standDownWord(runs::StandDown::SecondInstance), MessageFieldText(), {},
+                   {});
             close();
             return;
         }
@@ -123,19 +124,19 @@ void TfrmMain::RefuseLoad(const config::FileError &error)
 {
     switch (error.fault) {
     case config::Fault::RejectedType:
-        Reject(error.message, lite::exitCodeOf(error.fault));
+        Reject(error.message, command::exitCodeOf(error.fault));
         return;
     case config::Fault::RejectedTime:
         // Nothing is left to wait for, so the program must not linger unseen.
         if (Unattended) {
-            EndLaunch(widgets::errorBox(error.message), lite::exitCodeOf(error.fault));
+            EndLaunch(widgets::errorBox(error.message), command::exitCodeOf(error.fault));
             return;
         }
         break;
     case config::Fault::Unreadable:
     case config::Fault::NotAMessageFile:
         if (Unattended) {
-            Reject(error.message + u'.', lite::exitCodeOf(error.fault));
+            Reject(error.message + u'.', command::exitCodeOf(error.fault));
             return;
         }
         break;
@@ -204,13 +205,13 @@ void TfrmMain::ClearButtonChecks()
 // without a user: load it, then take the OK path from Timer2.
 void TfrmMain::RunCommandLine(const QString &parameter)
 {
-    if (!config::hasConfigSwitch(parameter)) {
+    if (!command::hasConfigSwitch(parameter)) {
         Reject(tr("Illegal command line format. Format MUST be in the format of "
                   "<program name> /c<config file name>"),
-               lite::kIllegalCommandLine);
+               program::kCommandLineRefused);
         return;
     }
-    const QStringList candidates = config::configPathCandidates(
+    const QStringList candidates = command::configPathCandidates(
         parameter, QCoreApplication::applicationDirPath(), QDir::currentPath());
     const config::LaunchRead launch = config::readLaunchFile(candidates, config::timeFormat());
     if (launch.fileName.isEmpty()) {
@@ -219,7 +220,7 @@ void TfrmMain::RunCommandLine(const QString &parameter)
         // looked for.
         Reject(QCoreApplication::translate("ConfigFile", "File %1 does not exist.")
                    .arg(candidates.first()),
-               lite::kMissingFile);
+               command::kMissingFile);
         return;
     }
     ConfigFileName = launch.fileName;
@@ -245,8 +246,8 @@ void TfrmMain::EndLaunch(const Message &error, int exitCode)
     } else {
         // A run from the command line leaves its entry, errors included,
         // so that the machines where a file was missing or broken show up.
-        m_journal.record(errorEntry(ConfigFileName.isEmpty() ? QString() : LaunchFilePath(),
-                                    exitCode, error.text));
+        m_journal.record(runs::errorEntry(ConfigFileName.isEmpty() ? QString() : LaunchFilePath(),
+                                          exitCode, error.text));
         m_services.display.showUnasked(error);
     }
     m_exitCode = exitCode;
@@ -271,7 +272,7 @@ QString TfrmMain::LaunchFileKey() const
 void TfrmMain::Record(const QString &outcome, const QString &text, const QDateTime &due,
                       const QDateTime &shown, const QString &onceError)
 {
-    JournalEntry entry;
+    runs::JournalEntry entry;
     entry.file = LaunchFilePath();
     entry.outcome = outcome;
     entry.text = text;

@@ -5,16 +5,17 @@
 #include "all_sessions.h"
 #include "config_check.h"
 #include "config_file.h"
+#include "console_answers.h"
 #include "dialog_message_display.h"
-#include "direct_form.h"
 #include "direct_run.h"
-#include "exit_codes.h"
+#include "every_session.h"
 #include "journal.h"
 #include "program_options.h"
 #include "program_start.h"
 #include "qt_file_dialogs.h"
 #include "session_places.h"
 #include "standard_streams.h"
+#include "start_request.h"
 #include "system_services.h"
 #include "taskbar_hider.h"
 #include "time_text.h"
@@ -33,25 +34,26 @@ int main(int argc, char *argv[])
     program::ConsoleApplication console(argv[0]);
     // --all-sessions asks, through this program run as each session's user,
     // for that user's service manager's environment.
-    if (arguments.size() == 2 && arguments.at(1) == lite::kManagerEnvironmentOption)
-        return lite::printManagerEnvironment();
-    lite::StartRequest request = lite::startRequest(arguments, config::timeFormat());
-    lite::loadTextFile(request);
+    if (arguments.size() == 2 && arguments.at(1) == runs::kManagerEnvironmentOption)
+        return runs::printManagerEnvironment();
+    command::StartRequest request = command::startRequest(arguments, config::timeFormat());
+    command::loadTextFile(request);
     // Every run that asks for a box leaves one journal entry, also when it
     // ends before it can show one.
-    lite::SystemJournal journal;
-    const bool asksForBox = lite::asksForBox(request, arguments);
-    if (asksForBox && request.action == lite::StartRequest::Action::Refused)
-        journal.record(lite::errorEntry({}, lite::kIllegalCommandLine, request.error));
-    if (const std::optional<int> status = lite::answerOnConsole(request))
+    runs::SystemJournal journal;
+    const bool asksForBox = command::asksForBox(request, arguments);
+    if (asksForBox && request.action == command::StartRequest::Action::Refused)
+        journal.record(runs::errorEntry({}, program::kCommandLineRefused, request.error));
+    if (const std::optional<int> status = command::answerOnConsole(request))
         return *status;
     // The console application stands in for both: the boxes of
     // --all-sessions are the sessions' own, and --check shows nothing.
-    if (request.action == lite::StartRequest::Action::AllSessions)
-        return lite::runInAllSessions(request.forwarded, request.output);
-    if (request.action == lite::StartRequest::Action::Check)
-        return lite::checkConfigFile(request.checkFile, QCoreApplication::applicationDirPath(),
-                                     QDir::currentPath(), config::timeFormat(), request.output);
+    if (request.action == command::StartRequest::Action::AllSessions)
+        return runs::runInAllSessions(
+            command::sessionsOrder(request.forwarded, config::timeFormat()), request.output);
+    if (request.action == command::StartRequest::Action::Check)
+        return command::checkConfigFile(request.checkFile, QCoreApplication::applicationDirPath(),
+                                        QDir::currentPath(), config::timeFormat(), request.output);
 
     const program::ProgramIdentity identity{QLatin1StringView(version::kLiteProgram),
                                             QStringLiteral("Tarvolet Lite"),
@@ -63,13 +65,13 @@ int main(int argc, char *argv[])
             // not while waiting unseen, not for its boxes.
             installTaskbarHider(app);
             SystemServices system;
-            if (request.action == lite::StartRequest::Action::Direct) {
+            if (request.action == command::StartRequest::Action::Direct) {
                 // The box alone, as after OK: no window of the composer.
                 const Services services = system.services();
-                const lite::RunReport report =
-                    lite::showMessage(services.clock, services.display, request.direct);
-                lite::recordRun(journal, request.direct, report);
-                return lite::reportRun(report, request.direct.question);
+                const runs::RunReport report =
+                    command::showMessage(services.clock, services.display, request.direct);
+                command::recordRun(journal, request.direct, report);
+                return command::reportRun(report, request.direct.question);
             }
             QtFileDialogs fileDialogs;
             lite::TfrmMain frmMain(system.services(), fileDialogs, journal, arguments);
@@ -79,6 +81,6 @@ int main(int argc, char *argv[])
         [&](const QString &problem) {
             if (asksForBox)
                 journal.record(
-                    lite::errorEntry(lite::launchFile(arguments), program::kNoDisplay, problem));
+                    runs::errorEntry(command::launchFile(arguments), program::kNoDisplay, problem));
         });
 }

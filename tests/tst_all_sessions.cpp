@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "lite/all_sessions.h"
-#include "lite/text_file.h"
+#include "command/every_session.h"
+#include "command/text_file.h"
+#include "runs/all_sessions.h"
 #include "time_text.h"
 
 #include <QBuffer>
@@ -12,9 +13,9 @@
 #include <csignal>
 
 using namespace Qt::Literals::StringLiterals;
-using lite::LoginSession;
-using lite::RunEnd;
-using lite::SessionPlaces;
+using runs::LoginSession;
+using runs::RunEnd;
+using runs::SessionPlaces;
 
 using Environment = QMap<QString, QString>;
 
@@ -82,7 +83,7 @@ void TestAllSessions::graphical_data()
 void TestAllSessions::graphical()
 {
     QFETCH(LoginSession, session);
-    QTEST(lite::isGraphical(session), "graphical");
+    QTEST(runs::isGraphical(session), "graphical");
 }
 
 void TestAllSessions::environment_data()
@@ -189,15 +190,15 @@ void TestAllSessions::environment()
 {
     QFETCH(LoginSession, session);
     QFETCH(SessionPlaces, places);
-    QTEST(lite::sessionDisplay(session, places), "display");
-    QTEST(lite::sessionEnvironment(session, u"/home/alice"_s, places), "environment");
+    QTEST(runs::sessionDisplay(session, places), "display");
+    QTEST(runs::sessionEnvironment(session, u"/home/alice"_s, places), "environment");
 }
 
 void TestAllSessions::environmentFromBytes()
 {
     static constexpr char kProcEnviron[] = "DISPLAY=:0\0EMPTY=\0A=b=c\0=nameless\0junk\0";
     const QByteArray bytes(kProcEnviron, sizeof kProcEnviron - 1);
-    QCOMPARE(lite::environmentFromBytes(bytes),
+    QCOMPARE(runs::environmentFromBytes(bytes),
              (Environment{{u"DISPLAY"_s, u":0"_s}, {u"EMPTY"_s, QString()}, {u"A"_s, u"b=c"_s}}));
 }
 
@@ -220,7 +221,7 @@ void TestAllSessions::outcome()
 {
     QFETCH(int, status);
     QFETCH(QString, printed);
-    QTEST(lite::sessionOutcome(status, printed), "outcome");
+    QTEST(runs::sessionOutcome(status, printed), "outcome");
 }
 
 void TestAllSessions::report_data()
@@ -252,7 +253,7 @@ void TestAllSessions::report_data()
 void TestAllSessions::report()
 {
     QFETCH(RunEnd, end);
-    const lite::SessionReport report = lite::sessionReport(end);
+    const runs::SessionReport report = runs::sessionReport(end);
     QTEST(report.outcome, "outcome");
     QTEST(report.status, "status");
 }
@@ -265,8 +266,8 @@ void TestAllSessions::deadline_data()
     // From the start.
     QTest::addColumn<qint64>("seconds");
 
-    const qint64 grace = lite::kDeadlineGrace.count();
-    const qint64 noTimeout = lite::kDefaultBoxTime.count() + grace;
+    const qint64 grace = runs::kDeadlineGrace.count();
+    const qint64 noTimeout = runs::kDefaultBoxTime.count() + grace;
     QTest::newRow("at once, no timeout")
         << QStringList{u"--text"_s, u"x"_s} << QByteArray() << noTimeout;
     QTest::newRow("--timeout") << QStringList{u"--text"_s, u"x"_s, u"--timeout"_s, u"5"_s}
@@ -318,8 +319,8 @@ void TestAllSessions::deadline()
         cfg.write(file);
     }
     const QDateTime start(QDate(2026, 6, 10), QTime(12, 0));
-    const QDateTime deadline = lite::runDeadline(QStringList{u"message"_s} + forwarded,
-                                                 runFolder.path(), start, text::TimeFormat{});
+    const QDateTime deadline = command::runDeadline(QStringList{u"message"_s} + forwarded,
+                                                    runFolder.path(), start, text::TimeFormat{});
     QTEST(start.secsTo(deadline), "seconds");
 }
 
@@ -347,7 +348,7 @@ void TestAllSessions::runArguments_data()
 void TestAllSessions::runArguments()
 {
     QFETCH(QStringList, forwarded);
-    QTEST(lite::runArguments(QStringList{u"message"_s} + forwarded).mid(1), "arguments");
+    QTEST(command::runArguments(QStringList{u"message"_s} + forwarded).mid(1), "arguments");
 }
 
 void TestAllSessions::textForRun_data()
@@ -360,17 +361,17 @@ void TestAllSessions::textForRun_data()
     QTest::newRow("ends with a line break") << u"last\n"_s;
     QTest::newRow("ends with CR") << u"last\r"_s;
     QTest::newRow("starts with a byte-order mark") << u"\uFEFFmark"_s;
-    QTest::newRow("the longest") << QString(lite::kMaxTextFileLength, u'\u00e9');
+    QTest::newRow("the longest") << QString(command::kMaxTextFileLength, u'\u00e9');
 }
 
 // The run reads the text the parent read, whatever its ends hold.
 void TestAllSessions::textForRun()
 {
     QFETCH(QString, text);
-    QByteArray bytes = lite::textForRun(text);
+    QByteArray bytes = command::textForRun(text);
     QBuffer input(&bytes);
     QVERIFY(input.open(QIODevice::ReadOnly));
-    const lite::TextFileRead read = lite::readTextFile(input, u"standard input"_s);
+    const command::TextFileRead read = command::readTextFile(input, u"standard input"_s);
     QCOMPARE(read.error, QString());
     QCOMPARE(read.text, text);
 }

@@ -3,6 +3,7 @@
 #include "ends_program.h"
 #include "modal_window.h"
 #include "no_window_left.h"
+#include "version.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -124,7 +125,8 @@ void TestClassicMain::aboutShowsVersionInFreshWindow()
         whenModal([&openings](QDialog *about) {
             openings.append(about);
             QCOMPARE(about->windowTitle(), u"About Tarvolet"_s);
-            QCOMPARE(about->findChild<QLabel *>(u"lblVersion"_s)->text(), u"1.00"_s);
+            QCOMPARE(about->findChild<QLabel *>(u"lblVersion"_s)->text(),
+                     QLatin1StringView(version::kClassicText));
             press(about, Qt::Key_Return);
         });
         f->find<QPushButton>("btnAbout")->click();

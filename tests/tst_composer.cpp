@@ -6,6 +6,7 @@
 #include "focus_walk.h"
 #include "no_window_left.h"
 #include "screen_centre.h"
+#include "version.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -93,13 +94,16 @@ void TestComposer::initTestCase_data()
     QTest::addColumn<QString>("beforeButtons");
     QTest::addColumn<QString>("afterButtons");
 
-    QTest::newRow("lite") << Edition::Lite << u"Tarvolet Lite v1.05"_s << u"Memo1"_s << u"minutes"_s
+    QTest::newRow("lite") << Edition::Lite
+                          << u"Tarvolet Lite v"_s + QLatin1StringView(version::kLiteText)
+                          << u"Memo1"_s << u"minutes"_s
                           << QStringList{u"chkYes"_s, u"chkCancel"_s, u"chkRetry"_s,
                                          u"chkNo"_s,  u"chkHelp"_s,   u"chkAbort"_s,
                                          u"chkOK"_s,  u"chkAll"_s,    u"chkIgnore"_s}
                           << u"rbtnError"_s << u"rbtnMinutes"_s;
-    QTest::newRow("classic") << Edition::Classic << u"Tarvolet v1.00"_s << u"txtMessage"_s
-                             << u"0 minutes"_s
+    QTest::newRow("classic") << Edition::Classic
+                             << u"Tarvolet v"_s + QLatin1StringView(version::kClassicText)
+                             << u"txtMessage"_s << u"0 minutes"_s
                              << QStringList{u"chkYes"_s,    u"chkNo"_s,    u"chkOK"_s,
                                             u"chkCancel"_s, u"chkHelp"_s,  u"chkAll"_s,
                                             u"chkAbort"_s,  u"chkRetry"_s, u"chkIgnore"_s}

@@ -523,7 +523,7 @@ void TestConfigFile::readType()
     QVERIFY(box.caption.isEmpty());
     QVERIFY(f->display.unasked.isEmpty()); // the answer to the user's Load
     QVERIFY(!f->form->isVisible());
-    QCOMPARE(f->form->exitCode(), lite::kRejectedType);
+    QCOMPARE(f->form->exitCode(), command::kRejectedType);
     // The load stopped at the type.
     QCOMPARE(find<QPlainTextEdit>("Memo1")->toPlainText(), u"t"_s);
     QCOMPARE(find<QSlider>("TrackBar1")->value(), 0);
@@ -776,17 +776,17 @@ void TestConfigFile::unattendedRefused_data()
         u" is not a message config file (not a regular file, or larger than 1 MiB)."_s;
     const QString fifo = path(u"unattended-fifo.cfg"_s);
     ::mkfifo(QFile::encodeName(fifo).constData(), 0666);
-    QTest::newRow("FIFO") << fifo << fifo + notAMessageFile << lite::kNotAMessageFile;
+    QTest::newRow("FIFO") << fifo << fifo + notAMessageFile << command::kNotAMessageFile;
     QTest::newRow("/dev/zero") << u"/dev/zero"_s << u"/dev/zero"_s + notAMessageFile
-                               << lite::kNotAMessageFile;
+                               << command::kNotAMessageFile;
     const QString large = path(u"unattended-large.cfg"_s);
     writeBytes(large, "[Message1]\r\nType=2\r\n" + QByteArray(2 * 1024 * 1024, '\n'));
-    QTest::newRow("2 MiB") << large << large + notAMessageFile << lite::kNotAMessageFile;
+    QTest::newRow("2 MiB") << large << large + notAMessageFile << command::kNotAMessageFile;
     QTest::newRow("I/O error") << u"/proc/self/mem"_s << u"Unable to read /proc/self/mem."_s
-                               << lite::kUnreadableFile;
+                               << command::kUnreadableFile;
     // A folder of the name is no file of it.
     QTest::newRow("folder") << m_dir.path() << u"File "_s + m_dir.path() + u" does not exist."_s
-                            << lite::kMissingFile;
+                            << command::kMissingFile;
 }
 
 // Started from such a file, the program shows why and ends with the code
@@ -840,7 +840,7 @@ void TestConfigFile::unattendedTitleAndTimeout()
     QCOMPARE(f->display.shown.constFirst().caption, u"Server"_s);
     QCOMPARE(f->display.shown.constFirst().timeout, std::chrono::seconds(30));
     QTRY_VERIFY(!f->form->isVisible());
-    QCOMPARE(f->form->exitCode(), lite::kTimedOut);
+    QCOMPARE(f->form->exitCode(), runs::outcomeRow(runs::Outcome::TimedOut).status);
 }
 
 void TestConfigFile::unattendedTimeoutRefused()
@@ -852,7 +852,7 @@ void TestConfigFile::unattendedTimeoutRefused()
     QCOMPARE(f->display.shown.size(), 1);
     QCOMPARE(f->display.shown.constFirst().text,
              u"'soon' is not a valid timeout (0 to 86400 seconds)."_s);
-    QCOMPARE(f->form->exitCode(), lite::kRejectedTime);
+    QCOMPARE(f->form->exitCode(), command::kRejectedTime);
 }
 
 // The window has no controls for the caption and the timeout: a Load does

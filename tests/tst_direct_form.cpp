@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "config_check.h"
 #include "config_file.h"
-#include "direct_form.h"
+#include "console_answers.h"
 #include "direct_run.h"
+#include "options.h"
+#include "start_request.h"
 #include "text_file.h"
 #include "translations.h"
 
@@ -25,8 +27,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-using lite::DirectMessage;
-using lite::StartRequest;
+using command::DirectMessage;
+using command::StartRequest;
 using Action = StartRequest::Action;
 
 Q_DECLARE_METATYPE(Action)
@@ -253,7 +255,7 @@ void TestDirectForm::startRequest_data()
 void TestDirectForm::startRequest()
 {
     QFETCH(QStringList, arguments);
-    const StartRequest request = lite::startRequest(arguments, text::TimeFormat{});
+    const StartRequest request = command::startRequest(arguments, text::TimeFormat{});
     QTEST(request.action, "action");
     QTEST(request.error, "error");
     QTEST(request.withUsage, "withUsage");
@@ -290,7 +292,7 @@ void TestDirectForm::directMessage_data()
 void TestDirectForm::directMessage()
 {
     QFETCH(QStringList, arguments);
-    const StartRequest request = lite::startRequest(arguments, text::TimeFormat{});
+    const StartRequest request = command::startRequest(arguments, text::TimeFormat{});
     QCOMPARE(request.action, Action::Direct);
     QTEST(request.direct.text, "text");
     QTEST(request.direct.type, "type");
@@ -334,7 +336,7 @@ void TestDirectForm::buttonsFromWords_data()
 void TestDirectForm::buttonsFromWords()
 {
     QFETCH(QString, words);
-    QTEST(lite::buttonsFromWords(words), "buttons");
+    QTEST(command::buttonsFromWords(words), "buttons");
 }
 
 void TestDirectForm::minutesFromText_data()
@@ -358,7 +360,7 @@ void TestDirectForm::minutesFromText_data()
 void TestDirectForm::minutesFromText()
 {
     QFETCH(QString, text);
-    QTEST(lite::minutesFromText(text), "minutes");
+    QTEST(command::minutesFromText(text), "minutes");
 }
 
 void TestDirectForm::clockTimeFromText_data()
@@ -377,7 +379,7 @@ void TestDirectForm::clockTimeFromText_data()
 void TestDirectForm::clockTimeFromText()
 {
     QFETCH(QString, text);
-    QTEST(lite::clockTimeFromText(text, text::TimeFormat{}), "time");
+    QTEST(command::clockTimeFromText(text, text::TimeFormat{}), "time");
 }
 
 void TestDirectForm::typeFromWord_data()
@@ -399,7 +401,7 @@ void TestDirectForm::typeFromWord()
 {
     QFETCH(QString, word);
     QFETCH(std::optional<int>, type);
-    const std::optional<DialogType> got = lite::typeFromWord(word);
+    const std::optional<DialogType> got = ::typeFromWord(word);
     QCOMPARE(got.has_value(), type.has_value());
     if (got)
         QCOMPARE(int(*got), *type);
@@ -460,7 +462,7 @@ void TestDirectForm::showMessage()
     direct.text = u"Tea^is ready"_s;
     direct.minutes = minutes;
     direct.at = at;
-    QCOMPARE(lite::showMessage(clock, display, direct).answer, Answer{answer});
+    QCOMPARE(command::showMessage(clock, display, direct).answer, Answer{answer});
     QCOMPARE(display.shown, QList<Message>{direct.message()});
     QCOMPARE(display.prepared, QList<Message>{direct.message()});
     QCOMPARE(shownTime, shownAt);
@@ -505,7 +507,7 @@ void TestDirectForm::scriptOptions_data()
 void TestDirectForm::scriptOptions()
 {
     QFETCH(QStringList, arguments);
-    const StartRequest request = lite::startRequest(arguments, text::TimeFormat{});
+    const StartRequest request = command::startRequest(arguments, text::TimeFormat{});
     QCOMPARE(request.action, Action::Direct);
     QTEST(request.direct, "direct");
     QTEST(request.direct.message(), "box");
@@ -524,10 +526,10 @@ void TestDirectForm::reportAnswer_data()
     QTest::newRow("close box") << Answer{} << false << 1;
     QTest::newRow("timeout") << Answer{std::nullopt, true} << false << 9;
     for (B yes : {B::Yes, B::OK, B::Retry, B::All})
-        QTest::addRow("question, %s", qPrintable(lite::answerWord(yes)))
+        QTest::addRow("question, %s", qPrintable(runs::answerWord(yes)))
             << button(yes) << true << 0;
     for (B no : {B::No, B::Cancel, B::Abort, B::Ignore})
-        QTest::addRow("question, %s", qPrintable(lite::answerWord(no))) << button(no) << true << 1;
+        QTest::addRow("question, %s", qPrintable(runs::answerWord(no))) << button(no) << true << 1;
     QTest::newRow("question, close box") << Answer{} << true << 1;
     QTest::newRow("question, timeout") << Answer{std::nullopt, true} << true << 9;
 }
@@ -536,7 +538,7 @@ void TestDirectForm::reportAnswer()
 {
     QFETCH(Answer, answer);
     QFETCH(bool, question);
-    QTEST(lite::reportAnswer(answer, question), "status");
+    QTEST(command::reportAnswer(answer, question), "status");
 }
 
 void TestDirectForm::textFile_data()
@@ -576,7 +578,7 @@ void TestDirectForm::textFile()
     QFETCH(QByteArray, bytes);
     QBuffer buffer(&bytes);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
-    const lite::TextFileRead read = lite::readTextFile(buffer, u"notes.txt"_s);
+    const command::TextFileRead read = command::readTextFile(buffer, u"notes.txt"_s);
     QTEST(read.text, "text");
     QTEST(read.error, "error");
 }
@@ -585,16 +587,16 @@ void TestDirectForm::textFile()
 void TestDirectForm::textFileRequest()
 {
     StartRequest request =
-        lite::startRequest(line({"--text-file", "/nonexistent/notes.txt"}), text::TimeFormat{});
-    lite::loadTextFile(request);
+        command::startRequest(line({"--text-file", "/nonexistent/notes.txt"}), text::TimeFormat{});
+    command::loadTextFile(request);
     QCOMPARE(request.action, Action::Refused);
     QVERIFY2(request.error.startsWith(u"cannot read /nonexistent/notes.txt: "_s),
              qPrintable(request.error));
 
-    request = lite::startRequest(
+    request = command::startRequest(
         line({"--text-file", QFINDTESTDATA("data/windows_1252.cfg").toUtf8().constData()}),
         text::TimeFormat{});
-    lite::loadTextFile(request);
+    command::loadTextFile(request);
     QCOMPARE(request.action, Action::Refused);
     QVERIFY(request.error.endsWith(u"windows_1252.cfg is not UTF-8 text"_s));
 }
@@ -635,16 +637,16 @@ void TestDirectForm::describeCheck_data()
 
     config::FileMessage login;
     login.type = DialogType::Information;
-    login.once = true;
-    login.until = QDateTime(QDate(2027, 1, 31), QTime(18, 0));
-    login.maxLate = 30;
+    login.rules.once = true;
+    login.rules.until = QDateTime(QDate(2027, 1, 31), QTime(18, 0));
+    login.rules.maxLateMinutes = 30;
     QTest::newRow("once, until, max-late")
         << login
         << u"at once: information \"Information\", no buttons, once, until 2027-01-31 18:00, "
            "at most 30 minutes late"_s;
     config::FileMessage notLate;
     notLate.type = DialogType::Information;
-    notLate.maxLate = 1;
+    notLate.rules.maxLateMinutes = 1;
     QTest::newRow("max-late 1") << notLate
                                 << u"at once: information \"Information\", no buttons, at most 1 "
                                    "minute late"_s;
@@ -661,7 +663,7 @@ void TestDirectForm::describeCheck_data()
 void TestDirectForm::describeCheck()
 {
     QFETCH(config::FileMessage, message);
-    QTEST(lite::describeCheck(message), "line");
+    QTEST(command::describeCheck(message), "line");
 }
 
 // The JSON of --check carries the facts of its line, in values a script
@@ -675,17 +677,17 @@ void TestDirectForm::describeCheckJson()
                                          ButtonSet(bit(MessageButton::Cancel) | kOK)};
     clock.title = u"\x1b[2JBackup"_s;
     clock.timeout = 30;
-    QCOMPARE(QJsonDocument(lite::describeCheckJson(clock)).toJson(QJsonDocument::Compact),
+    QCOMPARE(QJsonDocument(command::describeCheckJson(clock)).toJson(QJsonDocument::Compact),
              QByteArray(R"({"buttons":["OK","CANCEL"],"max_late":null,"once":false,)"
                         R"("timeout":30,"title":"\u001b[2JBackup","type":"information",)"
                         R"("until":null,"when":{"at":"14:30:00"}})"));
 
     config::FileMessage login;
     login.moment.minutes = 15;
-    login.once = true;
-    login.until = QDateTime(QDate(2027, 1, 31), QTime(18, 0));
-    login.maxLate = 30;
-    const QJsonObject object = lite::describeCheckJson(login);
+    login.rules.once = true;
+    login.rules.until = QDateTime(QDate(2027, 1, 31), QTime(18, 0));
+    login.rules.maxLateMinutes = 30;
+    const QJsonObject object = command::describeCheckJson(login);
     QCOMPARE(object[u"when"_s].toObject(), (QJsonObject{{u"minutes"_s, 15}}));
     QCOMPARE(object[u"type"_s].toString(), u"error"_s);
     QCOMPARE(object[u"title"_s].toString(), u"Error"_s);
@@ -698,15 +700,15 @@ void TestDirectForm::describeCheckJson()
     QVERIFY2(
         QRegularExpression(u"^2027-01-31T18:00:00[+-][0-9]{2}:[0-9]{2}$"_s).match(until).hasMatch(),
         qPrintable(until));
-    QCOMPARE(QDateTime::fromString(until, Qt::ISODate), *login.until);
+    QCOMPARE(QDateTime::fromString(until, Qt::ISODate), *login.rules.until);
 }
 
 // --help has an entry for every option, with its value and its whole help,
 // however the lines are wrapped.
 void TestDirectForm::helpListsEveryOption()
 {
-    const QString help = lite::usage().replace(u"\n                     "_s, u" "_s);
-    for (const lite::Option &option : lite::options()) {
+    const QString help = command::usage().replace(u"\n                     "_s, u" "_s);
+    for (const command::Option &option : command::options()) {
         QString head = option.name;
         if (!option.value.isEmpty()) {
             head += u' ';
@@ -737,14 +739,14 @@ void TestDirectForm::helpFitsTheTerminal()
 {
     QFETCH(QString, language);
     QCOMPARE(::wcwidth(L'\u8868'), 2);
-    const QString english = lite::usage();
+    const QString english = command::usage();
     const auto unload = qScopeGuard(
         [] { qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator *>()); });
     if (!language.isEmpty()) {
         QVERIFY(program::installLanguage(*QCoreApplication::instance(), QLocale(language)));
-        QVERIFY(lite::usage() != english);
+        QVERIFY(command::usage() != english);
     }
-    for (const QString &line : lite::usage().split(u'\n')) {
+    for (const QString &line : command::usage().split(u'\n')) {
         int columns = 0;
         for (char32_t c : line.toUcs4())
             columns += std::max(::wcwidth(wchar_t(c)), 1);
@@ -766,7 +768,7 @@ void TestDirectForm::manualListsEveryOption()
             entries.append(lines[i + 1]);
     }
     QStringList expected;
-    for (const lite::Option &option : lite::options()) {
+    for (const command::Option &option : command::options()) {
         const QString name = QString(option.name).replace(u"-"_s, u"\\-"_s);
         if (!option.shortName.isEmpty())
             expected.append(u".BR "_s + QString(option.shortName).replace(u"-"_s, u"\\-"_s) +
@@ -787,11 +789,12 @@ void TestDirectForm::manualListsEveryOption()
 void TestDirectForm::allSessionsJson()
 {
     const StartRequest json =
-        lite::startRequest(line({"--all-sessions", "--text", "Hi", "--json"}), {});
-    QCOMPARE(json.output, lite::Output::Json);
+        command::startRequest(line({"--all-sessions", "--text", "Hi", "--json"}), {});
+    QCOMPARE(json.output, runs::Output::Json);
     QCOMPARE(json.forwarded, line({"--text", "Hi"}));
-    const StartRequest text = lite::startRequest(line({"--all-sessions", "--text", "--json"}), {});
-    QCOMPARE(text.output, lite::Output::Text);
+    const StartRequest text =
+        command::startRequest(line({"--all-sessions", "--text", "--json"}), {});
+    QCOMPARE(text.output, runs::Output::Text);
     QCOMPARE(text.forwarded, line({"--text", "--json"}));
 }
 

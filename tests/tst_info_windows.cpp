@@ -9,6 +9,7 @@
 #include "maker.h"
 #include "modal_window.h"
 #include "no_window_left.h"
+#include "version.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -126,7 +127,8 @@ void TestInfoWindows::opensFromMainWindow()
         QCOMPARE(window->windowTitle(), caption);
         QCOMPARE(window->parentWidget(), f->form.get());
         if (auto *about = qobject_cast<lite::TfrmAbout *>(window)) {
-            QCOMPARE(findWidget<QLabel>(about, "lblVersion")->text(), u"1.05"_s);
+            QCOMPARE(findWidget<QLabel>(about, "lblVersion")->text(),
+                     QLatin1StringView(version::kLiteText));
         } else {
             QVERIFY(qobject_cast<TfrmCFGFile *>(window));
             auto *pages = findWidget<QTabWidget>(window, "PageControl1");
@@ -356,7 +358,7 @@ void TestInfoWindows::failingOpenChangesNothing()
     DesktopUrlOpener desktop;
     TfrmCopyright disclaimer;
     lite::TfrmAbout about(desktop, disclaimer, f->form.get());
-    about.setVersionText(u"1.05"_s);
+    about.setVersionText(QString::fromLatin1(version::kLiteText));
 
     whenModal([&](QDialog *top) {
         QStringList texts;

@@ -3,9 +3,9 @@
 #include "lite_fixture.h"
 #include "no_window_left.h"
 
-#include "lite/exit_codes.h"
-#include "lite/run_folders.h"
-#include "lite/run_lock.h"
+#include "command/exit_codes.h"
+#include "runs/run_folders.h"
+#include "runs/run_lock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -60,8 +60,8 @@ void TestLoginRuns::initTestCase()
     // The records and locks go to folders of the test's own.
     qputenv("XDG_STATE_HOME", m_dir.filePath(u"state"_s).toUtf8());
     qputenv("XDG_RUNTIME_DIR", m_dir.filePath(u"runtime"_s).toUtf8());
-    QVERIFY(QDir().mkdir(m_dir.filePath(u"runtime"_s), QFile::ReadOwner | QFile::WriteOwner |
-                                                           QFile::ExeOwner));
+    QVERIFY(QDir().mkdir(m_dir.filePath(u"runtime"_s),
+                         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
 void TestLoginRuns::cleanup()
@@ -116,7 +116,7 @@ void TestLoginRuns::standDowns()
     run(file);
     QCOMPARE(f->display.shown.size(), outcome == u"OK"_s ? 1 : 0);
     QCOMPARE(f->form->exitCode(), 0);
-    const lite::JournalEntry &entry = f->journal.entries.constFirst();
+    const runs::JournalEntry &entry = f->journal.entries.constFirst();
     QCOMPARE(entry.outcome, outcome);
     QCOMPARE(entry.file, QFileInfo(file).absoluteFilePath());
     QCOMPARE(entry.text, u"Welcome"_s);
@@ -182,15 +182,15 @@ void TestLoginRuns::lateBoxSaysWhenItWasDue()
 void TestLoginRuns::secondInstance()
 {
     const QString file = writeFile(u"twice.cfg"_s, {});
-    lite::RunLock first;
-    QCOMPARE(first.take(lite::RunFolders::forRun(/*ofFile=*/true, /*once=*/false).runs,
+    runs::RunLock first;
+    QCOMPARE(first.take(runs::RunFolders::forRun(/*ofFile=*/true, /*once=*/false).runs,
                         QFileInfo(file).canonicalFilePath()),
-             lite::RunLock::Result::Taken);
+             runs::RunLock::Result::Taken);
     run(file);
     QCOMPARE(f->display.shown.size(), 0);
     QCOMPARE(f->form->exitCode(), 0);
     QCOMPARE(f->journal.entries.constFirst().outcome, u"second-instance"_s);
-    first = lite::RunLock();
+    first = runs::RunLock();
     run(file);
     QCOMPARE(f->display.shown.size(), 1);
 }
@@ -224,12 +224,12 @@ void TestLoginRuns::refusedValues()
     QTRY_VERIFY(!f->form->isVisible());
     QCOMPARE(f->display.shown.size(), 1);
     QCOMPARE(f->display.shown.constFirst().text, error);
-    QCOMPARE(f->form->exitCode(), lite::kRejectedTime);
+    QCOMPARE(f->form->exitCode(), command::kRejectedTime);
     QCOMPARE(f->journal.entries.size(), 1);
-    const lite::JournalEntry &entry = f->journal.entries.constFirst();
+    const runs::JournalEntry &entry = f->journal.entries.constFirst();
     QCOMPARE(entry.outcome, u"error"_s);
     QCOMPARE(entry.file, file);
-    QCOMPARE(entry.status, lite::kRejectedTime);
+    QCOMPARE(entry.status, command::kRejectedTime);
     QCOMPARE(entry.reason, error);
 }
 

@@ -3,7 +3,7 @@
 // prepared them: owned by someone else, open to others, a link where a
 // folder or a file should be. Run as root, the folders are handed to user
 // ids of their own, as on a machine with several users.
-#include "lite/private_folder.h"
+#include "runs/private_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,8 +101,8 @@ void TestPrivateFolder::trust()
         QVERIFY(QFile::link(dir.filePath(u"elsewhere"_s), tarvolet));
     }
     qputenv(runtime ? "XDG_RUNTIME_DIR" : "XDG_STATE_HOME", encoded(base));
-    using Base = lite::PrivateFolder::Base;
-    const lite::PrivateFolder folder = lite::PrivateFolder::ofUser(
+    using Base = runs::PrivateFolder::Base;
+    const runs::PrivateFolder folder = runs::PrivateFolder::ofUser(
         runtime ? Base::Runtime : Base::State, {u"tarvolet"_s, u"runs"_s});
     QCOMPARE(folder.isOpen(), error.isEmpty());
     QVERIFY2(error.isEmpty() ? folder.error().isEmpty()
@@ -123,7 +123,7 @@ void TestPrivateFolder::files()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const lite::PrivateFolder folder = lite::PrivateFolder::ofOwner(dir.path(), ::geteuid(), {});
+    const runs::PrivateFolder folder = runs::PrivateFolder::ofOwner(dir.path(), ::geteuid(), {});
     QVERIFY(folder.isOpen());
     QFile target(dir.filePath(u"target"_s));
     QVERIFY(target.open(QIODevice::WriteOnly));
@@ -160,10 +160,10 @@ void TestPrivateFolder::ownerOfAnother()
     QVERIFY(dir.isValid());
     const QByteArray base = encoded(dir.path());
     QCOMPARE(::chown(base.constData(), kOther, kOther), 0);
-    QVERIFY(lite::PrivateFolder::ofOwner(dir.path(), kOther, {}).isOpen());
-    QVERIFY(!lite::PrivateFolder::ofOwner(dir.path(), ::geteuid(), {}).isOpen());
+    QVERIFY(runs::PrivateFolder::ofOwner(dir.path(), kOther, {}).isOpen());
+    QVERIFY(!runs::PrivateFolder::ofOwner(dir.path(), ::geteuid(), {}).isOpen());
     // Nothing is made for root in the user's folder.
-    QVERIFY(!lite::PrivateFolder::ofOwner(dir.path(), kOther, {u"tarvolet"_s}).isOpen());
+    QVERIFY(!runs::PrivateFolder::ofOwner(dir.path(), kOther, {u"tarvolet"_s}).isOpen());
     QCOMPARE(errno, ENOENT);
     QVERIFY(!QFile::exists(dir.filePath(u"tarvolet"_s)));
     QCOMPARE(::chown(base.constData(), 0, 0), 0);

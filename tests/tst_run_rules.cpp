@@ -2,12 +2,12 @@
 #include "fake_clock.h"
 #include "recording_display.h"
 
-#include "lite/config_file.h"
-#include "lite/journal.h"
-#include "lite/run_lock.h"
-#include "lite/run_rules.h"
-#include "lite/scheduled_run.h"
-#include "lite/waiting_list.h"
+#include "config/config_file.h"
+#include "runs/journal.h"
+#include "runs/run_lock.h"
+#include "runs/run_rules.h"
+#include "runs/scheduled_run.h"
+#include "runs/waiting_list.h"
 #include "time_text.h"
 
 #include <QFileInfo>
@@ -18,8 +18,8 @@
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
-using lite::RunRules;
-using lite::StandDown;
+using runs::RunRules;
+using runs::StandDown;
 
 using OptionalMoment = std::optional<QDateTime>;
 using OptionalStandDown = std::optional<StandDown>;
@@ -35,9 +35,9 @@ Q_DECLARE_METATYPE(Answer)
 namespace {
 
 // The temporary folder as a run's own folder.
-lite::PrivateFolder folderOf(const QTemporaryDir &dir)
+runs::PrivateFolder folderOf(const QTemporaryDir &dir)
 {
-    return lite::PrivateFolder::ofOwner(dir.path(), ::geteuid(), {});
+    return runs::PrivateFolder::ofOwner(dir.path(), ::geteuid(), {});
 }
 
 QDateTime at(int hour, int minute, int second = 0)
@@ -169,8 +169,8 @@ void TestRunRules::standDown()
     QFETCH(bool, seenBefore);
     QFETCH(QDateTime, due);
     QFETCH(QDateTime, now);
-    QTEST(lite::standDownAtStart(rules, now, seenBefore), "atStart");
-    QTEST(lite::standDownAtDue(rules, due, now), "atDue");
+    QTEST(runs::standDownAtStart(rules, now, seenBefore), "atStart");
+    QTEST(runs::standDownAtDue(rules, due, now), "atDue");
 }
 
 void TestRunRules::dueLine_data()
@@ -192,7 +192,7 @@ void TestRunRules::dueLine()
     QFETCH(QString, text);
     const QDateTime due = at(14, 0);
     const QString shown =
-        lite::isLate(due, now) ? lite::withDueLine(text, due, text::TimeFormat{}) : text;
+        runs::isLate(due, now) ? runs::withDueLine(text, due, text::TimeFormat{}) : text;
     QTEST(shown, "shown");
 }
 
@@ -233,7 +233,7 @@ void TestRunRules::onceKeyParts()
     QFETCH(QString, file);
     QFETCH(Message, message);
     const Message base{u"Hi"_s, DialogType::Warning, 4, u"IT"_s, std::chrono::seconds(0)};
-    QTEST(lite::onceKey(file, message) == lite::onceKey(u"/srv/a.cfg"_s, base), "same");
+    QTEST(runs::onceKey(file, message) == runs::onceKey(u"/srv/a.cfg"_s, base), "same");
 }
 
 void TestRunRules::onceRecords()
@@ -241,23 +241,23 @@ void TestRunRules::onceRecords()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     qputenv("XDG_STATE_HOME", dir.filePath(u"state"_s).toUtf8());
-    using Base = lite::PrivateFolder::Base;
-    const lite::OnceRecords records(
-        lite::PrivateFolder::ofUser(Base::State, {u"tarvolet"_s, u"once"_s}));
+    using Base = runs::PrivateFolder::Base;
+    const runs::OnceRecords records(
+        runs::PrivateFolder::ofUser(Base::State, {u"tarvolet"_s, u"once"_s}));
     QVERIFY(records.isOpen());
     // The folders made on the way are the user's alone.
     QCOMPARE(QFileInfo(dir.filePath(u"state/tarvolet"_s)).permissions() & 0x0077, 0);
-    using Result = lite::OnceClaim::Result;
-    const QByteArray key = lite::onceKey(u"/a.cfg"_s, Message{});
+    using Result = runs::OnceClaim::Result;
+    const QByteArray key = runs::onceKey(u"/a.cfg"_s, Message{});
     QVERIFY(!records.contains(key));
     QCOMPARE(records.claim(key).result, Result::First);
     QVERIFY(records.contains(key));
     QCOMPARE(records.claim(key).result, Result::Seen);
-    QVERIFY(!records.contains(lite::onceKey(u"/b.cfg"_s, Message{})));
+    QVERIFY(!records.contains(runs::onceKey(u"/b.cfg"_s, Message{})));
     // A folder that cannot be used: the box is not kept from showing, and
     // the claim says why.
-    const lite::OnceRecords nowhere(lite::PrivateFolder(u"no folder"_s));
-    const lite::OnceClaim claim = nowhere.claim(key);
+    const runs::OnceRecords nowhere(runs::PrivateFolder(u"no folder"_s));
+    const runs::OnceClaim claim = nowhere.claim(key);
     QCOMPARE(claim.result, Result::Unrecorded);
     QCOMPARE(claim.error, u"no folder"_s);
     QVERIFY(!nowhere.contains(key));
@@ -305,22 +305,26 @@ void TestRunRules::showUnderRules()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const lite::OnceRecords records(folderOf(dir));
+    const runs::OnceRecords records(folderOf(dir));
     const Message message{u"Hi"_s, DialogType::Information, 4, {}, std::chrono::seconds(0)};
-    const QByteArray key = lite::onceKey(u"/a.cfg"_s, message);
+    const QByteArray key = runs::onceKey(u"/a.cfg"_s, message);
     if (seenBefore)
-        QCOMPARE(records.claim(key).result, lite::OnceClaim::Result::First);
+        QCOMPARE(records.claim(key).result, runs::OnceClaim::Result::First);
 
     FakeClock clock(at(10, 50));
     const QDateTime due = at(11, 0);
+    const runs::Order order{.message = message,
+                            .moment = [&] { return due; },
+                            .rules = rules,
+                            .file = u"/a.cfg"_s,
+                            .what = {}};
     clock.duringSleep = [&](FakeClock &c) {
         if (lateSeconds > 0 && clock.sleeps.last() == due)
             c.set(due.addSecs(lateSeconds));
     };
     RecordingDisplay display;
     display.answer = MessageButton::OK;
-    const lite::RunReport report =
-        lite::showUnderRules(clock, display, message, [&] { return due; }, rules, {records, key});
+    const runs::RunReport report = runs::showUnderRules(clock, display, order, records);
     QTEST(report.stoodDown, "stoodDown");
     QCOMPARE(report.due, due);
     if (shownText.isEmpty()) {
@@ -357,19 +361,19 @@ void TestRunRules::outcomeWords()
 {
     QFETCH(OptionalStandDown, stoodDown);
     QFETCH(Answer, answer);
-    lite::RunReport report;
+    runs::RunReport report;
     report.stoodDown = stoodDown;
     report.answer = answer;
-    QTEST(lite::outcomeWord(report), "word");
+    QTEST(runs::outcomeWord(report), "word");
 }
 
 namespace {
 
-lite::JournalEntry entry(const QString &file, const QString &outcome, const QString &text,
+runs::JournalEntry entry(const QString &file, const QString &outcome, const QString &text,
                          const QDateTime &due, const QDateTime &shown,
                          const QString &onceError = {})
 {
-    lite::JournalEntry made;
+    runs::JournalEntry made;
     made.file = file;
     made.outcome = outcome;
     made.text = text;
@@ -384,33 +388,33 @@ lite::JournalEntry entry(const QString &file, const QString &outcome, const QStr
 void TestRunRules::journalFields()
 {
     const QDateTime due(QDate(2026, 12, 15), QTime(14, 0), QTimeZone(3600));
-    const QByteArrayList shown = lite::journalFields(
+    const QByteArrayList shown = runs::journalFields(
         entry(u"/srv/msg.cfg"_s, u"YES"_s, u"Reboot?\r\nSoon"_s, due, due.addSecs(90)));
     QCOMPARE(shown,
              (QByteArrayList{"MESSAGE=/srv/msg.cfg: YES",
-                             "MESSAGE_ID=" + QByteArray(lite::kJournalMessageId), "PRIORITY=6",
+                             "MESSAGE_ID=" + QByteArray(runs::kJournalMessageId), "PRIORITY=6",
                              "SYSLOG_IDENTIFIER=message", "TARVOLET_OUTCOME=YES",
                              "TARVOLET_FILE=/srv/msg.cfg", "TARVOLET_TEXT=Reboot?\nSoon",
                              "TARVOLET_DUE=2026-12-15T14:00:00+01:00",
                              "TARVOLET_SHOWN=2026-12-15T14:01:30+01:00"}));
     // The direct form names its text's first line; nothing shown, no moment.
     const QByteArrayList stoodDown =
-        lite::journalFields(entry({}, u"once"_s, u"Tea\r\nis ready"_s, due, {}));
+        runs::journalFields(entry({}, u"once"_s, u"Tea\r\nis ready"_s, due, {}));
     QCOMPARE(
         stoodDown,
-        (QByteArrayList{"MESSAGE=Tea: once", "MESSAGE_ID=" + QByteArray(lite::kJournalMessageId),
+        (QByteArrayList{"MESSAGE=Tea: once", "MESSAGE_ID=" + QByteArray(runs::kJournalMessageId),
                         "PRIORITY=6", "SYSLOG_IDENTIFIER=message", "TARVOLET_OUTCOME=once",
                         "TARVOLET_TEXT=Tea\nis ready", "TARVOLET_DUE=2026-12-15T14:00:00+01:00"}));
-    QCOMPARE(QByteArray(lite::kJournalMessageId).size(), 32);
+    QCOMPARE(QByteArray(runs::kJournalMessageId).size(), 32);
     // A Once record that could not be made is said in a field of its own.
     QCOMPARE(
-        lite::journalFields(entry({}, u"OK"_s, u"Tea"_s, due, due, u"disk full"_s)).constLast(),
+        runs::journalFields(entry({}, u"OK"_s, u"Tea"_s, due, due, u"disk full"_s)).constLast(),
         "TARVOLET_ONCE_ERROR=disk full");
     // An error: its status and its line, at the error's priority.
-    QCOMPARE(lite::journalFields(
-                 lite::errorEntry(u"/srv/gone.cfg"_s, 3, u"File /srv/gone.cfg does not exist."_s)),
+    QCOMPARE(runs::journalFields(
+                 runs::errorEntry(u"/srv/gone.cfg"_s, 3, u"File /srv/gone.cfg does not exist."_s)),
              (QByteArrayList{"MESSAGE=/srv/gone.cfg: error",
-                             "MESSAGE_ID=" + QByteArray(lite::kJournalMessageId), "PRIORITY=3",
+                             "MESSAGE_ID=" + QByteArray(runs::kJournalMessageId), "PRIORITY=3",
                              "SYSLOG_IDENTIFIER=message", "TARVOLET_OUTCOME=error",
                              "TARVOLET_FILE=/srv/gone.cfg", "TARVOLET_STATUS=3",
                              "TARVOLET_REASON=File /srv/gone.cfg does not exist."}));
@@ -422,22 +426,22 @@ void TestRunRules::runLock()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const lite::PrivateFolder folder = folderOf(dir);
-    using Result = lite::RunLock::Result;
-    lite::RunLock first;
+    const runs::PrivateFolder folder = folderOf(dir);
+    using Result = runs::RunLock::Result;
+    runs::RunLock first;
     QCOMPARE(first.take(folder, u"/srv/a.cfg"_s), Result::Taken);
     {
-        lite::RunLock second;
+        runs::RunLock second;
         QCOMPARE(second.take(folder, u"/srv/a.cfg"_s), Result::Held);
-        lite::RunLock other;
+        runs::RunLock other;
         QCOMPARE(other.take(folder, u"/srv/b.cfg"_s), Result::Taken);
     }
-    lite::RunLock moved = std::move(first);
-    lite::RunLock third;
+    runs::RunLock moved = std::move(first);
+    runs::RunLock third;
     QCOMPARE(third.take(folder, u"/srv/a.cfg"_s), Result::Held);
-    moved = lite::RunLock();
+    moved = runs::RunLock();
     QCOMPARE(third.take(folder, u"/srv/a.cfg"_s), Result::Taken);
-    QCOMPARE(lite::RunLock().take(lite::PrivateFolder(), u"/srv/a.cfg"_s), Result::Unavailable);
+    QCOMPARE(runs::RunLock().take(runs::PrivateFolder(), u"/srv/a.cfg"_s), Result::Unavailable);
 }
 
 // A run ended from outside, while it waits or while its box shows.
@@ -458,12 +462,13 @@ void TestRunRules::cancelledRun()
         display.onShow = [&](const Message &) { cancelled = true; };
     else
         clock.duringSleep = [&](FakeClock &) { cancelled = true; };
-    const lite::OnceRecords records(lite::PrivateFolder{});
-    const lite::RunReport report = lite::showUnderRules(
-        clock, display, Message{}, [] { return at(11, 0); }, RunRules{}, {records, {}},
-        [&cancelled] { return cancelled; });
+    const runs::OnceRecords records(runs::PrivateFolder{});
+    const runs::RunReport report = runs::showUnderRules(
+        clock, display,
+        {.message = {}, .moment = [] { return at(11, 0); }, .rules = {}, .file = {}, .what = {}},
+        records, [&cancelled] { return cancelled; });
     QVERIFY(report.cancelled);
-    QCOMPARE(lite::outcomeWord(report), u"cancelled"_s);
+    QCOMPARE(runs::outcomeWord(report), u"cancelled"_s);
     QCOMPARE(display.shown.size(), whileShown ? 1 : 0);
     // A cancelled wait sleeps no more: not on to the moment after the sleep
     // to the box's building.
@@ -489,10 +494,10 @@ void TestRunRules::registrationText()
 {
     QFETCH(QByteArray, text);
     QFETCH(bool, valid);
-    const std::optional<lite::WaitingMessage> message = lite::registrationFromText(text);
+    const std::optional<runs::WaitingMessage> message = runs::registrationFromText(text);
     QCOMPARE(message.has_value(), valid);
     if (message)
-        QCOMPARE(lite::registrationText(*message), text);
+        QCOMPARE(runs::registrationText(*message), text);
 }
 
 // Listed while the registration lives; a file nobody holds is an ended
@@ -501,31 +506,31 @@ void TestRunRules::waitingRegistrations()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const lite::PrivateFolder folder = folderOf(dir);
-    const lite::WaitingMessage message{QCoreApplication::applicationPid(), at(11, 0), u"warning"_s,
+    const runs::PrivateFolder folder = folderOf(dir);
+    const runs::WaitingMessage message{QCoreApplication::applicationPid(), at(11, 0), u"warning"_s,
                                        u"Tea\nis ready"_s};
     {
-        lite::WaitingRegistration registration;
+        runs::WaitingRegistration registration;
         QVERIFY(registration.create(folder, message));
-        const QList<lite::WaitingMessage> listed = lite::waitingMessages(folder);
+        const QList<runs::WaitingMessage> listed = runs::waitingMessages(folder);
         QCOMPARE(listed.size(), 1);
         QCOMPARE(listed.constFirst().pid, message.pid);
         QCOMPARE(listed.constFirst().due, message.due);
         QCOMPARE(listed.constFirst().what, u"Tea is ready"_s);
-        QCOMPARE(lite::listLine(listed.constFirst()),
+        QCOMPARE(runs::listLine(listed.constFirst()),
                  u"%1\t2026-12-15 11:00:00\twarning\tTea is ready"_s.arg(message.pid));
     }
-    QVERIFY(lite::waitingMessages(folder).isEmpty());
+    QVERIFY(runs::waitingMessages(folder).isEmpty());
 
     const QString stale = dir.filePath(u"99999999.run"_s);
     QFile file(stale);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(lite::registrationText({99999999, at(11, 0), u"error"_s, u"gone"_s}));
+    file.write(runs::registrationText({99999999, at(11, 0), u"error"_s, u"gone"_s}));
     file.close();
-    QVERIFY(lite::waitingMessages(folder).isEmpty());
+    QVERIFY(runs::waitingMessages(folder).isEmpty());
     QVERIFY(!QFile::exists(stale));
-    QCOMPARE(lite::cancelWaiting(folder, {99999999}, std::chrono::seconds(1)),
-             QList{lite::Cancelled::NotWaiting});
+    QCOMPARE(runs::cancelWaiting(folder, {99999999}, std::chrono::seconds(1)),
+             QList{runs::Cancelled::NotWaiting});
 }
 
 void TestRunRules::listLine_data()
@@ -549,7 +554,7 @@ void TestRunRules::listLine()
 {
     QFETCH(QString, kind);
     QFETCH(QString, what);
-    QTEST(lite::listLine({42, at(11, 0), kind, what}), "line");
+    QTEST(runs::listLine({42, at(11, 0), kind, what}), "line");
 }
 
 QTEST_GUILESS_MAIN(TestRunRules)

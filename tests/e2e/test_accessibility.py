@@ -13,7 +13,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-from xsession import XSession, check, wait_exit  # noqa: E402
+from xsession import CLASSIC_TITLE, LITE_TITLE, XSession, check, wait_exit  # noqa: E402
 
 LITE = os.environ["MESSAGE_BIN"]
 CLASSIC = os.environ["CLASSIC_BIN"]
@@ -152,8 +152,8 @@ def main():
                                     env=x.env(**bus.env()), stdout=subprocess.DEVNULL,
                                     stderr=subprocess.DEVNULL)
         try:
-            main_window(x, bus, LITE, "Tarvolet Lite v1.05", "F10", "About Tarvolet Lite")
-            main_window(x, bus, CLASSIC, "Tarvolet v1.00", "alt+a", "About Tarvolet")
+            main_window(x, bus, LITE, LITE_TITLE, "F10", "About Tarvolet Lite")
+            main_window(x, bus, CLASSIC, CLASSIC_TITLE, "alt+a", "About Tarvolet")
         finally:
             launcher.terminate()
             launcher.wait(10)

@@ -11,14 +11,13 @@ box."""
 
 import json
 import os
-import pwd
 import shutil
 import signal
 import subprocess
-import sys
 import tempfile
 import time
 
+from machine_users import LOGIN, LoginStandIn, add_user, as_user, remove_users, skip_unless_root
 from xsession import Lines, XSession, check, wait_exit
 
 MESSAGE = os.environ["MESSAGE_BIN"]
@@ -28,16 +27,13 @@ HOMELESS = "tarvolet-e2e-c"
 # The users of a GNOME-like Wayland session and of a LightDM-like X11 one.
 DESKTOP_USERS = ("tarvolet-e2e-d", "tarvolet-e2e-e")
 TEMPLATE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "user_manager_template.py")
-LOGIN = "org.freedesktop.login1"
 REGISTRY = "/usr/libexec/at-spi2-registryd"
 HAVE_REGISTRY = os.access(REGISTRY, os.X_OK)
 ACCESSIBLE = "org.a11y.atspi.Accessible"
 # The time a run is given past its box's timeout (kDeadlineGrace).
 GRACE_SECONDS = 10
 
-if os.geteuid() != 0 or not shutil.which("dbus-daemon") or not shutil.which("useradd"):
-    print("skipped: needs root, dbus-daemon and useradd")
-    sys.exit(0)
+skip_unless_root("dbus-daemon", "useradd")
 
 import dbus  # noqa: E402  (python3-dbus comes with python3-dbusmock)
 
@@ -59,13 +55,6 @@ SHARED_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus
 """
 
 
-def add_user(name, home, make_home=True):
-    subprocess.run(["userdel", "-r", name], capture_output=True)
-    subprocess.run(["useradd", "-m" if make_home else "-M", "-d", home, "-s", "/bin/sh", name],
-                   check=True)
-    return pwd.getpwnam(name)
-
-
 def leader(user, folder, **environment):
     """A process of the user's session whose environment names its display."""
     runtime = os.path.join(folder, f"runtime-{user.pw_uid}")
@@ -73,8 +62,8 @@ def leader(user, folder, **environment):
     os.chown(runtime, user.pw_uid, user.pw_gid)
     environment.update(XDG_RUNTIME_DIR=runtime, HOME=user.pw_dir, PATH="/usr/bin:/bin")
     return subprocess.Popen(
-        ["setpriv", f"--reuid={user.pw_uid}", f"--regid={user.pw_gid}", "--init-groups",
-         "env", "-i", *[f"{k}={v}" for k, v in environment.items()], "sleep", "600"])
+        as_user(user, ["env", "-i", *[f"{k}={v}" for k, v in environment.items()], "sleep",
+                       "600"]))
 
 
 def box_pid(x, window):
@@ -301,11 +290,10 @@ def held_up(first, second, users, bus_env, folder, session, processes):
             pass  # no one waits
 
 
-def as_user(user, *command, **environment):
+def with_only(user, *command, **environment):
     """`command` run as `user`, with only `environment`."""
-    return ["setpriv", f"--reuid={user.pw_uid}", f"--regid={user.pw_gid}", "--init-groups",
-            "env", "-i", "PATH=/usr/bin:/bin", *[f"{k}={v}" for k, v in environment.items()],
-            *command]
+    return as_user(user, ["env", "-i", "PATH=/usr/bin:/bin",
+                          *[f"{k}={v}" for k, v in environment.items()], *command])
 
 
 def user_desktop(user, folder, manager_environment, processes):
@@ -319,16 +307,16 @@ def user_desktop(user, folder, manager_environment, processes):
     template = os.path.join(folder, "user_manager_template.py")
     shutil.copy(TEMPLATE, template)
     processes.append(subprocess.Popen(
-        as_user(user, "dbus-daemon", "--session", f"--address={address}", "--nofork"),
+        with_only(user, "dbus-daemon", "--session", f"--address={address}", "--nofork"),
         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
     processes.append(subprocess.Popen(
-        as_user(user, "/usr/bin/python3", "-m", "dbusmock", "--template", template,
+        with_only(user, "/usr/bin/python3", "-m", "dbusmock", "--template", template,
                 "--parameters", json.dumps({"environment": manager_environment}),
                 DBUS_SESSION_BUS_ADDRESS=address),
         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
     # Root does not talk to the user's bus: the user asks it.
     XSession.wait_for(lambda: subprocess.run(
-        as_user(user, "dbus-send", f"--bus={address}", "--print-reply",
+        with_only(user, "dbus-send", f"--bus={address}", "--print-reply",
                 "--dest=org.freedesktop.systemd1", "/org/freedesktop/systemd1",
                 "org.freedesktop.DBus.Peer.Ping"),
         capture_output=True).returncode == 0, "the user's manager's stand-in")
@@ -363,7 +351,7 @@ def desktops(first, bus_env, folder, session, connection, manager, processes):
     runtime = user_desktop(gnome, folder, ["WAYLAND_DISPLAY=wayland-1", "DISPLAY=:99",
                                            "LANG=de_DE.UTF-8"], processes)
     weston = subprocess.Popen(
-        as_user(gnome, "weston", "--backend=headless-backend.so", "--socket=wayland-1",
+        with_only(gnome, "weston", "--backend=headless-backend.so", "--socket=wayland-1",
                 "--idle-time=0", XDG_RUNTIME_DIR=runtime),
         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     processes.append(weston)
@@ -399,21 +387,13 @@ def desktops(first, bus_env, folder, session, connection, manager, processes):
 
 
 with tempfile.TemporaryDirectory(prefix="tarvolet-sessions-") as folder, \
-        XSession() as first, XSession() as second:
+        XSession() as first, XSession() as second, LoginStandIn() as login:
     os.chmod(folder, 0o755)
     processes = []
-    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    processes.append(bus)
     try:
-        address = bus.stdout.readline().strip()
-        bus_env = dict(os.environ, DBUS_SYSTEM_BUS_ADDRESS=address)
-        mock = subprocess.Popen(["/usr/bin/python3", "-m", "dbusmock", "--system", "--template",
-                                 "logind"], env=bus_env, stdout=subprocess.DEVNULL)
-        processes.append(mock)
-        connection = dbus.bus.BusConnection(address)
-        first.wait_for(lambda: connection.name_has_owner(LOGIN), "logind's stand-in")
-        manager = connection.get_object(LOGIN, "/org/freedesktop/login1")
+        bus_env = dict(os.environ, **login.env)
+        connection = login.connection
+        manager = login.manager
         shared_address, shared = start_shared_bus(folder, processes)
 
         users = [add_user(name, os.path.join(folder, name)) for name in USERS]
@@ -443,9 +423,7 @@ with tempfile.TemporaryDirectory(prefix="tarvolet-sessions-") as folder, \
         session("c4", users[1], "tty", True, "", leaders[1].pid)
 
         # Not as root: refused at once.
-        result = subprocess.run(["setpriv", f"--reuid={users[0].pw_uid}",
-                                 f"--regid={users[0].pw_gid}", "--init-groups", MESSAGE,
-                                 "--all-sessions", "--text", "x"],
+        result = subprocess.run(as_user(users[0], [MESSAGE, "--all-sessions", "--text", "x"]),
                                 env=bus_env, capture_output=True, text=True, timeout=15)
         check((result.returncode, result.stdout, result.stderr) ==
               (2, "", "message: --all-sessions must be run as root\n"), f"not root: {result}")
@@ -464,6 +442,5 @@ with tempfile.TemporaryDirectory(prefix="tarvolet-sessions-") as folder, \
             if process.poll() is None:
                 process.kill()
                 process.wait(10)
-        for name in (*USERS, HOMELESS, *DESKTOP_USERS):
-            subprocess.run(["userdel", "-r", name], capture_output=True)
+        remove_users((*USERS, HOMELESS, *DESKTOP_USERS))
 print(f"{len(cases) + 1} passed, 0 failed")

@@ -6,11 +6,11 @@ import os
 import tempfile
 import time
 
-from xsession import XSession, check, wait_exit
+from xsession import CLASSIC_TITLE, LITE_TITLE, XSession, check, wait_exit
 
 CLASSIC = os.environ["CLASSIC_BIN"]
 LITE = os.environ["MESSAGE_BIN"]
-TITLE = "Tarvolet v1.00"
+TITLE = CLASSIC_TITLE
 SKIP = "_NET_WM_STATE_SKIP_TASKBAR"
 LITE_CLIENT_HEIGHT = 379  # below the menu bar
 
@@ -83,7 +83,7 @@ def enter_commits(x, folder):
     check(wait_exit(program) == 0, "exit code after the box")
 
     lite = x.start([LITE])
-    window = x.wait_window("Tarvolet Lite v1.05")
+    window = x.wait_window(LITE_TITLE)
     menu = x.size_of(window)[1] - LITE_CLIENT_HEIGHT
     x.click(window, 8 + 16 + 20, 8 + 48 + 20 + menu)  # into the memo
     x.type(window, "a")

@@ -6,7 +6,7 @@ nothing into the X connection, and end."""
 import os
 import subprocess
 
-from xsession import XSession, check, wait_exit
+from xsession import CLASSIC_TITLE, XSession, check, wait_exit
 
 MESSAGE = os.environ["MESSAGE_BIN"]
 CLASSIC = os.environ["CLASSIC_BIN"]
@@ -36,6 +36,6 @@ with XSession() as x:
 
     # With all three closed, the classic window opens and closes as usual.
     process = start_closed(x, "<&- >&- 2>&-", [CLASSIC])
-    window = x.wait_window("Tarvolet v1.00")
+    window = x.wait_window(CLASSIC_TITLE)
     x.key(window, "alt+F4")
     check(wait_exit(process) == 0, "classic without any standard stream: not exit code 0")

@@ -10,12 +10,10 @@ import tempfile
 import threading
 import time
 
-from xsession import XSession, check, wait_exit
+from xsession import CLASSIC_TITLE, LITE_TITLE, XSession, check, wait_exit
 
 LITE = os.environ["MESSAGE_BIN"]
 CLASSIC = os.environ["CLASSIC_BIN"]
-LITE_TITLE = "Tarvolet Lite v1.05"
-CLASSIC_TITLE = "Tarvolet v1.00"
 
 
 def cfg(path, kind=2, delay="FALSE", when="0"):

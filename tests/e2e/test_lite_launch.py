@@ -9,7 +9,7 @@ import subprocess
 import tempfile
 import time
 
-from xsession import XSession, check, wait_exit
+from xsession import LITE_TITLE, XSession, check, wait_exit
 
 MESSAGE = os.environ["MESSAGE_BIN"]
 
@@ -142,7 +142,7 @@ def command_lines(launch):
         check(process.communicate()[1] == f"message: {error}\n", f"{parameters}: stderr")
 
     process = launch.start("")
-    window = launch.x.wait_window("Tarvolet Lite v1.05")
+    window = launch.x.wait_window(LITE_TITLE)
     # The memo has the keyboard first and keeps Escape.
     launch.x.key(window, "shift+Tab", "Escape")
     check(wait_exit(process) == 0, "an empty parameter: exit code")

@@ -5,10 +5,10 @@ the box ends the program."""
 import os
 import time
 
-from xsession import XSession, check, wait_exit
+from xsession import LITE_TITLE, XSession, check, wait_exit
 
 MESSAGE = os.environ["MESSAGE_BIN"]
-TITLE = "Tarvolet Lite v1.05"
+TITLE = LITE_TITLE
 CLIENT_HEIGHT = 379  # below the menu bar
 
 

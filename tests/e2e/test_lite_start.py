@@ -5,13 +5,13 @@ first and keeps Escape."""
 
 import os
 
-from xsession import XSession, check, wait_exit
+from xsession import LITE_TITLE, XSession, check, wait_exit
 
 MESSAGE = os.environ["MESSAGE_BIN"]
 
 with XSession() as x:
     program = x.start([MESSAGE])
-    window = x.wait_window("Tarvolet Lite v1.05")
+    window = x.wait_window(LITE_TITLE)
     x.wait_for(lambda: x.active_window() == window, "the window to take the focus")
     state = x.net_wm_state(window)
     check("_NET_WM_STATE_SKIP_TASKBAR" in state, f"taskbar button shown: {state}")

@@ -7,12 +7,10 @@ composer's monitor wherever the pointer has gone."""
 import os
 import re
 
-from xsession import XSession, check, wait_exit
+from xsession import CLASSIC_TITLE, LITE_TITLE, XSession, check, wait_exit
 
 LITE = os.environ["MESSAGE_BIN"]
 CLASSIC = os.environ["CLASSIC_BIN"]
-LITE_TITLE = "Tarvolet Lite v1.05"
-CLASSIC_TITLE = "Tarvolet v1.00"
 SCREEN = (2560, 1024)
 FIRST, SECOND = 0, 1
 

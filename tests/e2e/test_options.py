@@ -7,13 +7,14 @@ import os
 import subprocess
 import tempfile
 
-from xsession import XSession, check, wait_exit
+from xsession import (CLASSIC_TITLE, CLASSIC_VERSION, LITE_TITLE, LITE_VERSION, XSession, check,
+                      wait_exit)
 
 MESSAGE = os.environ["MESSAGE_BIN"]
 CLASSIC = os.environ["CLASSIC_BIN"]
 
-PROGRAMS = {"message": (MESSAGE, "message 1.05\n"),
-            "message-classic": (CLASSIC, "message-classic 1.00\n")}
+PROGRAMS = {"message": (MESSAGE, f"message {LITE_VERSION}\n"),
+            "message-classic": (CLASSIC, f"message-classic {CLASSIC_VERSION}\n")}
 
 
 def run(program, *parameters, env):
@@ -96,8 +97,8 @@ def qt_options_later_ignored(x, folder):
     with open(sheet, "w") as out:
         out.write("* { background: %s; }\n" % SHEET_COLOUR)
     for program, title, parameters in (
-            (MESSAGE, "Tarvolet Lite v1.05", ["", "-qwindowtitle", "X", "-stylesheet", sheet]),
-            (CLASSIC, "Tarvolet v1.00", ["x", "-qwindowtitle", "X", "-stylesheet", sheet])):
+            (MESSAGE, LITE_TITLE, ["", "-qwindowtitle", "X", "-stylesheet", sheet]),
+            (CLASSIC, CLASSIC_TITLE, ["x", "-qwindowtitle", "X", "-stylesheet", sheet])):
         process = x.start([program, *parameters])
         window = x.wait_window(title)
         check(not x.windows("X"), f"{parameters}: Qt renamed the window")

@@ -9,35 +9,18 @@ import fcntl
 import hashlib
 import json
 import os
-import pwd
-import shutil
 import signal
 import subprocess
 import sys
 import tempfile
 
+from machine_users import LoginStandIn, add_user, as_user, remove_users, skip_unless_root
 from xsession import XSession, check, wait_exit
 
 MESSAGE = os.environ["MESSAGE_BIN"]
 USERS = ("tarvolet-trust-a", "tarvolet-trust-b")
-LOGIN = "org.freedesktop.login1"
 
-if os.geteuid() != 0 or not shutil.which("useradd") or not shutil.which("dbus-daemon"):
-    print("skipped: needs root, useradd and dbus-daemon")
-    sys.exit(0)
-
-import dbus  # noqa: E402  (python3-dbus comes with python3-dbusmock)
-
-
-def add_user(name, home):
-    subprocess.run(["userdel", "-r", name], capture_output=True)
-    subprocess.run(["useradd", "-m", "-d", home, "-s", "/bin/sh", name], check=True)
-    return pwd.getpwnam(name)
-
-
-def as_user(user, args):
-    return ["setpriv", f"--reuid={user.pw_uid}", f"--regid={user.pw_gid}", "--init-groups",
-            *args]
+skip_unless_root("useradd", "dbus-daemon")
 
 
 def user_folders(user, folder):
@@ -291,35 +274,6 @@ def list_without_folder(x, folder, users):
                    "set\n"), f"{args[1:]}: {result}")
 
 
-class LoginStandIn:
-    """logind's stand-in (python3-dbusmock) on a private system bus."""
-
-    def __enter__(self):
-        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        address = self.bus.stdout.readline().strip()
-        self.env = {"DBUS_SYSTEM_BUS_ADDRESS": address}
-        self.mock = subprocess.Popen(["/usr/bin/python3", "-m", "dbusmock", "--system",
-                                      "--template", "logind"], env=dict(os.environ, **self.env),
-                                     stdout=subprocess.DEVNULL)
-        self.connection = dbus.bus.BusConnection(address)
-        XSession.wait_for(lambda: self.connection.name_has_owner(LOGIN), "logind's stand-in")
-        return self
-
-    def add_user(self, user, runtime):
-        manager = self.connection.get_object(LOGIN, "/org/freedesktop/login1")
-        path = manager.AddUser(dbus.UInt64(user.pw_uid), user.pw_name, True,
-                               dbus_interface="org.freedesktop.DBus.Mock")
-        properties = dbus.Interface(self.connection.get_object(LOGIN, path),
-                                    dbus.PROPERTIES_IFACE)
-        properties.Set("org.freedesktop.login1.User", "RuntimePath", runtime)
-
-    def __exit__(self, *exc):
-        for process in (self.mock, self.bus):
-            process.kill()
-            process.wait()
-
-
 with tempfile.TemporaryDirectory(prefix="tarvolet-trust-") as folder, XSession() as x:
     os.chmod(folder, 0o755)
     users = [add_user(name, os.path.join(folder, name)) for name in USERS]
@@ -329,6 +283,5 @@ with tempfile.TemporaryDirectory(prefix="tarvolet-trust-") as folder, XSession()
         for case in cases:
             case(x, folder, users)
     finally:
-        for name in USERS:
-            subprocess.run(["userdel", "-r", name], capture_output=True)
+        remove_users(USERS)
 print(f"{len(cases)} passed, 0 failed")

@@ -13,7 +13,7 @@ import subprocess
 import tempfile
 import threading
 
-from xsession import XSession, check
+from xsession import CLASSIC_TITLE, LITE_TITLE, XSession, check
 
 MESSAGE = os.environ["MESSAGE_BIN"]
 CLASSIC = os.environ["CLASSIC_BIN"]
@@ -203,9 +203,9 @@ def main():
         with open(cfg, "w", newline="") as out:
             out.write("[Message1]\r\nText=Hello\r\nType=2\r\nDelay=FALSE\r\nTime=0\r\n"
                       "Buttons=OK\r\n")
-        for args, title in (([MESSAGE], "Tarvolet Lite v1.05"),
+        for args, title in (([MESSAGE], LITE_TITLE),
                             ([MESSAGE, "/c" + cfg], "Information"),
-                            ([CLASSIC], "Tarvolet v1.00")):
+                            ([CLASSIC], CLASSIC_TITLE)):
             client = Client(weston, args)
             try:
                 client.wait_mapped(title)
@@ -219,7 +219,7 @@ def main():
             out.write("[Message1]\r\nText=Hello\r\nType=2\r\nDelay=FALSE\r\nTime=0\r\n"
                       "Buttons=OK\r\n")
         for args, title in (([MESSAGE, "/c" + cfg], "Information"),
-                            ([MESSAGE], "Tarvolet Lite v1.05")):
+                            ([MESSAGE], LITE_TITLE)):
             minimised_window_comes_back(x, weston, args, title)
             results.append(f"{title} minimised")
     print(f"{len(results)} passed, 0 failed")

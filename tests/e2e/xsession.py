@@ -21,6 +21,13 @@ INPUT_HOLD_SECONDS = 1.0
 
 # The title of the window that shows a window manager is ready.
 PROBE_TITLE = "tarvolet-e2e-probe"
+# The versions the build gives the programs, as their windows and --version
+# show them (CTest passes them; the package's test takes them from the
+# installed programs).
+LITE_VERSION = os.environ["TARVOLET_LITE_VERSION_TEXT"]
+CLASSIC_VERSION = os.environ["TARVOLET_CLASSIC_VERSION_TEXT"]
+LITE_TITLE = f"Tarvolet Lite v{LITE_VERSION}"
+CLASSIC_TITLE = f"Tarvolet v{CLASSIC_VERSION}"
 
 # The window managers a session can run, by name.
 WINDOW_MANAGERS = {

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "lite/journal.h"
+#include "runs/journal.h"
 
 #include <QList>
 
 // Keeps the journal's entries instead of sending them.
-class RecordingJournal : public lite::Journal
+class RecordingJournal : public runs::Journal
 {
 public:
-    void record(const lite::JournalEntry &entry) override { entries.append(entry); }
+    void record(const runs::JournalEntry &entry) override { entries.append(entry); }
 
-    QList<lite::JournalEntry> entries;
+    QList<runs::JournalEntry> entries;
 };
