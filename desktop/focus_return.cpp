@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "focus_return.h"
 
+#include "activation.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
@@ -64,7 +66,7 @@ void FocusReturn::giveBack()
     QWidget *focus = m_lastFocus.value(window);
     if (!focus || focus->window() != window)
         focus = window->focusWidget();
-    window->activateWindow();
+    activateForUser(*window);
     if (focus)
         focus->setFocus(Qt::ActiveWindowFocusReason);
 }

@@ -18,70 +18,21 @@ void setSkipTaskbar(QWidget *window, bool skip)
 void keepInWindowSwitcher(QWidget *) {}
 
 #elif defined(TARVOLET_HAVE_XCB)
-#include <QGuiApplication>
-#include <QTimer>
-#include <xcb/xcb.h>
+#include "window_switcher.h"
+#include "xcb_support.h"
 
-#include <cstdlib>
-#include <cstring>
-#include <memory>
-#include <vector>
+#include <QTimer>
+#include <QVariant>
 
 namespace {
 
-struct FreeDeleter
-{
-    void operator()(void *p) const { std::free(p); }
-};
-template <typename T> using Reply = std::unique_ptr<T, FreeDeleter>;
-
-xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
-{
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
-std::vector<xcb_atom_t> readAtoms(xcb_connection_t *connection, xcb_window_t window,
-                                  xcb_atom_t property)
-{
-    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, 1024),
-        nullptr));
-    if (!reply || reply->format != 32 || reply->type != XCB_ATOM_ATOM)
-        return {};
-    const auto *data = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
-    return {data, data + xcb_get_property_value_length(reply.get()) / sizeof(xcb_atom_t)};
-}
-
-xcb_window_t rootOf(xcb_connection_t *connection)
-{
-    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-}
-
-// Whether a window manager that follows EWMH runs and so owns _NET_WM_STATE
-// of mapped windows.
-bool windowManagerRuns(xcb_connection_t *connection)
-{
-    const xcb_atom_t check = internAtom(connection, "_NET_SUPPORTING_WM_CHECK");
-    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, rootOf(connection), check, XCB_ATOM_WINDOW, 0, 1),
-        nullptr));
-    return reply && xcb_get_property_value_length(reply.get()) > 0;
-}
-
-bool isMapped(xcb_connection_t *connection, xcb_window_t window)
-{
-    const Reply<xcb_get_window_attributes_reply_t> reply(xcb_get_window_attributes_reply(
-        connection, xcb_get_window_attributes(connection, window), nullptr));
-    return reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
-}
+// Set on a window that keepInWindowSwitcher() keeps on the taskbar.
+constexpr char kTaskbarEntryKept[] = "tarvoletTaskbarEntryKept";
 
 void writeState(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t state,
                 xcb_atom_t skip, bool on)
 {
-    std::vector<xcb_atom_t> atoms = readAtoms(connection, window, state);
+    std::vector<xcb_atom_t> atoms = x11::readAtoms(connection, window, state);
     std::erase(atoms, skip);
     if (on)
         atoms.push_back(skip);
@@ -100,39 +51,30 @@ void requestState(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t 
     event.data.data32[0] = on ? 1 : 0; // _NET_WM_STATE_ADD or _REMOVE
     event.data.data32[1] = skip;
     event.data.data32[3] = 1; // the request comes from an application
-    xcb_send_event(connection, 0, rootOf(connection),
+    xcb_send_event(connection, 0, x11::rootOf(connection),
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&event));
-}
-
-xcb_window_t readWindow(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property)
-{
-    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_WINDOW, 0, 1),
-        nullptr));
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
-        return XCB_WINDOW_NONE;
-    return *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
-}
-
-xcb_connection_t *x11Connection()
-{
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
 }
 
 } // namespace
 
 void keepInWindowSwitcher(QWidget *window)
 {
-    xcb_connection_t *connection = x11Connection();
+    xcb_connection_t *connection = x11::connection();
     if (!connection)
         return;
     const auto id = xcb_window_t(window->winId());
-    if (isMapped(connection, id))
+    if (x11::isMapped(connection, id))
         return;
-    writeState(connection, id, internAtom(connection, "_NET_WM_STATE"),
-               internAtom(connection, "_NET_WM_STATE_MODAL"), true);
+    if (switcherListsTaskbarWindowsOnly(x11::windowManagerName(connection))) {
+        // No mark keeps the window off the taskbar and in this switcher: a
+        // taskbar entry is better than a window no key reaches.
+        window->setProperty(kTaskbarEntryKept, true);
+        setSkipTaskbar(window, false);
+        return;
+    }
+    writeState(connection, id, x11::internAtom(connection, "_NET_WM_STATE"),
+               x11::internAtom(connection, "_NET_WM_STATE_MODAL"), true);
     xcb_flush(connection);
     // Qt takes WM_TRANSIENT_FOR away from a window that is no dialog as it
     // maps it, so the mark follows the request to map. The window manager
@@ -141,9 +83,9 @@ void keepInWindowSwitcher(QWidget *window)
         // Qt names the group's leader, a window of its own that is never
         // mapped, on every window it makes.
         const xcb_window_t leader =
-            readWindow(connection, id, internAtom(connection, "WM_CLIENT_LEADER"));
+            x11::readWindow(connection, id, x11::internAtom(connection, "WM_CLIENT_LEADER"));
         if (leader == XCB_WINDOW_NONE ||
-            readWindow(connection, id, XCB_ATOM_WM_TRANSIENT_FOR) != XCB_WINDOW_NONE)
+            x11::readWindow(connection, id, XCB_ATOM_WM_TRANSIENT_FOR) != XCB_WINDOW_NONE)
             return;
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR,
                             XCB_ATOM_WINDOW, 32, 1, &leader);
@@ -153,15 +95,17 @@ void keepInWindowSwitcher(QWidget *window)
 
 void setSkipTaskbar(QWidget *window, bool skip)
 {
-    xcb_connection_t *connection = x11Connection();
+    xcb_connection_t *connection = x11::connection();
     if (!connection)
         return; // Wayland has no request for it; offscreen (in tests) has no taskbar
+    if (skip && window->property(kTaskbarEntryKept).toBool())
+        return;
     const auto id = xcb_window_t(window->winId());
-    const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skipTaskbar = internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    const xcb_atom_t state = x11::internAtom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skipTaskbar = x11::internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
     // Before the window is mapped its state is ours to write; after, the
     // window manager owns it and takes requests.
-    if (isMapped(connection, id) && windowManagerRuns(connection))
+    if (x11::isMapped(connection, id) && x11::windowManagerCheck(connection) != XCB_WINDOW_NONE)
         requestState(connection, id, state, skipTaskbar, skip);
     else
         writeState(connection, id, state, skipTaskbar, skip);

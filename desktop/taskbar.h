@@ -5,7 +5,8 @@ class QWidget;
 
 // Keeps a top-level window off the taskbar (on X11 the EWMH state
 // _NET_WM_STATE_SKIP_TASKBAR), or puts it back. Works before the window is
-// mapped and, through a request to the window manager, after.
+// mapped and, through a request to the window manager, after. A window that
+// keepInWindowSwitcher() keeps on the taskbar stays there.
 void setSkipTaskbar(QWidget *window, bool skip);
 
 // Keeps a window off the taskbar reachable through the window manager's
@@ -14,6 +15,8 @@ void setSkipTaskbar(QWidget *window, bool skip);
 // transient. The window is marked modal for the program's own window group
 // and transient for that group; the program's first window holds no other
 // window up that way, since a manager holds up only windows mapped before
-// the modal one. Call before the window is first mapped, with the event
-// loop to follow; later calls change nothing.
+// the modal one. Where the switcher lists only the windows on the taskbar
+// (switcherListsTaskbarWindowsOnly()), the window keeps its taskbar entry
+// instead, whatever asks later to take it off. Call before the window is
+// first mapped, with the event loop to follow; later calls change nothing.
 void keepInWindowSwitcher(QWidget *window);

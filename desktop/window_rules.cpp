@@ -7,10 +7,13 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QShortcutEvent>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <utility>
 
 namespace {
 
@@ -90,6 +93,8 @@ protected:
         if (event->type() == QEvent::Show && widget->isWindow() && widget->windowHandle())
             connect(widget->windowHandle(), &QWindow::windowStateChanged, this,
                     &WindowRules::nativeStateChanged, Qt::UniqueConnection);
+        if (event->type() == QEvent::Hide && widget->isWindow() && !m_underModal.isEmpty())
+            QTimer::singleShot(0, this, &WindowRules::remapFromUnderModal);
         return false;
     }
 
@@ -100,10 +105,39 @@ private:
             return;
         const QWidgetList windows = QApplication::topLevelWidgets();
         for (QWidget *window : windows) {
-            if (window->windowHandle() == sender())
+            if (window->windowHandle() != sender())
+                continue;
+            // A window mapped anew comes on top of the compositor's stack,
+            // also over the modal window it waits on, which then takes no
+            // click or key it can get. It comes back once that one closes.
+            if (isUnderModal(window))
+                m_underModal.append(window);
+            else
                 remapSoon(window);
         }
     }
+
+    static bool isUnderModal(const QWidget *window)
+    {
+        const QWidget *modal = QApplication::activeModalWidget();
+        return modal && modal != window && modal->isVisible();
+    }
+
+    void remapFromUnderModal()
+    {
+        const QList<QPointer<QWidget>> waiting = std::exchange(m_underModal, {});
+        for (const QPointer<QWidget> &window : waiting) {
+            if (!window)
+                continue;
+            if (isUnderModal(window))
+                m_underModal.append(window);
+            else
+                remapSoon(window);
+        }
+    }
+
+    // Windows minimised while a modal window stood over them.
+    QList<QPointer<QWidget>> m_underModal;
 };
 
 } // namespace

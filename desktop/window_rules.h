@@ -14,7 +14,9 @@ class QCoreApplication;
 //   waiting for good. A minimised window is restored at once; on Wayland,
 //   where only mapping it anew brings it back, that ends a modal window's
 //   exec(): a message box waits on (MessageDialog::exec), an information
-//   window is closed.
+//   window is closed. A window under a modal window of the program (the
+//   composer under Preview's box) comes back once that one has closed: a
+//   window mapped anew would come over it.
 // - An access key presses its button at once. Qt shows the press for
 //   100 ms first, and a key typed meanwhile would overtake it: Alt+K and
 //   then Enter would run OK before the check box is ticked.

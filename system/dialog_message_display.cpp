@@ -4,6 +4,9 @@
 #include "message_dialog.h"
 #include "taskbar.h"
 
+#include <QApplication>
+#include <QWindow>
+
 DialogMessageDisplay::DialogMessageDisplay(bool skipTaskbar) : m_skipTaskbar(skipTaskbar) {}
 
 DialogMessageDisplay::~DialogMessageDisplay() = default;
@@ -11,6 +14,7 @@ DialogMessageDisplay::~DialogMessageDisplay() = default;
 Answer DialogMessageDisplay::show(const Message &message)
 {
     const std::unique_ptr<MessageDialog> dialog = take(message);
+    belongToOpener(*dialog);
     return answer(message, *dialog);
 }
 
@@ -19,6 +23,19 @@ Answer DialogMessageDisplay::showUnasked(const Message &message)
     const std::unique_ptr<MessageDialog> dialog = take(message);
     dialog->holdInput(kInputHold);
     return answer(message, *dialog);
+}
+
+// A box asked for from a window of the program (Preview) is that window's
+// own: the window manager keeps it above that window and gives that window
+// the keyboard back when it closes. Without it, the box stands for the
+// program's whole window group, and xfwm4 then hands the keyboard to
+// another program's window; a Wayland compositor would stack it as any
+// other window.
+void DialogMessageDisplay::belongToOpener(MessageDialog &dialog)
+{
+    const QWidget *opener = QApplication::activeWindow();
+    if (opener && opener != &dialog && opener->windowHandle())
+        dialog.windowHandle()->setTransientParent(opener->windowHandle());
 }
 
 // Shows the box modally; the button whose bit the box returns closed it.

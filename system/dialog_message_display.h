@@ -33,6 +33,7 @@ public:
 private:
     std::unique_ptr<MessageDialog> take(const Message &message);
     std::unique_ptr<MessageDialog> build(const Message &message) const;
+    static void belongToOpener(MessageDialog &dialog);
     static Answer answer(const Message &message, MessageDialog &dialog);
 
     bool m_skipTaskbar;

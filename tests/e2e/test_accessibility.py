@@ -128,6 +128,7 @@ def main_window(x, bus, program, title, about_key, about_title):
     about = walk(about_title)
     links = about.get("link", [])
     check(len(links) >= 2, f"{about_title} has {len(links)} links")
+    x.wait_focus(x.wait_window(about_title), about_title)
     x.press("Return")
     x.wait_no_window(about_title)
 
@@ -136,6 +137,7 @@ def main_window(x, bus, program, title, about_key, about_title):
     x.press("alt+p")
     box = walk("Error")
     check(box.get("alert"), "the box is no alert")
+    x.wait_focus(x.wait_window("Error"), "Preview's box")
     x.press("alt+F4")
     x.wait_no_window("Error")
     x.wait_focus(window, title)

@@ -1,9 +1,12 @@
 # SPDX-License-Identifier: MIT
 """The programs under several window managers and none: a window of the
-program hidden behind another one comes back with Alt+Tab, though it has no
-taskbar button; keys typed at once after the start go into the message; a
-box of many lines stays on the screen with its buttons; the keyboard alone
-opens every link of the About window."""
+program hidden behind another one comes back with Alt+Tab, without a taskbar
+button where the window manager's switcher lists such windows and with one
+where it does not; each window a main window opens gives it the keyboard
+back when it closes, also with another program open; keys typed at once
+after the start go into the message; a box of many lines stays on the
+screen with its buttons; the keyboard alone opens every link of the About
+window."""
 
 import os
 import sys
@@ -14,6 +17,11 @@ from xsession import CLASSIC_TITLE, LITE_TITLE, XSession, check, wait_exit
 LITE = os.environ["MESSAGE_BIN"]
 CLASSIC = os.environ["CLASSIC_BIN"]
 SCREEN = (1280, 1024)
+# The window managers of the Alt+Tab and focus flows: those of LXQt and
+# LXDE, Xfce, IceWM and KDE Plasma, and the GNOME family, whose switchers
+# list only windows on the taskbar.
+GNOME_FAMILY = ("mutter", "metacity", "marco")
+WINDOW_MANAGERS = ("openbox", "xfwm4", "icewm", "kwin_x11") + GNOME_FAMILY
 
 
 def start(x, program, title):
@@ -38,6 +46,9 @@ def alt_tab_brings_back(x, program, title, about_key, about_title):
     """The main window, then its About window, each behind another program's
     window: Alt+Tab gives each back the keyboard."""
     process, window = start(x, program, title)
+    on_taskbar = "_NET_WM_STATE_SKIP_TASKBAR" not in x.net_wm_state(window)
+    check(on_taskbar == (x.wm in GNOME_FAMILY),
+          f"{x.wm}: {title} {'has' if on_taskbar else 'has no'} taskbar button")
     other, other_window = cover(x)
     try:
         x.press("alt+Tab")
@@ -56,6 +67,39 @@ def alt_tab_brings_back(x, program, title, about_key, about_title):
         other.wait()
     x.key(window, "alt+F4")
     check(wait_exit(process) == 0, f"{title}: exit code")
+
+
+# Each window a main window opens: its key, its title and the key that
+# closes it.
+LITE_OPENINGS = [("alt+p", "Error", "alt+F4"), ("F10", "About Tarvolet Lite", "Return"),
+                 ("F1", "How to use .CFG file?", "Return"),
+                 ("alt+s", "Save Tarvolet Config File", "Escape")]
+CLASSIC_OPENINGS = [("alt+p", "Error", "alt+F4"), ("alt+a", "About Tarvolet", "Return")]
+
+
+def focus_comes_back(x, program, title, openings):
+    """With another program's window open beside the main window, each
+    window the main window opens gives it the keyboard back as it closes:
+    a window manager that looks for the next window to focus may pick the
+    other program's."""
+    other = x.start(["xmessage", "-title", "Other", "-geometry", "400x300+0+0",
+                     "Another program"])
+    try:
+        other_window = x.wait_window("Other")
+        x.activate(other_window)
+        process, window = start(x, program, title)
+        for key, caption, close in openings:
+            x.press(key)
+            opened = x.wait_window(caption)
+            x.wait_focus(opened, f"{x.wm}: {caption}")
+            x.press(close)
+            x.wait_no_window(caption)
+            x.wait_focus(window, f"{x.wm}: {title} after {caption}")
+        x.press("alt+F4")
+        check(wait_exit(process) == 0, f"{title}: exit code")
+    finally:
+        other.kill()
+        other.wait()
 
 
 def typing_at_once_fills_memo(x, folder):
@@ -133,23 +177,28 @@ def links_by_keys(x, folder):
 
 
 def main():
-    # "alt-tab": only the Alt+Tab flows, which run as a test of their own.
-    alt_tab = sys.argv[1:] == ["alt-tab"]
+    # "alt-tab": only the Alt+Tab flows; "focus-return": only the flows of
+    # windows closing; each a test of its own.
+    mode = sys.argv[1] if len(sys.argv) > 1 else None
     flows = 0
     with tempfile.TemporaryDirectory() as folder:
-        for wm in ("openbox", "xfwm4", "icewm", False):
-            if alt_tab and not wm:
-                continue
-            with XSession(*SCREEN, wm=wm) as x:
-                if alt_tab:
-                    alt_tab_brings_back(x, LITE, LITE_TITLE, "F10", "About Tarvolet Lite")
-                    alt_tab_brings_back(x, CLASSIC, CLASSIC_TITLE, "alt+a", "About Tarvolet")
+        if mode in ("alt-tab", "focus-return"):
+            for wm in WINDOW_MANAGERS:
+                with XSession(*SCREEN, wm=wm) as x:
+                    if mode == "alt-tab":
+                        alt_tab_brings_back(x, LITE, LITE_TITLE, "F10", "About Tarvolet Lite")
+                        alt_tab_brings_back(x, CLASSIC, CLASSIC_TITLE, "alt+a", "About Tarvolet")
+                    else:
+                        focus_comes_back(x, LITE, LITE_TITLE, LITE_OPENINGS)
+                        focus_comes_back(x, CLASSIC, CLASSIC_TITLE, CLASSIC_OPENINGS)
                     flows += 2
-                    continue
-                typing_at_once_fills_memo(x, folder)
-                tall_box_fits(x)
-                links_by_keys(x, folder)
-                flows += 3
+        else:
+            for wm in ("openbox", "xfwm4", "icewm", False):
+                with XSession(*SCREEN, wm=wm) as x:
+                    typing_at_once_fills_memo(x, folder)
+                    tall_box_fits(x)
+                    links_by_keys(x, folder)
+                    flows += 3
     print(f"{flows} passed, 0 failed")
 
 

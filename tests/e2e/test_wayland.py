@@ -4,7 +4,8 @@ compositor (Weston, headless), and nothing the X11-only code does there
 draws a warning from Qt. Minimised from Qt's own title bar (on a Weston
 shown in an X server of the test's own, where the pointer can reach it),
 the box and the composer come back, as Weston gives a minimised window
-back to nobody."""
+back to nobody; the composer minimised under Preview's box comes back once
+the box has closed, and the box stays above it meanwhile."""
 
 import os
 import re
@@ -77,8 +78,8 @@ class Client:
     # surface: mapped. libwayland gives the number of a toplevel that has
     # gone to the next one, so each toplevel is told apart by when it came.
     TOPLEVEL = re.compile(r"get_toplevel\(new id xdg_toplevel[@#]\d+\)")
-    TITLE = re.compile(r'xdg_toplevel[@#]\d+\.set_title\("(.*)"\)')
-    MINIMISE = re.compile(r"xdg_toplevel[@#]\d+\.set_minimized\(")
+    TITLE = re.compile(r'xdg_toplevel[@#](\d+)\.set_title\("(.*)"\)')
+    MINIMISE = re.compile(r"xdg_toplevel[@#](\d+)\.set_minimized\(")
     ATTACH = re.compile(r"wl_surface[@#]\d+\.attach\(wl_buffer[@#]\d+")
 
     def __init__(self, weston, args):
@@ -90,6 +91,8 @@ class Client:
         self.mapped = set()
         self.toplevels = {}  # title: the toplevels that showed it
         self.minimised = 0
+        self.minimised_titles = []
+        self._title_of = {}  # toplevel's number: its title
         self.other = []  # what is not libwayland's log
         self._lock = threading.Lock()
         threading.Thread(target=self._read, daemon=True).start()
@@ -102,10 +105,12 @@ class Client:
                 if self.TOPLEVEL.search(line):
                     toplevel += 1
                 elif found := self.TITLE.search(line):
-                    title = found[1]
+                    title = found[2]
                     self.titles.append(title)
-                elif self.MINIMISE.search(line):
+                    self._title_of[found[1]] = title
+                elif found := self.MINIMISE.search(line):
                     self.minimised += 1
+                    self.minimised_titles.append(self._title_of.get(found[1]))
                 elif self.ATTACH.search(line):
                     if title is not None:
                         self.mapped.add(title)
@@ -124,6 +129,10 @@ class Client:
     def minimises(self):
         with self._lock:
             return self.minimised
+
+    def minimised_windows(self):
+        with self._lock:
+            return list(self.minimised_titles)
 
     def wait_shown_again(self, title):
         """After a minimise: the window on a toplevel of its own once more."""
@@ -196,6 +205,41 @@ def minimised_window_comes_back(x, weston, args, title):
         client.stop()
 
 
+def box_stays_over_its_composer(x, weston):
+    """Preview's box open, the composer minimised from Qt's title bar: the
+    box stays on the screen over it and takes the keys, and the composer
+    comes back once Alt+F4 has closed the box. Weston places each window
+    at random: a box over the composer's minimise button is another try."""
+    title = "Tarvolet Lite v1.05"
+    for _ in range(4):
+        client = Client(weston, [MESSAGE])
+        try:
+            client.wait_mapped(title)
+            left, top, width, height = window_on_screen(x, weston.runtime)
+            # A click on the title bar gives the composer the keyboard.
+            x.run("xdotool", "mousemove", str(left + width // 2), str(top + 15), "click", "1")
+            x.run("xdotool", "key", "alt+p")
+            client.wait_mapped("Error")
+            x.run("xdotool", "mousemove", str(left + width - 62), str(top + 15), "click", "1")
+            try:
+                XSession.wait_for(client.minimised_windows, "a window minimised", timeout=5)
+            except AssertionError:
+                continue
+            if client.minimised_windows() != [title]:
+                continue
+            box = window_on_screen(x, weston.runtime)
+            check(box[2] < width and box[3] < height,
+                  f"the composer ({width}x{height}) came back over Preview's box: {box}")
+            x.run("xdotool", "key", "alt+F4")
+            client.wait_shown_again(title)
+            shown = window_on_screen(x, weston.runtime)
+            check(shown[2:] == (width, height), f"Preview's box is still there: {shown}")
+            return
+        finally:
+            client.stop()
+    raise AssertionError("Weston put Preview's box over the composer's minimise button 4 times")
+
+
 def main():
     results = []
     with Weston() as weston:
@@ -222,6 +266,8 @@ def main():
                             ([MESSAGE], LITE_TITLE)):
             minimised_window_comes_back(x, weston, args, title)
             results.append(f"{title} minimised")
+        box_stays_over_its_composer(x, weston)
+        results.append("Preview's box over its minimised composer")
     print(f"{len(results)} passed, 0 failed")
 
 

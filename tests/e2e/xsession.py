@@ -29,12 +29,29 @@ CLASSIC_VERSION = os.environ["TARVOLET_CLASSIC_VERSION_TEXT"]
 LITE_TITLE = f"Tarvolet Lite v{LITE_VERSION}"
 CLASSIC_TITLE = f"Tarvolet v{CLASSIC_VERSION}"
 
-# The window managers a session can run, by name.
+# The window managers a session can run, by name: those of LXQt and LXDE,
+# Xfce, IceWM, KDE Plasma on X11, and the GNOME family (GNOME on X11, GNOME
+# Flashback, MATE). Each without compositing, which Xvfb cannot give, and
+# without a session manager.
 WINDOW_MANAGERS = {
     "openbox": ["openbox", "--sm-disable"],
     "xfwm4": ["xfwm4", "--compositor=off", "--sm-client-disable"],
     "icewm": ["icewm"],
+    "kwin_x11": ["kwin_x11", "--replace"],
+    "mutter": ["mutter", "--x11", "--replace", "--sm-disable"],
+    "metacity": ["metacity", "--replace", "--sm-disable", "--no-composite"],
+    "marco": ["marco", "--replace", "--sm-disable", "--no-composite"],
 }
+
+# The window managers that want a session bus of their own: xfwm4 of
+# Debian 13 reaches its settings daemon there, the others register their
+# names and would otherwise fail to start or start a bus that outlives the
+# session.
+WANT_BUS = {"xfwm4", "kwin_x11", "mutter", "metacity", "marco"}
+
+# What a window manager needs in its environment besides the session's:
+# KWin would try OpenGL compositing, which Xvfb cannot give.
+WM_ENVIRONMENT = {"kwin_x11": {"KWIN_COMPOSE": "N"}}
 
 
 class XSession:
@@ -167,17 +184,17 @@ class XSession:
         self.run("xdotool", "mousemove", str(left + width // 2), str(top + height // 3))
 
     def _wm_env(self):
-        """xfwm4 of Debian 13 refuses to start without its settings daemon,
-        which it reaches over a session bus: it gets a bus of its own, which
-        ends with the session and takes the daemon with it."""
-        if self.wm != "xfwm4":
-            return self.env()
+        """A window manager of WANT_BUS gets a bus of its own, which ends
+        with the session and takes whatever started on it along."""
+        extra = WM_ENVIRONMENT.get(self.wm, {})
+        if self.wm not in WANT_BUS:
+            return self.env(**extra)
         if self._bus is None:
             self._bus = subprocess.Popen(
                 ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                stdout=subprocess.PIPE, text=True)
+                stdout=subprocess.PIPE, text=True, env=self.env())
             self._bus_address = self._bus.stdout.readline().strip()
-        return self.env(DBUS_SESSION_BUS_ADDRESS=self._bus_address)
+        return self.env(DBUS_SESSION_BUS_ADDRESS=self._bus_address, **extra)
 
     def _spy_listens(self, spy, lines):
         """Waits until the spy reports a change of our own, which shows that
@@ -323,12 +340,14 @@ class XSession:
         self.run("xdotool", "key", "--clearmodifiers", "--delay", "30", *keys)
 
     def activate(self, window):
-        """Brings a window to the front with the keyboard focus in it."""
-        if self.active_window() == window:
-            return
-        self.run("xdotool", "windowactivate", str(window))
-        self.wait_for(lambda: self.active_window() == window, f"window {window} to be active")
-        time.sleep(0.1)  # the program's own focus handling follows the activation
+        """Brings a window to the front and waits until it has the keyboard:
+        a window that has just come may be listed as active before the
+        keyboard has followed, and a key sent then goes elsewhere."""
+        if self.wm and self.active_window() != window:
+            self.run("xdotool", "windowactivate", str(window))
+        elif not self.wm and self.focused_window() != window:
+            self.run("xdotool", "windowfocus", str(window))
+        self.wait_focus(window)
 
     def key(self, window, *keys):
         """Types keys into a window, brought to the front first."""
