@@ -14,8 +14,12 @@ namespace command {
 
 std::optional<int> answerOnConsole(const StartRequest &request)
 {
-    const program::ProgramText text{QLatin1StringView(version::kLiteProgram),
+    // The usage text is long to build and seldom needed: a window's start
+    // does without it.
+    const auto text = [] {
+        return program::ProgramText{QLatin1StringView(version::kLiteProgram),
                                     QLatin1StringView(version::kLiteText), usage()};
+    };
     switch (request.action) {
     case StartRequest::Action::Window:
     case StartRequest::Action::Direct:
@@ -23,11 +27,11 @@ std::optional<int> answerOnConsole(const StartRequest &request)
     case StartRequest::Action::AllSessions:
         return std::nullopt;
     case StartRequest::Action::Help:
-        return program::printUsage(text);
+        return program::printUsage(text());
     case StartRequest::Action::Version:
-        return program::printVersion(text);
+        return program::printVersion(text());
     case StartRequest::Action::Refused:
-        return program::refuseCommandLine(text, request.error, request.withUsage);
+        return program::refuseCommandLine(text(), request.error, request.withUsage);
     case StartRequest::Action::List:
         return request.everyUser ? runs::listEveryUser(request.output)
                                  : runs::listWaiting(request.output);
