@@ -29,7 +29,7 @@ import tempfile
 import time
 
 from storm import storm
-from xmeasure import (MapWatcher, SessionBus, XSession, median, process_cpu_seconds, rss_kib,
+from xmeasure import (LITE_TITLE, MapWatcher, SessionBus, XSession, median, process_cpu_seconds, rss_kib,
                       stop, wake_ups)
 
 parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
@@ -77,7 +77,7 @@ def map_ms(x, watcher, command, title):
 def map_pairs(folder):
     box = cfg(folder, "now.cfg", "FALSE", "0")
     return {
-        "compose window": (([MESSAGE], "Tarvolet Lite v1.05"),
+        "compose window": (([MESSAGE], LITE_TITLE),
                            ([reference("window")], "Reference Window")),
         "unattended box": (([MESSAGE, "/c" + box], "Information"),
                            ([reference("message_box")], "Reference Message")),

@@ -12,7 +12,7 @@ import re
 import sys
 import tempfile
 
-from xmeasure import MapWatcher, SessionBus, XSession, stop
+from xmeasure import LITE_TITLE, MapWatcher, SessionBus, XSession, stop
 
 build = sys.argv[1] if len(sys.argv) > 1 else "build"
 out = sys.argv[2] if len(sys.argv) > 2 else tempfile.mkdtemp(prefix="tarvolet-callgrind-")
@@ -43,7 +43,7 @@ with XSession() as x, tempfile.TemporaryDirectory() as folder, SessionBus() as B
     bench = os.path.join(build, "bench")
     counts = {
         "message": count(x, watcher, "message", [os.path.join(build, "lite", "message")],
-                         "Tarvolet Lite v1.05"),
+                         LITE_TITLE),
         "bare window": count(x, watcher, "window",
                              [os.path.join(bench, "bench_reference_window")], "Reference Window"),
         "message /c": count(x, watcher, "box",

@@ -9,7 +9,23 @@ import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "e2e"))
-from xsession import XSession  # noqa: E402
+
+
+def _ask_versions(build):
+    """The versions the windows' titles show, which CTest gives the tests
+    from the build: here asked of the built programs (the build folder is
+    each script's first argument)."""
+    for name, program in (("LITE", ("lite", "message")),
+                          ("CLASSIC", ("classic", "message-classic"))):
+        variable = f"TARVOLET_{name}_VERSION_TEXT"
+        if variable not in os.environ:
+            printed = subprocess.run([os.path.join(build, *program), "--version"],
+                                     capture_output=True, text=True).stdout.split()
+            os.environ[variable] = printed[-1] if printed else ""
+
+
+_ask_versions(next((a for a in sys.argv[1:] if not a.startswith("-")), "build"))
+from xsession import LITE_TITLE, XSession  # noqa: E402,F401  (LITE_TITLE for the scripts)
 
 
 class MapWatcher:
