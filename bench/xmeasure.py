@@ -18,10 +18,12 @@ def _ask_versions(build):
     for name, program in (("LITE", ("lite", "message")),
                           ("CLASSIC", ("classic", "message-classic"))):
         variable = f"TARVOLET_{name}_VERSION_TEXT"
-        if variable not in os.environ:
-            printed = subprocess.run([os.path.join(build, *program), "--version"],
-                                     capture_output=True, text=True).stdout.split()
+        path = os.path.join(build, *program)
+        if variable not in os.environ and os.access(path, os.X_OK):
+            printed = subprocess.run([path, "--version"], capture_output=True,
+                                     text=True).stdout.split()
             os.environ[variable] = printed[-1] if printed else ""
+        os.environ.setdefault(variable, "")
 
 
 _ask_versions(next((a for a in sys.argv[1:] if not a.startswith("-")), "build"))
