@@ -18,21 +18,21 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace classic {
 
-TfrmAbout::TfrmAbout(UrlOpener &urls, QWidget *parent)
+TfrmAbout::TfrmAbout(core::UrlOpener &urls, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmAbout>()), m_urls(urls)
 {
     ui->setupUi(this);
-    setDialogBorder(this);
-    controls::setGlyph(ui->btnOK, controls::Glyph::OK);
+    desktop::setDialogBorder(this);
+    compose::setGlyph(ui->btnOK, compose::Glyph::OK);
 
     ui->Label2->setText(classic::kCopyright.toString());
     ui->Label3->setText(classic::kName.toString());
     const QString rule(40, u'*');
     ui->Memo1->setPlainText(QCoreApplication::translate("Author", classic::kTerms) + u"\n\n"_s +
                             QStringView(product::kLicence).toString() + u"\n\n"_s + rule);
-    fitWindow(this);
+    widgets::fitWindow(this);
     // Once the captions have fitted, which may widen the window.
-    centreOnScreen(this);
+    desktop::centreOnScreen(this);
     // The terms are for reading only, so they stand on the menu colour.
     QPalette palette = ui->Memo1->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
@@ -43,8 +43,8 @@ TfrmAbout::TfrmAbout(UrlOpener &urls, QWidget *parent)
     ui->Label3->installEventFilter(this);
     ui->Label4->installEventFilter(this);
 
-    connect(ui->Label3, &ClickLabel::clicked, this, &TfrmAbout::Label3Click);
-    connect(ui->Label4, &ClickLabel::clicked, this, &TfrmAbout::Label4Click);
+    connect(ui->Label3, &widgets::ClickLabel::clicked, this, &TfrmAbout::Label3Click);
+    connect(ui->Label4, &widgets::ClickLabel::clicked, this, &TfrmAbout::Label4Click);
     connect(ui->btnOK, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -8,7 +8,9 @@
 
 #include <memory>
 
+namespace core {
 class UrlOpener;
+}
 
 namespace classic {
 
@@ -24,7 +26,7 @@ class TfrmAbout : public QDialog
     Q_OBJECT
 
 public:
-    explicit TfrmAbout(UrlOpener &urls, QWidget *parent = nullptr);
+    explicit TfrmAbout(core::UrlOpener &urls, QWidget *parent = nullptr);
     ~TfrmAbout() override;
 
     // The version text the heading ends in, written by the opener.
@@ -48,7 +50,7 @@ private:
     void setHandPointer(bool hand);
 
     std::unique_ptr<Ui::TfrmAbout> ui;
-    UrlOpener &m_urls;
+    core::UrlOpener &m_urls;
     bool m_handPointer = false;
 };
 

@@ -13,14 +13,14 @@
 
 namespace classic {
 
-TfrmMain::TfrmMain(const Services &services, QWidget *parent)
+TfrmMain::TfrmMain(const core::Services &services, QWidget *parent)
     : Composer(services, QLatin1StringView(version::kClassicText), parent),
-      ui(controls::setUpForm<Ui::TfrmMain>(this))
+      ui(compose::setUpForm<Ui::TfrmMain>(this))
 {
-    setDialogBorder(this);
+    desktop::setDialogBorder(this);
     // About is of the help kind and wears the help glyph.
-    controls::setGlyph(ui->btnAbout, controls::Glyph::Help);
-    setUpComposer(controls::composerControlsOf(*ui, ui->txtMessage));
+    compose::setGlyph(ui->btnAbout, compose::Glyph::Help);
+    setUpComposer(compose::composerControlsOf(*ui, ui->txtMessage));
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -29,12 +29,12 @@ void TfrmMain::FormShow()
 {
     Composer::FormShow();
     // The window is not mapped yet, so it appears without a taskbar button.
-    setSkipTaskbar(this, true);
+    desktop::setSkipTaskbar(this, true);
 }
 
 void TfrmMain::SecondWindowOpening()
 {
-    setSkipTaskbar(this, false);
+    desktop::setSkipTaskbar(this, false);
 }
 
 // The field keeps its carets, so a second Preview converts afresh.
@@ -53,7 +53,7 @@ QString TfrmMain::CaretToLineBreaks(const QString &text)
 void TfrmMain::TrackBar1Change()
 {
     const int position = ui->TrackBar1->value();
-    const QString hint = controls::minutesHint(position);
+    const QString hint = compose::minutesHint(position);
     ui->TrackBar1->setToolTip(hint);
     ui->lblminutes->setText(position == 0 ? tr("0 minutes") : hint);
 }

@@ -19,12 +19,12 @@ class TfrmMain;
 // The classic edition's main window: composes one message in a single-line
 // text where "^" marks a line break, and shows it now (Preview) or at its
 // moment (OK), after which the program ends.
-class TfrmMain : public Composer<QDialog>
+class TfrmMain : public compose::Composer<QDialog>
 {
     Q_OBJECT
 
 public:
-    explicit TfrmMain(const Services &services, QWidget *parent = nullptr);
+    explicit TfrmMain(const core::Services &services, QWidget *parent = nullptr);
     ~TfrmMain() override;
 
     // Escape, the close box and Alt+F4 end the program as Cancel does.

@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
                                             QStringLiteral("Message"),
                                             QString::fromLatin1(version::kClassicAppId)};
     return program::runWithDisplay(console, identity, [](QApplication &) {
-        SystemServices system;
+        program::SystemServices system;
         classic::TfrmMain frmMain(system.services());
         return program::runMainWindow(frmMain);
     });

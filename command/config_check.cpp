@@ -31,10 +31,10 @@ QString when(const config::Moment &moment)
     return moment.minutes == 1 ? u"in 1 minute"_s : u"in %1 minutes"_s.arg(moment.minutes);
 }
 
-QString buttonWords(ButtonSet buttons)
+QString buttonWords(core::ButtonSet buttons)
 {
     QStringList words;
-    for (MessageButton button : buttonsInOrder(buttons))
+    for (core::MessageButton button : core::buttonsInOrder(buttons))
         words.append(runs::answerWord(button));
     return words.isEmpty() ? u"no buttons"_s : u"buttons "_s + words.join(u' ');
 }
@@ -54,7 +54,7 @@ QString sentence(const QString &message)
 // The title the file gives, else the kind's own caption.
 QString caption(const config::FileMessage &message)
 {
-    return message.title.value_or(dialogCaption(message.type.value_or(config::kStartType)));
+    return message.title.value_or(core::dialogCaption(message.type.value_or(config::kStartType)));
 }
 
 template <typename T> QJsonValue orNull(const std::optional<T> &value)
@@ -111,10 +111,10 @@ void printJson(const Finding &finding)
 
 QString describeCheck(const config::FileMessage &message)
 {
-    const DialogType type = message.type.value_or(config::kStartType);
+    const core::DialogType type = message.type.value_or(config::kStartType);
     const config::ButtonsValue buttons = message.buttons.value_or(config::ButtonsValue{});
     // The file's title may hold anything.
-    QString line = when(message.moment) + u": "_s + typeWord(type) + u" \""_s +
+    QString line = when(message.moment) + u": "_s + core::typeWord(type) + u" \""_s +
                    text::escapeControls(caption(message)) + u"\", "_s +
                    buttonWords(buttons.buttons);
     if (message.timeout)
@@ -137,13 +137,13 @@ QJsonObject describeCheckJson(const config::FileMessage &message)
                                  ? QJsonObject{{u"at"_s, moment.clockTime->toString(u"HH:mm:ss"_s)}}
                                  : QJsonObject{{u"minutes"_s, moment.minutes}};
     QJsonArray buttons;
-    for (MessageButton button :
-         buttonsInOrder(message.buttons.value_or(config::ButtonsValue{}).buttons))
+    for (core::MessageButton button :
+         core::buttonsInOrder(message.buttons.value_or(config::ButtonsValue{}).buttons))
         buttons.append(runs::answerWord(button));
     const std::optional<QString> until =
         message.rules.until ? std::optional(text::isoDateTime(*message.rules.until)) : std::nullopt;
     return {{u"when"_s, when},
-            {u"type"_s, typeWord(message.type.value_or(config::kStartType))},
+            {u"type"_s, core::typeWord(message.type.value_or(config::kStartType))},
             {u"title"_s, caption(message)},
             {u"buttons"_s, buttons},
             {u"timeout"_s, orNull(message.timeout)},

@@ -50,7 +50,7 @@ int reportRun(const runs::RunReport &report, bool question)
     return runs::outcomeRow(outcome).status;
 }
 
-int reportAnswer(const Answer &answer, bool question)
+int reportAnswer(const core::Answer &answer, bool question)
 {
     runs::RunReport report;
     report.answer = answer;

@@ -24,7 +24,7 @@ std::optional<int> answerOnConsole(const StartRequest &request);
 // Tells the script how the box was closed: the button's word on standard
 // output and status 0, or nothing and status 1; with `question`, a button
 // that says no gives status 1 as well; its timeout, status 9 and nothing.
-int reportAnswer(const Answer &answer, bool question);
+int reportAnswer(const core::Answer &answer, bool question);
 // The same for a whole run: one that stood down prints nothing, status 0;
 // one that was cancelled nothing, status 10.
 int reportRun(const runs::RunReport &report, bool question);

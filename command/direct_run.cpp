@@ -58,7 +58,8 @@ runs::Order order(const DirectMessage &direct, const QDateTime &start)
     return order;
 }
 
-runs::RunReport showMessage(Clock &clock, MessageDisplay &display, const DirectMessage &direct)
+runs::RunReport showMessage(core::Clock &clock, core::MessageDisplay &display,
+                            const DirectMessage &direct)
 {
     runs::RunFolders folders = runs::RunFolders::forRun(/*ofFile=*/false, direct.rules.once);
     const runs::OnceRecords records(std::move(folders.once));

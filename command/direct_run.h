@@ -7,7 +7,9 @@
 
 #include <optional>
 
+namespace core {
 class Clock;
+}
 
 namespace runs {
 class Journal;
@@ -30,7 +32,8 @@ runs::Order order(const DirectMessage &direct, const QDateTime &start);
 // The OK path for a message given on the command line: waits for its
 // moment, the box built shortly before it, then shows the box and says how
 // it was closed; or stands down as --once, --until and --max-late say.
-runs::RunReport showMessage(Clock &clock, MessageDisplay &display, const DirectMessage &direct);
+runs::RunReport showMessage(core::Clock &clock, core::MessageDisplay &display,
+                            const DirectMessage &direct);
 
 // Whether the command line asks for a box, as /c<file> or the direct form
 // does, also when it is refused for a bad value: such a run leaves a

@@ -72,7 +72,7 @@ std::optional<QString> takeTextFile(StartRequest &request, const QString &value,
 std::optional<QString> takeType(StartRequest &request, const QString &value,
                                 const text::TimeFormat &)
 {
-    const std::optional<DialogType> type = typeFromWord(value);
+    const std::optional<core::DialogType> type = core::typeFromWord(value);
     if (!type)
         return invalid(
             value, "--type"_L1,
@@ -84,7 +84,7 @@ std::optional<QString> takeType(StartRequest &request, const QString &value,
 std::optional<QString> takeButtons(StartRequest &request, const QString &value,
                                    const text::TimeFormat &)
 {
-    const std::optional<ButtonSet> buttons = buttonsFromWords(value);
+    const std::optional<core::ButtonSet> buttons = buttonsFromWords(value);
     if (!buttons)
         return invalid(
             value, "--buttons"_L1,
@@ -354,13 +354,13 @@ std::span<const Option> options()
 }
 
 // No button word begins another, so each run of words reads one way only.
-std::optional<ButtonSet> buttonsFromWords(const QString &words)
+std::optional<core::ButtonSet> buttonsFromWords(const QString &words)
 {
     const QString upper = words.toUpper();
     const QStringList runs = upper.split(u' ', Qt::SkipEmptyParts);
     if (runs == QStringList{config::kAllButtons.toString()})
-        return kShowAllButtons;
-    ButtonSet set = 0;
+        return core::kShowAllButtons;
+    core::ButtonSet set = 0;
     for (const QString &run : runs) {
         QStringView rest(run);
         while (!rest.isEmpty()) {
@@ -370,7 +370,7 @@ std::optional<ButtonSet> buttonsFromWords(const QString &words)
                                            });
             if (word == config::kButtonWords.end())
                 return std::nullopt;
-            set |= buttonBit(word->button);
+            set |= core::buttonBit(word->button);
             rest = rest.mid(word->word.size());
         }
     }

@@ -54,7 +54,7 @@ QString optionName(const QString &parameter);
 // --buttons: the words of a .cfg file's Buttons key, run together or
 // separated by blanks ("YESNO", "YES NO"), in any case; "ALL" alone for
 // every button; empty or blank for none. Anything else is no value.
-std::optional<ButtonSet> buttonsFromWords(const QString &words);
+std::optional<core::ButtonSet> buttonsFromWords(const QString &words);
 
 // --in: whole minutes, 0 to 1440, in decimal digits.
 std::optional<int> minutesFromText(const QString &text);

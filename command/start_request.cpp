@@ -202,9 +202,9 @@ StartRequest allSessions(const QStringList &arguments, const text::TimeFormat &f
 
 } // namespace
 
-Message DirectMessage::message() const
+core::Message DirectMessage::message() const
 {
-    return Message{textFile ? text : core::toLineBreaks(text), type, buttons, title, timeout};
+    return core::Message{textFile ? text : core::toLineBreaks(text), type, buttons, title, timeout};
 }
 
 StartRequest startRequest(const QStringList &arguments, const text::TimeFormat &format)

@@ -31,8 +31,8 @@ struct DirectMessage
     // --text-file's file, "-" for standard input: the text is read from it
     // before the box is wanted, and is shown as it stands.
     std::optional<QString> textFile;
-    DialogType type = DialogType::Information;
-    ButtonSet buttons = buttonBit(MessageButton::OK);
+    core::DialogType type = core::DialogType::Information;
+    core::ButtonSet buttons = core::buttonBit(core::MessageButton::OK);
     // Neither set: the box shows at once.
     std::optional<int> minutes;
     std::optional<QTime> at;
@@ -46,7 +46,7 @@ struct DirectMessage
     runs::RunRules rules;
 
     // The box, its --text decoded as a .cfg file's Text is.
-    Message message() const;
+    core::Message message() const;
 
     friend bool operator==(const DirectMessage &, const DirectMessage &) = default;
 };

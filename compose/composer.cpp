@@ -24,16 +24,18 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace compose {
+
 template <typename Window>
-Composer<Window>::Composer(const Services &services, QLatin1StringView versionText, QWidget *parent)
+Composer<Window>::Composer(const core::Services &services, QLatin1StringView versionText,
+                           QWidget *parent)
     : Window(parent), m_services(services), m_versionText(versionText)
 {
 }
 
 template <typename Window> Composer<Window>::~Composer() = default;
 
-template <typename Window>
-void Composer<Window>::setUpComposer(const controls::ComposerControls &form)
+template <typename Window> void Composer<Window>::setUpComposer(const ComposerControls &form)
 {
     m_typeControls = form.type;
     m_buttonControls = form.buttons;
@@ -41,37 +43,36 @@ void Composer<Window>::setUpComposer(const controls::ComposerControls &form)
     m_chkMessage = form.chkMessage;
     m_messageText = form.messageText;
 
-    controls::showTypeImages(form.errorImage, form.warningImage, form.informationImage,
-                             form.confirmationImage);
-    using controls::Glyph;
-    controls::setGlyph(form.btnOK, Glyph::OK);
-    controls::setGlyph(form.btnCancel, Glyph::Cancel);
-    controls::setGlyph(form.btnPreview, Glyph::Preview);
-    fitWindow(this);
+    showTypeImages(form.errorImage, form.warningImage, form.informationImage,
+                   form.confirmationImage);
+    setGlyph(form.btnOK, Glyph::OK);
+    setGlyph(form.btnCancel, Glyph::Cancel);
+    setGlyph(form.btnPreview, Glyph::Preview);
+    widgets::fitWindow(this);
     // In the middle of the screen, also where no window manager places it;
     // once the captions have fitted, which may widen the window.
-    centreOnScreen(this);
-    keepTabStopOnSelected(this);
+    desktop::centreOnScreen(this);
+    widgets::keepTabStopOnSelected(this);
     setFieldEnabled(form.delay.picker, false);
-    controls::describeDelay(m_delayControls);
+    describeDelay(m_delayControls);
 
     using Self = Composer<Window>;
-    controls::onStateChange(form.chkMessage, this, &Self::chkMessageClick);
-    controls::onSelected(form.buttons.noButtons, this, &Self::rbtnDisplayButtonsClick);
-    controls::onSelected(form.buttons.displayButtons, this, &Self::rbtnDisplayButtonsClick);
-    controls::onSelected(form.buttons.showAll, this, &Self::rbtnShowAllClick);
-    controls::onStateChange(ButtonCheck(MessageButton::Yes), this, &Self::chkYesClick);
-    controls::onStateChange(ButtonCheck(MessageButton::No), this, &Self::chkNoClick);
-    controls::onStateChange(ButtonCheck(MessageButton::OK), this, &Self::chkOKClick);
-    controls::onStateChange(ButtonCheck(MessageButton::Cancel), this, &Self::chkCancelClick);
-    controls::onStateChange(ButtonCheck(MessageButton::Help), this, &Self::chkHelpClick);
-    controls::onStateChange(ButtonCheck(MessageButton::All), this, &Self::chkAllClick);
-    controls::onStateChange(ButtonCheck(MessageButton::Retry), this, &Self::chkRetryClick);
-    controls::onStateChange(ButtonCheck(MessageButton::Abort), this, &Self::chkAbortClick);
-    controls::onStateChange(ButtonCheck(MessageButton::Ignore), this, &Self::chkIgnoreClick);
-    controls::onSelected(form.delay.minutes, this, &Self::rbtnTimeClick);
-    controls::onSelected(form.delay.time, this, &Self::rbtnTimeClick);
-    QObject::connect(form.TrackBar1, &TrackBar::userMoved, this, &Self::TrackBar1Change);
+    onStateChange(form.chkMessage, this, &Self::chkMessageClick);
+    onSelected(form.buttons.noButtons, this, &Self::rbtnDisplayButtonsClick);
+    onSelected(form.buttons.displayButtons, this, &Self::rbtnDisplayButtonsClick);
+    onSelected(form.buttons.showAll, this, &Self::rbtnShowAllClick);
+    onStateChange(ButtonCheck(core::MessageButton::Yes), this, &Self::chkYesClick);
+    onStateChange(ButtonCheck(core::MessageButton::No), this, &Self::chkNoClick);
+    onStateChange(ButtonCheck(core::MessageButton::OK), this, &Self::chkOKClick);
+    onStateChange(ButtonCheck(core::MessageButton::Cancel), this, &Self::chkCancelClick);
+    onStateChange(ButtonCheck(core::MessageButton::Help), this, &Self::chkHelpClick);
+    onStateChange(ButtonCheck(core::MessageButton::All), this, &Self::chkAllClick);
+    onStateChange(ButtonCheck(core::MessageButton::Retry), this, &Self::chkRetryClick);
+    onStateChange(ButtonCheck(core::MessageButton::Abort), this, &Self::chkAbortClick);
+    onStateChange(ButtonCheck(core::MessageButton::Ignore), this, &Self::chkIgnoreClick);
+    onSelected(form.delay.minutes, this, &Self::rbtnTimeClick);
+    onSelected(form.delay.time, this, &Self::rbtnTimeClick);
+    QObject::connect(form.TrackBar1, &widgets::TrackBar::userMoved, this, &Self::TrackBar1Change);
     QObject::connect(form.btnOK, &QPushButton::clicked, this, &Self::btnOKClick);
     QObject::connect(form.btnPreview, &QPushButton::clicked, this, &Self::btnPreviewClick);
     QObject::connect(form.btnCancel, &QPushButton::clicked, this, &Self::btnCancelClick);
@@ -106,9 +107,9 @@ template <typename Window> void Composer<Window>::SetPickerToNow()
     m_delayControls.picker->setDate(now.date());
 }
 
-template <typename Window> ButtonSet Composer<Window>::ButtonsToShow() const
+template <typename Window> core::ButtonSet Composer<Window>::ButtonsToShow() const
 {
-    return controls::collectButtons(m_buttonControls);
+    return collectButtons(m_buttonControls);
 }
 
 template <typename Window> void Composer<Window>::SecondWindowOpening() {}
@@ -141,71 +142,72 @@ template <typename Window> void Composer<Window>::rbtnDisplayButtonsClick()
 
 template <typename Window> void Composer<Window>::rbtnShowAllClick()
 {
-    controls::tickAllButtons(m_buttonControls);
+    tickAllButtons(m_buttonControls);
 }
 
-template <typename Window> QCheckBox *Composer<Window>::ButtonCheck(MessageButton button) const
+template <typename Window>
+QCheckBox *Composer<Window>::ButtonCheck(core::MessageButton button) const
 {
     const auto &checks = m_buttonControls.checks;
     return std::find_if(
                checks.begin(), checks.end(),
-               [button](const controls::ButtonCheck &check) { return check.button == button; })
+               [button](const compose::ButtonCheck &check) { return check.button == button; })
         ->box;
 }
 
 template <typename Window> void Composer<Window>::chkYesClick()
 {
-    controls::leaveShowAllWhenUnticked(m_buttonControls, ButtonCheck(MessageButton::Yes));
+    leaveShowAllWhenUnticked(m_buttonControls, ButtonCheck(core::MessageButton::Yes));
 }
 
 template <typename Window> void Composer<Window>::chkNoClick()
 {
-    controls::leaveShowAllWhenUnticked(m_buttonControls, ButtonCheck(MessageButton::No));
+    leaveShowAllWhenUnticked(m_buttonControls, ButtonCheck(core::MessageButton::No));
 }
 
 template <typename Window> void Composer<Window>::chkOKClick()
 {
-    controls::leaveShowAllWhenUnticked(m_buttonControls, ButtonCheck(MessageButton::OK));
+    leaveShowAllWhenUnticked(m_buttonControls, ButtonCheck(core::MessageButton::OK));
 }
 
 template <typename Window> void Composer<Window>::chkCancelClick()
 {
-    controls::leaveShowAllWhenUnticked(m_buttonControls, ButtonCheck(MessageButton::Cancel));
+    leaveShowAllWhenUnticked(m_buttonControls, ButtonCheck(core::MessageButton::Cancel));
 }
 
 template <typename Window> void Composer<Window>::chkHelpClick()
 {
-    controls::leaveShowAllWhenUnticked(m_buttonControls, ButtonCheck(MessageButton::Help));
+    leaveShowAllWhenUnticked(m_buttonControls, ButtonCheck(core::MessageButton::Help));
 }
 
 template <typename Window> void Composer<Window>::chkAllClick()
 {
-    controls::leaveShowAllWhenUnticked(m_buttonControls, ButtonCheck(MessageButton::All));
+    leaveShowAllWhenUnticked(m_buttonControls, ButtonCheck(core::MessageButton::All));
 }
 
 template <typename Window> void Composer<Window>::chkRetryClick()
 {
-    controls::leaveShowAllWhenUnticked(m_buttonControls, ButtonCheck(MessageButton::Retry));
+    leaveShowAllWhenUnticked(m_buttonControls, ButtonCheck(core::MessageButton::Retry));
 }
 
 template <typename Window> void Composer<Window>::chkAbortClick()
 {
-    controls::leaveShowAllWhenUnticked(m_buttonControls, ButtonCheck(MessageButton::Abort));
+    leaveShowAllWhenUnticked(m_buttonControls, ButtonCheck(core::MessageButton::Abort));
 }
 
 template <typename Window> void Composer<Window>::chkIgnoreClick()
 {
-    controls::leaveShowAllWhenUnticked(m_buttonControls, ButtonCheck(MessageButton::Ignore));
+    leaveShowAllWhenUnticked(m_buttonControls, ButtonCheck(core::MessageButton::Ignore));
 }
 
 template <typename Window> void Composer<Window>::EnableButtonChecks()
 {
-    controls::setButtonChecksEnabled(m_buttonControls, true);
+    setButtonChecksEnabled(m_buttonControls, true);
 }
 
 template <typename Window> void Composer<Window>::DisableButtonChecks()
 {
-    controls::setButtonChecksEnabled(m_buttonControls, false);
+    setButtonChecksEnabled(m_buttonControls, false);
 }
 
 template <typename Window> void Composer<Window>::rbtnTimeClick()
@@ -218,25 +220,25 @@ template <typename Window> void Composer<Window>::rbtnTimeClick()
 
 template <typename Window> void Composer<Window>::EnableTimeEntry()
 {
-    controls::setTimeEntry(m_delayControls, true);
+    setTimeEntry(m_delayControls, true);
 }
 
 template <typename Window> void Composer<Window>::DisableTimeEntry()
 {
-    controls::setTimeEntry(m_delayControls, false);
+    setTimeEntry(m_delayControls, false);
 }
 
 template <typename Window> void Composer<Window>::CollectSettings()
 {
     MessageText = m_chkMessage->isChecked() ? MessageFieldText() : QString();
-    MessageType = controls::collectType(m_typeControls);
-    DelayWanted = controls::delayWanted(m_delayControls);
+    MessageType = collectType(m_typeControls);
+    DelayWanted = delayWanted(m_delayControls);
     MessageButtons = ButtonsToShow();
 }
 
-template <typename Window> Message Composer<Window>::settings() const
+template <typename Window> core::Message Composer<Window>::settings() const
 {
-    return Message{MessageText, MessageType, MessageButtons, {}};
+    return core::Message{MessageText, MessageType, MessageButtons, {}};
 }
 
 template <typename Window> void Composer<Window>::btnPreviewClick()
@@ -255,15 +257,15 @@ template <typename Window> void Composer<Window>::btnOKClick()
     this->hide();
     TimedOut =
         core::showWhenDue(m_services.clock, m_services.display, settings(), DelayTarget(),
-                          [this](const Message &message, const QDateTime &due,
+                          [this](const core::Message &message, const QDateTime &due,
                                  const QDateTime &now) { return ShownLate(message, due, now); })
             .timedOut;
     btnCancelClick();
 }
 
 template <typename Window>
-Message Composer<Window>::ShownLate(const Message &message, const QDateTime &,
-                                    const QDateTime &) const
+core::Message Composer<Window>::ShownLate(const core::Message &message, const QDateTime &,
+                                          const QDateTime &) const
 {
     return message;
 }
@@ -272,7 +274,7 @@ template <typename Window> std::function<QDateTime()> Composer<Window>::DelayTar
 {
     if (!DelayWanted)
         return {};
-    return controls::delayTarget(m_delayControls, [this] { return MinutesTargetTime(); });
+    return delayTarget(m_delayControls, [this] { return MinutesTargetTime(); });
 }
 
 template <typename Window> QDateTime Composer<Window>::MinutesTargetTime() const
@@ -282,3 +284,5 @@ template <typename Window> QDateTime Composer<Window>::MinutesTargetTime() const
 
 template class Composer<QMainWindow>;
 template class Composer<QDialog>;
+
+} // namespace compose

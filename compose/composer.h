@@ -21,9 +21,12 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QShowEvent;
-class TrackBar;
 
-namespace controls {
+namespace widgets {
+class TrackBar;
+}
+
+namespace compose {
 
 // The controls of the composer, under the names both editions' forms give
 // them; only the message text is a different kind of field in each.
@@ -34,7 +37,7 @@ struct ComposerControls
     DelayControls delay;
     QCheckBox *chkMessage;
     QWidget *messageText;
-    TrackBar *TrackBar1;
+    widgets::TrackBar *TrackBar1;
     QPushButton *btnOK;
     QPushButton *btnCancel;
     QPushButton *btnPreview;
@@ -72,8 +75,6 @@ template <typename Form, typename Window> std::unique_ptr<Form> setUpForm(Window
     return ui;
 }
 
-} // namespace controls
-
 // The main window both editions compose a message in: the rules of its
 // controls, Preview, and the OK path by which a message reaches the screen.
 // Each edition's TfrmMain derives from it and adds what only it has: its
@@ -91,13 +92,13 @@ public:
 
 protected:
     // `versionText` follows the window's title, as "Tarvolet v1.00".
-    Composer(const Services &services, QLatin1StringView versionText, QWidget *parent);
+    Composer(const core::Services &services, QLatin1StringView versionText, QWidget *parent);
 
     // Centres the window, puts the kinds' images and the shared glyphs on,
     // fits the captions and connects the shared controls to their handlers.
     // The edition calls it once its form is set up, its window sized and its
     // own glyphs set, so that the captions fit with every glyph in place.
-    void setUpComposer(const controls::ComposerControls &form);
+    void setUpComposer(const ComposerControls &form);
 
     void showEvent(QShowEvent *event) override;
 
@@ -107,7 +108,7 @@ protected:
     // The message field's text as the box shows it.
     virtual QString MessageFieldText() const = 0;
     // The buttons the box carries; these are the ticked ones.
-    virtual ButtonSet ButtonsToShow() const;
+    virtual core::ButtonSet ButtonsToShow() const;
     // Runs just before a window of the program other than the main window
     // opens over it.
     virtual void SecondWindowOpening();
@@ -120,7 +121,7 @@ protected:
     void SetPickerToNow();
     // Message settings, filled from the controls just before each display.
     void CollectSettings();
-    virtual Message settings() const;
+    virtual core::Message settings() const;
     void btnPreviewClick();
     void btnOKClick();
     // When the OK path shows the box, as the controls now say; empty: at
@@ -128,18 +129,18 @@ protected:
     std::function<QDateTime()> DelayTarget() const;
     // What the OK path's box shows, given when it was due and when it
     // comes; this edition shows the message as it is.
-    virtual Message ShownLate(const Message &message, const QDateTime &due,
-                              const QDateTime &now) const;
+    virtual core::Message ShownLate(const core::Message &message, const QDateTime &due,
+                                    const QDateTime &now) const;
 
-    Services m_services;
+    core::Services m_services;
     // The composing controls as the shared rules take them.
-    controls::TypeControls m_typeControls{};
-    controls::ButtonControls m_buttonControls{};
-    controls::DelayControls m_delayControls{};
+    TypeControls m_typeControls{};
+    ButtonControls m_buttonControls{};
+    DelayControls m_delayControls{};
 
     QString MessageText;
-    DialogType MessageType = DialogType::Warning;
-    ButtonSet MessageButtons = 0;
+    core::DialogType MessageType = core::DialogType::Warning;
+    core::ButtonSet MessageButtons = 0;
     bool DelayWanted = false;
     // The box of the OK path closed by itself at the end of its timeout.
     bool TimedOut = false;
@@ -166,7 +167,7 @@ private:
     void EnableTimeEntry();
     void DisableTimeEntry();
 
-    QCheckBox *ButtonCheck(MessageButton button) const;
+    QCheckBox *ButtonCheck(core::MessageButton button) const;
     QDateTime MinutesTargetTime() const;
 
     const QLatin1StringView m_versionText;
@@ -174,3 +175,5 @@ private:
     QWidget *m_messageText = nullptr;
     bool m_shown = false;
 };
+
+} // namespace compose

@@ -15,7 +15,7 @@
 //    (QLineEdit::textChanged already behaves so);
 //  - a track bar's change handler runs on every user move, never when the
 //    code sets the position (TrackBar::userMoved).
-namespace controls {
+namespace compose {
 
 template <typename Receiver>
 void onStateChange(QCheckBox *box, Receiver *receiver, void (Receiver::*handler)())
@@ -33,4 +33,4 @@ void onSelected(QRadioButton *button, Receiver *receiver, void (Receiver::*handl
     });
 }
 
-} // namespace controls
+} // namespace compose

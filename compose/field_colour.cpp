@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QWidget>
 
+namespace compose {
+
 void setFieldEnabled(QWidget *field, bool enabled)
 {
     field->setEnabled(enabled);
@@ -16,3 +18,5 @@ void setFieldEnabled(QWidget *field, bool enabled)
         palette.setColor(group, QPalette::Base, colour);
     field->setPalette(palette);
 }
+
+} // namespace compose

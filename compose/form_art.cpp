@@ -7,7 +7,7 @@
 #include <QIcon>
 #include <QLabel>
 
-namespace controls {
+namespace compose {
 
 QIcon glyphIcon(Glyph glyph)
 {
@@ -40,13 +40,13 @@ void showTypeImages(QLabel *error, QLabel *warning, QLabel *information, QLabel 
     const struct
     {
         QLabel *image;
-        DialogType type;
-    } images[] = {{error, DialogType::Error},
-                  {warning, DialogType::Warning},
-                  {information, DialogType::Information},
-                  {confirmation, DialogType::Confirmation}};
+        core::DialogType type;
+    } images[] = {{error, core::DialogType::Error},
+                  {warning, core::DialogType::Warning},
+                  {information, core::DialogType::Information},
+                  {confirmation, core::DialogType::Confirmation}};
     for (const auto &[image, type] : images)
         image->setPixmap(widgets::typeImage(type).pixmap(32, 32));
 }
 
-} // namespace controls
+} // namespace compose

@@ -9,7 +9,7 @@ class QLabel;
 // type choices and the push buttons' glyphs. Each is loaded here and only
 // here, from the pictures rendered at build time (built_in_image.h), but for
 // the kinds' images, which the message box wears too (widgets::typeImage).
-namespace controls {
+namespace compose {
 
 enum class Glyph { OK, Cancel, About, Help, Preview, Load, Save };
 
@@ -18,4 +18,4 @@ void setGlyph(QAbstractButton *button, Glyph glyph);
 
 void showTypeImages(QLabel *error, QLabel *warning, QLabel *information, QLabel *confirmation);
 
-} // namespace controls
+} // namespace compose

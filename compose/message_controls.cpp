@@ -10,17 +10,17 @@
 #include <QRadioButton>
 #include <QSlider>
 
-namespace controls {
+namespace compose {
 
-DialogType collectType(const TypeControls &type)
+core::DialogType collectType(const TypeControls &type)
 {
     if (type.error->isChecked())
-        return DialogType::Error;
+        return core::DialogType::Error;
     if (type.warning->isChecked())
-        return DialogType::Warning;
+        return core::DialogType::Warning;
     if (type.informational->isChecked())
-        return DialogType::Information;
-    return DialogType::Confirmation;
+        return core::DialogType::Information;
+    return core::DialogType::Confirmation;
 }
 
 bool delayWanted(const DelayControls &delay)
@@ -28,17 +28,17 @@ bool delayWanted(const DelayControls &delay)
     return !(delay.minutes->isChecked() && delay.trackBar->value() == 0);
 }
 
-ButtonSet collectButtons(const ButtonControls &buttons)
+core::ButtonSet collectButtons(const ButtonControls &buttons)
 {
     if (buttons.noButtons->isChecked())
         return 0;
     if (buttons.showAll->isChecked())
-        return kShowAllButtons;
-    ButtonSet set = 0;
+        return core::kShowAllButtons;
+    core::ButtonSet set = 0;
     if (buttons.displayButtons->isChecked()) {
         for (const ButtonCheck &check : buttons.checks) {
             if (check.box->isChecked())
-                set |= buttonBit(check.button);
+                set |= core::buttonBit(check.button);
         }
     }
     return set;
@@ -73,7 +73,7 @@ std::function<QDateTime()> delayTarget(const DelayControls &delay,
                                        const std::function<QDateTime()> &minutesTarget)
 {
     if (delay.time->isChecked()) {
-        DateTimePicker *picker = delay.picker;
+        widgets::DateTimePicker *picker = delay.picker;
         return [picker] { return core::clockTimeOn(picker->date(), picker->time()); };
     }
     if (delay.minutes->isChecked()) {
@@ -100,4 +100,4 @@ void describeDelay(const DelayControls &delay)
     });
 }
 
-} // namespace controls
+} // namespace compose

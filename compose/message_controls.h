@@ -9,14 +9,17 @@
 #include <array>
 #include <functional>
 
-class DateTimePicker;
 class QCheckBox;
 class QRadioButton;
 class QSlider;
 
+namespace widgets {
+class DateTimePicker;
+}
+
 // The controls from which both editions compose a message, and the rules
 // that turn them into message settings and keep them consistent.
-namespace controls {
+namespace compose {
 
 struct TypeControls
 {
@@ -29,7 +32,7 @@ struct TypeControls
 struct ButtonCheck
 {
     QCheckBox *box;
-    MessageButton button;
+    core::MessageButton button;
 };
 
 struct ButtonControls
@@ -47,7 +50,7 @@ struct DelayControls
     QRadioButton *time;
     QSlider *trackBar;
     // Not a bare QDateTimeEdit: its setDate keeps the time of day.
-    DateTimePicker *picker;
+    widgets::DateTimePicker *picker;
 };
 
 // The controls under the names both editions' forms give them.
@@ -61,15 +64,15 @@ template <typename Form> ButtonControls buttonControlsOf(const Form &ui)
     return {ui.rbtnNoButtons,
             ui.rbtnDisplayButtons,
             ui.rbtnShowAll,
-            {{{ui.chkYes, MessageButton::Yes},
-              {ui.chkNo, MessageButton::No},
-              {ui.chkOK, MessageButton::OK},
-              {ui.chkCancel, MessageButton::Cancel},
-              {ui.chkHelp, MessageButton::Help},
-              {ui.chkAll, MessageButton::All},
-              {ui.chkRetry, MessageButton::Retry},
-              {ui.chkAbort, MessageButton::Abort},
-              {ui.chkIgnore, MessageButton::Ignore}}}};
+            {{{ui.chkYes, core::MessageButton::Yes},
+              {ui.chkNo, core::MessageButton::No},
+              {ui.chkOK, core::MessageButton::OK},
+              {ui.chkCancel, core::MessageButton::Cancel},
+              {ui.chkHelp, core::MessageButton::Help},
+              {ui.chkAll, core::MessageButton::All},
+              {ui.chkRetry, core::MessageButton::Retry},
+              {ui.chkAbort, core::MessageButton::Abort},
+              {ui.chkIgnore, core::MessageButton::Ignore}}}};
 }
 
 template <typename Form> DelayControls delayControlsOf(const Form &ui)
@@ -77,12 +80,12 @@ template <typename Form> DelayControls delayControlsOf(const Form &ui)
     return {ui.rbtnMinutes, ui.rbtnTime, ui.TrackBar1, ui.txtTime};
 }
 
-DialogType collectType(const TypeControls &type);
+core::DialogType collectType(const TypeControls &type);
 
 // No delay only with the minutes selected and the bar at 0.
 bool delayWanted(const DelayControls &delay);
 
-ButtonSet collectButtons(const ButtonControls &buttons);
+core::ButtonSet collectButtons(const ButtonControls &buttons);
 
 void setButtonChecksEnabled(const ButtonControls &buttons, bool enabled);
 
@@ -109,4 +112,4 @@ QString minutesHint(int minutes);
 // when typed minutes moved it; its hint follows the user's moves only.
 void describeDelay(const DelayControls &delay);
 
-} // namespace controls
+} // namespace compose

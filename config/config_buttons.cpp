@@ -25,16 +25,16 @@ ButtonsValue buttonsFromText(QStringView value)
     if (value.isEmpty())
         return {ButtonsChoice::Hide, 0};
     if (value == kAllButtons)
-        return {ButtonsChoice::ShowAll, kShowAllButtons};
+        return {ButtonsChoice::ShowAll, core::kShowAllButtons};
     ButtonsValue result{ButtonsChoice::Display, 0};
     for (const ButtonWord &word : kButtonWords) {
         if (containsWord(value, word.word))
-            result.buttons |= buttonBit(word.button);
+            result.buttons |= core::buttonBit(word.button);
     }
     return result;
 }
 
-QString buttonsToText(ButtonsChoice choice, ButtonSet ticked)
+QString buttonsToText(ButtonsChoice choice, core::ButtonSet ticked)
 {
     switch (choice) {
     case ButtonsChoice::Hide:
@@ -46,7 +46,7 @@ QString buttonsToText(ButtonsChoice choice, ButtonSet ticked)
     }
     QString text;
     for (const ButtonWord &word : kButtonWords) {
-        if (ticked & buttonBit(word.button))
+        if (ticked & core::buttonBit(word.button))
             text += word.word;
     }
     return text;

@@ -16,20 +16,20 @@ enum class ButtonsChoice { Hide, Display, ShowAll };
 struct ButtonWord
 {
     QStringView word;
-    MessageButton button;
+    core::MessageButton button;
 };
 
 // In their fixed order, which is the order of writing and of testing on reading.
 inline constexpr std::array<ButtonWord, 9> kButtonWords = {{
-    {u"YES", MessageButton::Yes},
-    {u"NO", MessageButton::No},
-    {u"OK", MessageButton::OK},
-    {u"CANCEL", MessageButton::Cancel},
-    {u"HELP", MessageButton::Help},
-    {u"ABORT", MessageButton::Abort},
-    {u"RETRY", MessageButton::Retry},
-    {u"IGNORE", MessageButton::Ignore},
-    {u"ALLBTN", MessageButton::All},
+    {u"YES", core::MessageButton::Yes},
+    {u"NO", core::MessageButton::No},
+    {u"OK", core::MessageButton::OK},
+    {u"CANCEL", core::MessageButton::Cancel},
+    {u"HELP", core::MessageButton::Help},
+    {u"ABORT", core::MessageButton::Abort},
+    {u"RETRY", core::MessageButton::Retry},
+    {u"IGNORE", core::MessageButton::Ignore},
+    {u"ALLBTN", core::MessageButton::All},
 }};
 
 inline constexpr QStringView kAllButtons = u"ALL";
@@ -38,7 +38,7 @@ inline constexpr QStringView kAllButtons = u"ALL";
 struct ButtonsValue
 {
     ButtonsChoice choice = ButtonsChoice::Hide;
-    ButtonSet buttons = 0;
+    core::ButtonSet buttons = 0;
 
     friend bool operator==(const ButtonsValue &, const ButtonsValue &) = default;
 };
@@ -55,6 +55,6 @@ ButtonsValue buttonsFromText(QStringView value);
 
 // The Buttons value for a choice; with Display, the words of the ticked
 // buttons in the fixed order.
-QString buttonsToText(ButtonsChoice choice, ButtonSet ticked);
+QString buttonsToText(ButtonsChoice choice, core::ButtonSet ticked);
 
 } // namespace config

@@ -26,8 +26,9 @@ namespace {
 constexpr qint32 kRefusedType = 99;
 
 // In the order of their codes.
-constexpr DialogType kTypeCodes[] = {DialogType::Error, DialogType::Warning,
-                                     DialogType::Information, DialogType::Confirmation};
+constexpr core::DialogType kTypeCodes[] = {core::DialogType::Error, core::DialogType::Warning,
+                                           core::DialogType::Information,
+                                           core::DialogType::Confirmation};
 
 constexpr QStringView kTrue = u"TRUE";
 constexpr QStringView kFalse = u"FALSE";
@@ -213,13 +214,13 @@ std::optional<FileError> writeFile(const QString &fileName, const FileMessage &m
     return std::nullopt;
 }
 
-qint32 typeToCode(DialogType type)
+qint32 typeToCode(core::DialogType type)
 {
     const auto *found = std::find(std::begin(kTypeCodes), std::end(kTypeCodes), type);
     return qint32(found - std::begin(kTypeCodes));
 }
 
-std::optional<DialogType> typeFromCode(qint32 code)
+std::optional<core::DialogType> typeFromCode(qint32 code)
 {
     if (code < 0 || code >= qint32(std::size(kTypeCodes)))
         return std::nullopt;

@@ -45,7 +45,7 @@ inline constexpr int kMaxTimeoutSeconds = 86400;
 
 // A run from a file starts from the composer's first choices, which keys
 // that name nothing leave in place: an error box, no button.
-inline constexpr DialogType kStartType = DialogType::Error;
+inline constexpr core::DialogType kStartType = core::DialogType::Error;
 
 // When the box shows: at a clock time of the day, else that many minutes
 // after the start (0: at once). A Time value of a clock time's shape that
@@ -64,7 +64,7 @@ struct FileMessage
     // Lines separated by CR LF; in the file "^" separates them.
     QString text;
     // None: a Type code of no kind, which leaves the composer's choice.
-    std::optional<DialogType> type;
+    std::optional<core::DialogType> type;
     Moment moment;
     // None: no Buttons key, which leaves the composer's buttons.
     std::optional<ButtonsValue> buttons;
@@ -148,11 +148,11 @@ writeFile(const QString &fileName, const FileMessage &message, const text::TimeF
 
 // The file numbers the kinds its own way: error 0, warning 1, information
 // 2, confirmation 3.
-qint32 typeToCode(DialogType type);
+qint32 typeToCode(core::DialogType type);
 
 // The kind a Type code names, or nothing for any other number, which leaves
 // the window's choice as it is.
-std::optional<DialogType> typeFromCode(qint32 code);
+std::optional<core::DialogType> typeFromCode(qint32 code);
 
 // A Type value the reader refuses: missing, empty or malformed (nothing),
 // or 99, the number the first reader put in place of those and so refused

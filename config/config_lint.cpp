@@ -122,7 +122,7 @@ QString buttonsReading(const QString &value)
     const ButtonsValue read = buttonsFromText(value);
     QStringList words;
     for (const ButtonWord &word : kButtonWords) {
-        if (read.buttons & buttonBit(word.button))
+        if (read.buttons & core::buttonBit(word.button))
             words.append(word.word.toString());
     }
     return words.isEmpty()

@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace core {
+
 QString buttonCaption(MessageButton button)
 {
     static constexpr std::array<const char *, 11> captions = {
@@ -47,3 +49,5 @@ bool buttonCloses(MessageButton button)
 {
     return button != MessageButton::Help;
 }
+
+} // namespace core

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace core {
+
 // The buttons a message box can carry. The enumerators are bit numbers, and
 // their order is also the fixed left-to-right order of the buttons in a box.
 enum class MessageButton {
@@ -43,3 +45,5 @@ std::optional<MessageButton> escapeButton(ButtonSet set);
 
 // Every button closes its box except Help.
 bool buttonCloses(MessageButton button);
+
+} // namespace core

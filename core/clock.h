@@ -3,6 +3,8 @@
 
 #include <QDateTime>
 
+namespace core {
+
 // The local clock, and a way to let time pass. The real one sleeps in the
 // event loop; tests use a fake that moves its own time forward.
 class Clock
@@ -25,3 +27,5 @@ public:
     // never sleeps for real, nothing to do.
     virtual void wake() {}
 };
+
+} // namespace core

@@ -8,10 +8,10 @@
 #include <functional>
 #include <optional>
 
+namespace core {
+
 class Clock;
 struct Message;
-
-namespace core {
 
 // The moment a delay of `minutes` started at `start` ends: that many minutes
 // of real time later, on the next day when the delay crosses midnight. It is

@@ -5,6 +5,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace core {
+
 QString dialogCaption(DialogType type)
 {
     switch (type) {
@@ -45,3 +47,5 @@ QString typeWord(DialogType type)
     }
     return {};
 }
+
+} // namespace core

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace core {
+
 // The kind of a message box. The numbers are the dialog's own type codes;
 // the .cfg file numbers the kinds differently and converts at its edge.
 enum class DialogType : quint8 {
@@ -22,3 +24,5 @@ QString dialogCaption(DialogType type);
 QString typeWord(DialogType type);
 // The kind a word names, in any case.
 std::optional<DialogType> typeFromWord(const QString &word);
+
+} // namespace core

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace core {
+
 // How a file dialog is set up; a form keeps one per dialog and the dialog
 // proposes the name it last returned.
 struct FileDialogSetup
@@ -28,3 +30,5 @@ public:
     // nothing when the user cancels.
     virtual std::optional<QString> saveFile(const FileDialogSetup &setup) = 0;
 };
+
+} // namespace core

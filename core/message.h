@@ -8,6 +8,8 @@
 
 #include <chrono>
 
+namespace core {
+
 // What one message box shows.
 struct Message
 {
@@ -23,3 +25,5 @@ struct Message
 
     friend bool operator==(const Message &, const Message &) = default;
 };
+
+} // namespace core

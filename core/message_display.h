@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace core {
+
 struct Message;
 
 // How a box was closed.
@@ -37,3 +39,5 @@ public:
     // a chosen moment only has to map it.
     virtual void prepare(const Message &message) = 0;
 };
+
+} // namespace core

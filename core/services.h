@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+namespace core {
+
 class Clock;
 class MessageDisplay;
 class UrlOpener;
@@ -13,3 +15,5 @@ struct Services
     Clock &clock;
     UrlOpener &urls;
 };
+
+} // namespace core

@@ -3,6 +3,8 @@
 
 class QUrl;
 
+namespace core {
+
 // Hands a mail or web address to the desktop's default handler. The result
 // is not reported: a link that cannot be opened simply changes nothing.
 class UrlOpener
@@ -11,3 +13,5 @@ public:
     virtual ~UrlOpener() = default;
     virtual void open(const QUrl &url) = 0;
 };
+
+} // namespace core

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "activation.h"
 
+#include "xcb_support.h"
+
 #include <QWidget>
 
+namespace desktop {
+
 #if defined(TARVOLET_HAVE_XCB)
-#include "xcb_support.h"
 
 void activateForUser(QWidget &window)
 {
@@ -34,3 +37,5 @@ void activateForUser(QWidget &window)
 }
 
 #endif
+
+} // namespace desktop

@@ -3,6 +3,8 @@
 
 class QWidget;
 
+namespace desktop {
+
 // Brings a window of the program to the front with the keyboard, as the
 // user's own doing: for the window that gets the keyboard back when a window
 // the user closed goes. QWidget::activateWindow() asks the window manager
@@ -13,3 +15,5 @@ class QWidget;
 // out at the window manager's present time. Without a window manager, or
 // off X11, it is activateWindow().
 void activateForUser(QWidget &window);
+
+} // namespace desktop

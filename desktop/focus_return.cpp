@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace desktop {
+
 namespace {
 
 // Dialogs and plain windows; menus, tool tips and the like handle the
@@ -75,3 +77,5 @@ void returnFocusTo(QWidget &mainWindow)
 {
     new FocusReturn(&mainWindow);
 }
+
+} // namespace desktop

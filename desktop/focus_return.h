@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace desktop {
+
 // Hands the keyboard back when a window of the program closes: to the
 // modal window still open under it, else to the main window, each with
 // the control that had the focus in it. A window manager may pass over a
@@ -37,3 +39,5 @@ private:
 
 // Installs the application's FocusReturn for `mainWindow`.
 void returnFocusTo(QWidget &mainWindow);
+
+} // namespace desktop

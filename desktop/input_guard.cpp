@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
+namespace desktop {
+
 InputGuard::InputGuard(QWidget *window, std::chrono::milliseconds length)
     : QObject(window), m_window(window)
 {
@@ -62,3 +64,5 @@ void InputGuard::release()
     m_holding = false;
     qApp->removeEventFilter(this);
 }
+
+} // namespace desktop

@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace desktop {
+
 // Keeps key presses and mouse clicks away from a window for a while after
 // it has come on screen. A box that appears unasked takes the focus, and
 // keys typed for another window at that moment would answer it unseen.
@@ -36,3 +38,5 @@ private:
     QTimer m_timer;
     bool m_holding = true;
 };
+
+} // namespace desktop

@@ -5,6 +5,17 @@
 
 #if defined(Q_OS_WIN)
 #include <windows.h>
+#elif defined(TARVOLET_HAVE_XCB)
+#include "window_switcher.h"
+#include "xcb_support.h"
+
+#include <QTimer>
+#include <QVariant>
+#endif
+
+namespace desktop {
+
+#if defined(Q_OS_WIN)
 
 void setSkipTaskbar(QWidget *window, bool skip)
 {
@@ -18,11 +29,6 @@ void setSkipTaskbar(QWidget *window, bool skip)
 void keepInWindowSwitcher(QWidget *) {}
 
 #elif defined(TARVOLET_HAVE_XCB)
-#include "window_switcher.h"
-#include "xcb_support.h"
-
-#include <QTimer>
-#include <QVariant>
 
 namespace {
 
@@ -119,3 +125,5 @@ void setSkipTaskbar(QWidget *, bool) {}
 void keepInWindowSwitcher(QWidget *) {}
 
 #endif
+
+} // namespace desktop

@@ -3,6 +3,8 @@
 
 class QWidget;
 
+namespace desktop {
+
 // Keeps a top-level window off the taskbar (on X11 the EWMH state
 // _NET_WM_STATE_SKIP_TASKBAR), or puts it back. Works before the window is
 // mapped and, through a request to the window manager, after. A window that
@@ -20,3 +22,5 @@ void setSkipTaskbar(QWidget *window, bool skip);
 // instead, whatever asks later to take it off. Call before the window is
 // first mapped, with the event loop to follow; later calls change nothing.
 void keepInWindowSwitcher(QWidget *window);
+
+} // namespace desktop

@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QWidget>
 
+namespace desktop {
+
 namespace {
 
 class TaskbarHider : public QObject
@@ -33,3 +35,5 @@ void installTaskbarHider(QCoreApplication &application)
 {
     application.installEventFilter(new TaskbarHider(&application));
 }
+
+} // namespace desktop

@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QWidget>
 
+namespace desktop {
+
 void setDialogBorder(QWidget *window)
 {
     window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -33,3 +35,5 @@ void centreOnScreen(QWidget *window)
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
 }
+
+} // namespace desktop

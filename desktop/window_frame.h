@@ -4,6 +4,8 @@
 class QScreen;
 class QWidget;
 
+namespace desktop {
+
 // Gives a window the dialog border: fixed at its present size, a title bar
 // with a close box and no minimise, maximise or help box.
 void setDialogBorder(QWidget *window);
@@ -17,3 +19,5 @@ QScreen *screenForNewWindow(const QWidget *window);
 // Called before the first show, it also keeps a dialog from being centred
 // over its parent instead.
 void centreOnScreen(QWidget *window);
+
+} // namespace desktop

@@ -15,6 +15,8 @@
 
 #include <utility>
 
+namespace desktop {
+
 namespace {
 
 bool isCloseKey(const QEvent *event)
@@ -146,3 +148,5 @@ void installWindowRules(QCoreApplication &application)
 {
     application.installEventFilter(new WindowRules(&application));
 }
+
+} // namespace desktop

@@ -3,6 +3,8 @@
 
 class QCoreApplication;
 
+namespace desktop {
+
 // What the windows of the program promise, kept by the program itself
 // where a window manager does not keep it:
 // - Alt+F4 closes the window that has the keyboard, as its close box does.
@@ -23,3 +25,5 @@ class QCoreApplication;
 // Filters installed later, such as a box's guard against early keys, see
 // the keys first.
 void installWindowRules(QCoreApplication &application);
+
+} // namespace desktop

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 
+namespace desktop {
+
 bool switcherListsTaskbarWindowsOnly(QStringView windowManagerName)
 {
     // Each family by the part of the name that all its members share.
@@ -15,3 +17,5 @@ bool switcherListsTaskbarWindowsOnly(QStringView windowManagerName)
         return windowManagerName.contains(family, Qt::CaseInsensitive);
     });
 }
+
+} // namespace desktop

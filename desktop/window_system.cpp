@@ -3,6 +3,8 @@
 
 #include <QGuiApplication>
 
+namespace desktop {
+
 bool programPlacesWindows()
 {
     // wayland, wayland-egl and the other Wayland integrations.
@@ -13,3 +15,5 @@ bool restoringUnminimises()
 {
     return programPlacesWindows();
 }
+
+} // namespace desktop

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+namespace desktop {
+
 // Whether the program may place, raise and activate its own windows. X11
 // (XWayland included) and Windows let it; a Wayland compositor keeps those
 // decisions to itself, ignores the position and warns about each request to
@@ -12,3 +14,5 @@ bool programPlacesWindows();
 // back, and may offer the user none either (Weston): there the window has
 // to be mapped anew.
 bool restoringUnminimises();
+
+} // namespace desktop

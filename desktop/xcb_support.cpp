@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-namespace x11 {
+namespace desktop::x11 {
 
 xcb_connection_t *connection()
 {
@@ -77,6 +77,6 @@ bool isMapped(xcb_connection_t *connection, xcb_window_t window)
     return reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
 }
 
-} // namespace x11
+} // namespace desktop::x11
 
 #endif

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-namespace x11 {
+namespace desktop::x11 {
 
 struct FreeDeleter
 {
@@ -43,6 +43,6 @@ QString windowManagerName(xcb_connection_t *connection);
 
 bool isMapped(xcb_connection_t *connection, xcb_window_t window);
 
-} // namespace x11
+} // namespace desktop::x11
 
 #endif

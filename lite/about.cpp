@@ -35,14 +35,14 @@ QUrl mailTo(QStringView address, QStringView subject = {})
 
 } // namespace
 
-TfrmAbout::TfrmAbout(UrlOpener &urls, TfrmCopyright &frmCopyright, QWidget *parent)
+TfrmAbout::TfrmAbout(core::UrlOpener &urls, TfrmCopyright &frmCopyright, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmAbout>()), m_urls(urls),
       m_frmCopyright(frmCopyright)
 {
     ui->setupUi(this);
-    setDialogBorder(this);
+    desktop::setDialogBorder(this);
     // The Close button has the cancel role and the Cancel result.
-    setCancelButton(this, ui->btnOK);
+    widgets::setCancelButton(this, ui->btnOK);
     // The window opens on Close, before the links that follow it.
     ui->btnOK->setFocus();
 
@@ -61,15 +61,15 @@ TfrmAbout::TfrmAbout(UrlOpener &urls, TfrmCopyright &frmCopyright, QWidget *pare
     const QList<QLabel *> oneLiners = {ui->Label2, ui->Label3, ui->Label4, ui->Label6};
     for (QLabel *label : oneLiners)
         label->adjustSize();
-    fitWindow(this);
+    widgets::fitWindow(this);
     // Once the captions have fitted, which may widen the window.
-    centreOnScreen(this);
+    desktop::centreOnScreen(this);
 
-    connect(ui->Label3, &ClickLabel::clicked, this, &TfrmAbout::Label3Click);
-    connect(ui->Label4, &ClickLabel::clicked, this, &TfrmAbout::Label4Click);
-    connect(ui->Image2, &ClickLabel::clicked, this, &TfrmAbout::Label4Click);
-    connect(ui->Label9, &ClickLabel::clicked, this, &TfrmAbout::Label4Click);
-    connect(ui->Label6, &ClickLabel::clicked, this, &TfrmAbout::Label6Click);
+    connect(ui->Label3, &widgets::ClickLabel::clicked, this, &TfrmAbout::Label3Click);
+    connect(ui->Label4, &widgets::ClickLabel::clicked, this, &TfrmAbout::Label4Click);
+    connect(ui->Image2, &widgets::ClickLabel::clicked, this, &TfrmAbout::Label4Click);
+    connect(ui->Label9, &widgets::ClickLabel::clicked, this, &TfrmAbout::Label4Click);
+    connect(ui->Label6, &widgets::ClickLabel::clicked, this, &TfrmAbout::Label6Click);
     connect(ui->btnDisclaimer, &QPushButton::clicked, this, &TfrmAbout::btnDisclaimerClick);
     connect(ui->btnOK, &QPushButton::clicked, this, &QDialog::reject);
 }

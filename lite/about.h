@@ -8,10 +8,13 @@
 
 #include <memory>
 
-class TfrmCopyright;
+namespace core {
 class UrlOpener;
+}
 
 namespace lite {
+
+class TfrmCopyright;
 
 namespace Ui {
 class TfrmAbout;
@@ -25,7 +28,7 @@ class TfrmAbout : public QDialog
 
 public:
     // `frmCopyright` is the program's one disclaimer window, shown from here.
-    TfrmAbout(UrlOpener &urls, TfrmCopyright &frmCopyright, QWidget *parent = nullptr);
+    TfrmAbout(core::UrlOpener &urls, TfrmCopyright &frmCopyright, QWidget *parent = nullptr);
     ~TfrmAbout() override;
 
     // The version text the heading ends in, written by the opener.
@@ -39,7 +42,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<Ui::TfrmAbout> ui;
-    UrlOpener &m_urls;
+    core::UrlOpener &m_urls;
     TfrmCopyright &m_frmCopyright;
 };
 

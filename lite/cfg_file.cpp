@@ -11,18 +11,20 @@
 #include <QCoreApplication>
 #include <QTabBar>
 
+namespace lite {
+
 TfrmCFGFile::TfrmCFGFile(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmCFGFile>())
 {
     ui->setupUi(this);
-    setDialogBorder(this);
+    desktop::setDialogBorder(this);
     // OK is both the default and the cancel button, with the OK result.
-    controls::setGlyph(ui->btnOK, controls::Glyph::OK);
-    setCancelButton(this, ui->btnOK);
+    compose::setGlyph(ui->btnOK, compose::Glyph::OK);
+    widgets::setCancelButton(this, ui->btnOK);
 
     ui->Label35->setText(QCoreApplication::translate("Maker", lite::kHelpNetwork));
-    fitWindow(this);
+    widgets::fitWindow(this);
     // Once the captions have fitted, which may widen the window.
-    centreOnScreen(this);
+    desktop::centreOnScreen(this);
     // Hot tracking: the tab under the pointer is drawn highlighted, where the
     // style draws hovered tabs at all.
     ui->PageControl1->tabBar()->setAttribute(Qt::WA_Hover);
@@ -31,3 +33,5 @@ TfrmCFGFile::TfrmCFGFile(QWidget *parent) : QDialog(parent), ui(std::make_unique
 }
 
 TfrmCFGFile::~TfrmCFGFile() = default;
+
+} // namespace lite

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace lite {
+
 namespace Ui {
 class TfrmCFGFile;
 }
@@ -26,3 +28,5 @@ public:
 private:
     std::unique_ptr<Ui::TfrmCFGFile> ui;
 };
+
+} // namespace lite

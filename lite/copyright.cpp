@@ -9,16 +9,18 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace lite {
+
 TfrmCopyright::TfrmCopyright(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmCopyright>())
 {
     ui->setupUi(this);
-    setDialogBorder(this);
-    fitWindow(this);
-    centreOnScreen(this);
+    desktop::setDialogBorder(this);
+    widgets::fitWindow(this);
+    desktop::centreOnScreen(this);
     // Close is both the default and the cancel button; Enter, Escape and a
     // click all end the showing with the OK result.
-    setCancelButton(this, ui->btnClose);
+    widgets::setCancelButton(this, ui->btnClose);
 
     ui->Memo1->setPlainText(QCoreApplication::translate("Maker", lite::kDisclaimer) + u"\n\n"_s +
                             QStringView(product::kLicence).toString());
@@ -27,3 +29,5 @@ TfrmCopyright::TfrmCopyright(QWidget *parent)
 }
 
 TfrmCopyright::~TfrmCopyright() = default;
+
+} // namespace lite

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace lite {
+
 namespace Ui {
 class TfrmCopyright;
 }
@@ -24,3 +26,5 @@ public:
 private:
     std::unique_ptr<Ui::TfrmCopyright> ui;
 };
+
+} // namespace lite

@@ -44,10 +44,10 @@ void showModally(QDialog &window)
 
 } // namespace
 
-TfrmMain::TfrmMain(const Services &services, FileDialogs &fileDialogs, runs::Journal &journal,
-                   QStringList parameters, QWidget *parent)
+TfrmMain::TfrmMain(const core::Services &services, core::FileDialogs &fileDialogs,
+                   runs::Journal &journal, QStringList parameters, QWidget *parent)
     : Composer(services, QLatin1StringView(version::kLiteText), parent),
-      ui(controls::setUpForm<Ui::TfrmMain>(this)), m_fileDialogs(fileDialogs), m_journal(journal),
+      ui(compose::setUpForm<Ui::TfrmMain>(this)), m_fileDialogs(fileDialogs), m_journal(journal),
       m_parameters(std::move(parameters)), OpenDialog1{tr("Load Tarvolet Config File"),
                                                        tr("Config Files (*.cfg)"), u"cfg"_s,
                                                        u"msg.cfg"_s},
@@ -57,13 +57,13 @@ TfrmMain::TfrmMain(const Services &services, FileDialogs &fileDialogs, runs::Jou
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(585, 379 + ui->MainMenu1->sizeHint().height());
-    using controls::Glyph;
-    controls::setGlyph(ui->btnAbout, Glyph::About);
-    controls::setGlyph(ui->btnCFGHelp, Glyph::Help);
-    controls::setGlyph(ui->btnLoad, Glyph::Load);
-    controls::setGlyph(ui->btnSave, Glyph::Save);
+    using compose::Glyph;
+    compose::setGlyph(ui->btnAbout, Glyph::About);
+    compose::setGlyph(ui->btnCFGHelp, Glyph::Help);
+    compose::setGlyph(ui->btnLoad, Glyph::Load);
+    compose::setGlyph(ui->btnSave, Glyph::Save);
     ui->btnOK->setDefault(true);
-    setUpComposer(controls::composerControlsOf(*ui, ui->Memo1));
+    setUpComposer(compose::composerControlsOf(*ui, ui->Memo1));
 
     ui->txtMinutes->installEventFilter(this);
     ui->Memo1->installEventFilter(this);
@@ -152,7 +152,7 @@ void TfrmMain::TrackBar1Change()
 {
     const int position = ui->TrackBar1->value();
     ui->txtMinutes->setText(QString::number(position));
-    ui->TrackBar1->setToolTip(controls::minutesHint(position));
+    ui->TrackBar1->setToolTip(compose::minutesHint(position));
     ui->lblminutes->setText(position == 1 ? tr("minute") : tr("minutes"));
 }
 
@@ -237,14 +237,14 @@ QString TfrmMain::MessageFieldText() const
 
 // An unattended run shows the buttons the file names, whatever the check
 // boxes show; the loader has set them already.
-ButtonSet TfrmMain::ButtonsToShow() const
+core::ButtonSet TfrmMain::ButtonsToShow() const
 {
     return Unattended ? MessageButtons : Composer::ButtonsToShow();
 }
 
-Message TfrmMain::settings() const
+core::Message TfrmMain::settings() const
 {
-    Message message = Composer::settings();
+    core::Message message = Composer::settings();
     message.caption = MessageTitle;
     message.timeout = MessageTimeout;
     return message;
@@ -252,8 +252,8 @@ Message TfrmMain::settings() const
 
 // A box that comes more than a minute after its moment (the machine slept)
 // says when it was due, as a launched one does.
-Message TfrmMain::ShownLate(const Message &message, const QDateTime &due,
-                            const QDateTime &now) const
+core::Message TfrmMain::ShownLate(const core::Message &message, const QDateTime &due,
+                                  const QDateTime &now) const
 {
     return runs::shownAt(message, due, now);
 }
@@ -275,16 +275,15 @@ void TfrmMain::Timer2Timer()
     Timer2.stop();
     CollectSettings();
     hide();
-    const Message message = settings();
+    const core::Message message = settings();
     const runs::OnceRecords records(std::move(m_runFolders.once));
-    const runs::RunReport report = runs::showListed(
-        m_services.clock, m_services.display,
-        {.message = message,
-         .moment = DelayTarget(),
-         .rules = m_rules,
-         .file = LaunchFileKey(),
-         .what = LaunchFilePath()},
-        records, m_runFolders.waiting);
+    const runs::RunReport report = runs::showListed(m_services.clock, m_services.display,
+                                                    {.message = message,
+                                                     .moment = DelayTarget(),
+                                                     .rules = m_rules,
+                                                     .file = LaunchFileKey(),
+                                                     .what = LaunchFilePath()},
+                                                    records, m_runFolders.waiting);
     TimedOut = report.answer.timedOut;
     Cancelled = report.cancelled;
     Record(runs::outcomeWord(report), message.text, report.due, report.shown, report.onceError);

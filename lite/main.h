@@ -32,14 +32,14 @@ class TfrmMain;
 // The lite edition's main window: composes one message and shows it now
 // (Preview) or at its moment (OK), saves and loads it as a .cfg file, and
 // runs a saved one unattended from the command line.
-class TfrmMain : public Composer<QMainWindow>
+class TfrmMain : public compose::Composer<QMainWindow>
 {
     Q_OBJECT
 
 public:
     // `parameters` are the program's command-line arguments, the program
     // name first. A run from a file tells `journal` how it ended.
-    TfrmMain(const Services &services, FileDialogs &fileDialogs, runs::Journal &journal,
+    TfrmMain(const core::Services &services, core::FileDialogs &fileDialogs, runs::Journal &journal,
              QStringList parameters, QWidget *parent = nullptr);
     ~TfrmMain() override;
 
@@ -74,10 +74,10 @@ private Q_SLOTS:
 
 private:
     QString MessageFieldText() const override;
-    ButtonSet ButtonsToShow() const override;
-    Message settings() const override;
-    Message ShownLate(const Message &message, const QDateTime &due,
-                      const QDateTime &now) const override;
+    core::ButtonSet ButtonsToShow() const override;
+    core::Message settings() const override;
+    core::Message ShownLate(const core::Message &message, const QDateTime &due,
+                            const QDateTime &now) const override;
 
     static bool IsDigitKey(QChar key);
     bool txtMinutesKeyPress(QKeyEvent *event);
@@ -89,7 +89,7 @@ private:
     void LoadConfigFile(bool StartTimer);
     void ApplyConfig(const config::FileRead &read, bool StartTimer);
     void RefuseLoad(const config::FileError &error);
-    void SelectType(DialogType type);
+    void SelectType(core::DialogType type);
     void SelectMoment(const config::Moment &moment);
     void SelectButtons(const config::ButtonsValue &buttons);
     void ClearButtonChecks();
@@ -97,7 +97,7 @@ private:
     // The command line.
     void RunCommandLine(const QString &parameter);
     void Reject(const QString &message, int exitCode);
-    void EndLaunch(const Message &error, int exitCode);
+    void EndLaunch(const core::Message &error, int exitCode);
     QString LaunchFilePath() const;
     QString LaunchFileKey() const;
     void Record(const QString &outcome, const QString &text, const QDateTime &due,
@@ -108,7 +108,7 @@ private:
     void setMemoText(const QString &text);
 
     std::unique_ptr<Ui::TfrmMain> ui;
-    FileDialogs &m_fileDialogs;
+    core::FileDialogs &m_fileDialogs;
     runs::Journal &m_journal;
     const QStringList m_parameters;
     // The disclaimer window: made hidden when the about window first needs
@@ -118,8 +118,8 @@ private:
     // only ones under their names.
     std::unique_ptr<TfrmCopyright> frmCopyright;
     QTimer Timer2;
-    FileDialogSetup OpenDialog1;
-    FileDialogSetup SaveDialog1;
+    core::FileDialogSetup OpenDialog1;
+    core::FileDialogSetup SaveDialog1;
     int m_exitCode = 0;
 
     QString ConfigFileName;

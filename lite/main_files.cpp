@@ -37,7 +37,7 @@ std::optional<config::FileError> TfrmMain::SaveConfigFile()
 {
     config::FileMessage message;
     message.text = memoText();
-    message.type = controls::collectType(m_typeControls);
+    message.type = compose::collectType(m_typeControls);
     if (ui->rbtnTime->isChecked())
         message.moment.clockTime = ui->txtTime->time();
     else
@@ -53,7 +53,7 @@ config::ButtonsValue TfrmMain::CurrentButtons() const
         choice = config::ButtonsChoice::ShowAll;
     else if (ui->rbtnDisplayButtons->isChecked())
         choice = config::ButtonsChoice::Display;
-    return {choice, controls::collectButtons(m_buttonControls)};
+    return {choice, compose::collectButtons(m_buttonControls)};
 }
 
 void TfrmMain::btnLoadClick()
@@ -146,19 +146,19 @@ void TfrmMain::RefuseLoad(const config::FileError &error)
     widgets::showErrorBox(m_services.display, error.message);
 }
 
-void TfrmMain::SelectType(DialogType type)
+void TfrmMain::SelectType(core::DialogType type)
 {
     switch (type) {
-    case DialogType::Error:
+    case core::DialogType::Error:
         ui->rbtnError->setChecked(true);
         break;
-    case DialogType::Warning:
+    case core::DialogType::Warning:
         ui->rbtnWarning->setChecked(true);
         break;
-    case DialogType::Information:
+    case core::DialogType::Information:
         ui->rbtnInformational->setChecked(true);
         break;
-    case DialogType::Confirmation:
+    case core::DialogType::Confirmation:
         ui->rbtnConfirmation->setChecked(true);
         break;
     }
@@ -186,8 +186,8 @@ void TfrmMain::SelectButtons(const config::ButtonsValue &buttons)
         break;
     case config::ButtonsChoice::Display:
         ui->rbtnDisplayButtons->setChecked(true);
-        for (const controls::ButtonCheck &check : m_buttonControls.checks) {
-            if (buttons.buttons & buttonBit(check.button))
+        for (const compose::ButtonCheck &check : m_buttonControls.checks) {
+            if (buttons.buttons & core::buttonBit(check.button))
                 check.box->setChecked(true);
         }
         break;
@@ -197,7 +197,7 @@ void TfrmMain::SelectButtons(const config::ButtonsValue &buttons)
 
 void TfrmMain::ClearButtonChecks()
 {
-    for (const controls::ButtonCheck &check : m_buttonControls.checks)
+    for (const compose::ButtonCheck &check : m_buttonControls.checks)
         check.box->setChecked(false);
 }
 
@@ -231,14 +231,17 @@ void TfrmMain::RunCommandLine(const QString &parameter)
 
 void TfrmMain::Reject(const QString &message, int exitCode)
 {
-    EndLaunch(Message{message, DialogType::Error, buttonBit(MessageButton::OK), {}}, exitCode);
+    EndLaunch(
+        core::Message{
+            message, core::DialogType::Error, core::buttonBit(core::MessageButton::OK), {}},
+        exitCode);
 }
 
 // Every error of an unattended run ends here: nobody may be there to see
 // the box, so the error also goes to standard error, where an autostart
 // entry's or a systemd unit's journal keeps it. The launch's boxes come
 // unasked; a Load's answers the user's own step.
-void TfrmMain::EndLaunch(const Message &error, int exitCode)
+void TfrmMain::EndLaunch(const core::Message &error, int exitCode)
 {
     text::printError(QLatin1String(version::kLiteProgram), error.text);
     if (m_parameters.value(1).isEmpty()) {

@@ -63,17 +63,17 @@ int main(int argc, char *argv[])
         [&](QApplication &app) {
             // The lite program never has a taskbar button: not while composing,
             // not while waiting unseen, not for its boxes.
-            installTaskbarHider(app);
-            SystemServices system;
+            desktop::installTaskbarHider(app);
+            program::SystemServices system;
             if (request.action == command::StartRequest::Action::Direct) {
                 // The box alone, as after OK: no window of the composer.
-                const Services services = system.services();
+                const core::Services services = system.services();
                 const runs::RunReport report =
                     command::showMessage(services.clock, services.display, request.direct);
                 command::recordRun(journal, request.direct, report);
                 return command::reportRun(report, request.direct.question);
             }
-            QtFileDialogs fileDialogs;
+            program::QtFileDialogs fileDialogs;
             lite::TfrmMain frmMain(system.services(), fileDialogs, journal, arguments);
             program::runMainWindow(frmMain);
             return frmMain.exitCode();

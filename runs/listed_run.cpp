@@ -11,7 +11,7 @@
 
 namespace runs {
 
-RunReport showListed(Clock &clock, MessageDisplay &display, const Order &order,
+RunReport showListed(core::Clock &clock, core::MessageDisplay &display, const Order &order,
                      const OnceRecords &once, const PrivateFolder &waiting)
 {
     TermSignal term;
@@ -19,7 +19,7 @@ RunReport showListed(Clock &clock, MessageDisplay &display, const Order &order,
     WaitingRegistration registration;
     registration.create(waiting, {.pid = QCoreApplication::applicationPid(),
                                   .due = dueAt(order.moment, clock.now()),
-                                  .kind = typeWord(order.message.type),
+                                  .kind = core::typeWord(order.message.type),
                                   .what = order.what});
     return showUnderRules(clock, display, order, once, [&term] { return term.received(); });
 }

@@ -16,7 +16,7 @@ namespace runs {
 struct Order
 {
     // The box, as it shows unless it is late.
-    Message message;
+    core::Message message;
     // Its moment, read anew before each check; empty: at once.
     std::function<QDateTime()> moment;
     // Once, Until and MaxLate.

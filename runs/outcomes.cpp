@@ -41,21 +41,21 @@ constexpr std::array kOutcomes = {
 // The words printed for the buttons, and journalled.
 struct AnswerWord
 {
-    MessageButton button;
+    core::MessageButton button;
     QLatin1StringView word;
 };
 constexpr std::array kAnswerWords = {
-    AnswerWord{MessageButton::Yes, "YES"_L1},
-    AnswerWord{MessageButton::No, "NO"_L1},
-    AnswerWord{MessageButton::OK, "OK"_L1},
-    AnswerWord{MessageButton::Cancel, "CANCEL"_L1},
-    AnswerWord{MessageButton::Abort, "ABORT"_L1},
-    AnswerWord{MessageButton::Retry, "RETRY"_L1},
-    AnswerWord{MessageButton::Ignore, "IGNORE"_L1},
-    AnswerWord{MessageButton::All, "ALL"_L1},
-    AnswerWord{MessageButton::NoToAll, "NOTOALL"_L1},
-    AnswerWord{MessageButton::YesToAll, "YESTOALL"_L1},
-    AnswerWord{MessageButton::Help, "HELP"_L1},
+    AnswerWord{core::MessageButton::Yes, "YES"_L1},
+    AnswerWord{core::MessageButton::No, "NO"_L1},
+    AnswerWord{core::MessageButton::OK, "OK"_L1},
+    AnswerWord{core::MessageButton::Cancel, "CANCEL"_L1},
+    AnswerWord{core::MessageButton::Abort, "ABORT"_L1},
+    AnswerWord{core::MessageButton::Retry, "RETRY"_L1},
+    AnswerWord{core::MessageButton::Ignore, "IGNORE"_L1},
+    AnswerWord{core::MessageButton::All, "ALL"_L1},
+    AnswerWord{core::MessageButton::NoToAll, "NOTOALL"_L1},
+    AnswerWord{core::MessageButton::YesToAll, "YESTOALL"_L1},
+    AnswerWord{core::MessageButton::Help, "HELP"_L1},
 };
 
 // The rows a run's own exit status may stand for on its session's line,
@@ -116,28 +116,28 @@ QString standDownWord(StandDown reason)
         ->journal;
 }
 
-QString answerWord(MessageButton button)
+QString answerWord(core::MessageButton button)
 {
     const auto found = std::find_if(kAnswerWords.begin(), kAnswerWords.end(),
                                     [button](const AnswerWord &a) { return a.button == button; });
     return found == kAnswerWords.end() ? QString() : QString(found->word);
 }
 
-bool saysYes(MessageButton button)
+bool saysYes(core::MessageButton button)
 {
     switch (button) {
-    case MessageButton::Yes:
-    case MessageButton::OK:
-    case MessageButton::Retry:
-    case MessageButton::All:
-    case MessageButton::YesToAll:
+    case core::MessageButton::Yes:
+    case core::MessageButton::OK:
+    case core::MessageButton::Retry:
+    case core::MessageButton::All:
+    case core::MessageButton::YesToAll:
         return true;
-    case MessageButton::No:
-    case MessageButton::Cancel:
-    case MessageButton::Abort:
-    case MessageButton::Ignore:
-    case MessageButton::NoToAll:
-    case MessageButton::Help:
+    case core::MessageButton::No:
+    case core::MessageButton::Cancel:
+    case core::MessageButton::Abort:
+    case core::MessageButton::Ignore:
+    case core::MessageButton::NoToAll:
+    case core::MessageButton::Help:
         break;
     }
     return false;

@@ -91,10 +91,10 @@ QString standDownWord(StandDown reason);
 // The word printed for the button that closed the box: YES, NO, OK,
 // CANCEL, ABORT, RETRY, IGNORE, ALL (also HELP, NOTOALL and YESTOALL,
 // which no direct box closes with).
-QString answerWord(MessageButton button);
+QString answerWord(core::MessageButton button);
 
 // Whether a button says yes to a question: YES, OK, RETRY and ALL do.
-bool saysYes(MessageButton button);
+bool saysYes(core::MessageButton button);
 
 // How a run ended, with `question` when its status says yes or no.
 Outcome outcomeOf(const RunReport &report, bool question = false);

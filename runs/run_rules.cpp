@@ -49,16 +49,16 @@ QString withDueLine(const QString &text, const QDateTime &due, const text::TimeF
     return text.isEmpty() ? line : text + u"\r\n"_s + line;
 }
 
-Message shownAt(const Message &message, const QDateTime &due, const QDateTime &now)
+core::Message shownAt(const core::Message &message, const QDateTime &due, const QDateTime &now)
 {
     if (!isLate(due, now))
         return message;
-    Message shown = message;
+    core::Message shown = message;
     shown.text = withDueLine(message.text, due, text::TimeFormat::fromLocale(QLocale()));
     return shown;
 }
 
-QByteArray onceKey(const QString &file, const Message &message)
+QByteArray onceKey(const QString &file, const core::Message &message)
 {
     // Each part with its length, so that no two messages run together alike.
     QByteArray data;

@@ -48,12 +48,12 @@ QString withDueLine(const QString &text, const QDateTime &due, const text::TimeF
 
 // The one "Due at" rule: the box as it shows at `now`, with the line of
 // withDueLine in the local clock's format when it is late for `due`.
-Message shownAt(const Message &message, const QDateTime &due, const QDateTime &now);
+core::Message shownAt(const core::Message &message, const QDateTime &due, const QDateTime &now);
 
 // What makes two runs the same message for Once: the file (empty for the
 // direct form) and the box's text, type, caption and buttons. A hash, so
 // that the record holds no text of the message.
-QByteArray onceKey(const QString &file, const Message &message);
+QByteArray onceKey(const QString &file, const core::Message &message);
 
 // What a claim of a Once record found.
 struct OnceClaim

@@ -15,7 +15,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace runs {
 
-RunReport showUnderRules(Clock &clock, MessageDisplay &display, const Order &order,
+RunReport showUnderRules(core::Clock &clock, core::MessageDisplay &display, const Order &order,
                          const OnceRecords &once, const std::function<bool()> &cancelled)
 {
     const auto isCancelled = [&cancelled] { return cancelled && cancelled(); };
@@ -33,8 +33,8 @@ RunReport showUnderRules(Clock &clock, MessageDisplay &display, const Order &ord
     std::function<QDateTime()> target;
     if (order.moment)
         target = [&] { return isCancelled() ? start : order.moment(); };
-    const auto atShowing = [&](const Message &message, const QDateTime &,
-                               const QDateTime &now) -> std::optional<Message> {
+    const auto atShowing = [&](const core::Message &message, const QDateTime &,
+                               const QDateTime &now) -> std::optional<core::Message> {
         report.due = dueAt(order.moment, start);
         report.cancelled = isCancelled();
         if (report.cancelled)
@@ -56,7 +56,7 @@ RunReport showUnderRules(Clock &clock, MessageDisplay &display, const Order &ord
         report.shown = now;
         return shownAt(message, report.due, now);
     };
-    const Answer answer = core::showWhenDue(clock, display, order.message, target, atShowing);
+    const core::Answer answer = core::showWhenDue(clock, display, order.message, target, atShowing);
     if (report.shown.isValid()) {
         report.answer = answer;
         report.cancelled = isCancelled();
@@ -69,7 +69,7 @@ QDateTime dueAt(const std::function<QDateTime()> &target, const QDateTime &start
     return target ? std::max(target(), start) : start;
 }
 
-void interruptRun(Clock &clock)
+void interruptRun(core::Clock &clock)
 {
     clock.wake();
     const QWidgetList windows = QApplication::topLevelWidgets();

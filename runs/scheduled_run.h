@@ -9,7 +9,9 @@
 
 #include <functional>
 
+namespace core {
 class Clock;
+}
 
 namespace runs {
 
@@ -22,7 +24,7 @@ struct RunReport
     // showed its box.
     bool cancelled = false;
     // How the box closed, when it showed.
-    Answer answer;
+    core::Answer answer;
     // The box's moment, and when it showed (invalid when it did not).
     QDateTime due;
     QDateTime shown;
@@ -38,7 +40,7 @@ struct RunReport
 // record that cannot be made is said on standard error. Once `cancelled`
 // says so, the wait ends and nothing more shows; whoever cancels wakes the
 // clock and closes the box.
-RunReport showUnderRules(Clock &clock, MessageDisplay &display, const Order &order,
+RunReport showUnderRules(core::Clock &clock, core::MessageDisplay &display, const Order &order,
                          const OnceRecords &once, const std::function<bool()> &cancelled = {});
 
 // When a run whose target is `target` and that starts at `start` is due: at
@@ -46,6 +48,6 @@ RunReport showUnderRules(Clock &clock, MessageDisplay &display, const Order &ord
 QDateTime dueAt(const std::function<QDateTime()> &target, const QDateTime &start);
 
 // Ends a wait in progress and closes the box on screen, for a cancelled run.
-void interruptRun(Clock &clock);
+void interruptRun(core::Clock &clock);
 
 } // namespace runs

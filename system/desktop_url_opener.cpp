@@ -4,8 +4,12 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+namespace program {
+
 void DesktopUrlOpener::open(const QUrl &url)
 {
     // A missing mail program or browser is not an error of ours.
     QDesktopServices::openUrl(url);
 }
+
+} // namespace program

@@ -7,20 +7,22 @@
 #include <QApplication>
 #include <QWindow>
 
+namespace program {
+
 DialogMessageDisplay::DialogMessageDisplay(bool skipTaskbar) : m_skipTaskbar(skipTaskbar) {}
 
 DialogMessageDisplay::~DialogMessageDisplay() = default;
 
-Answer DialogMessageDisplay::show(const Message &message)
+core::Answer DialogMessageDisplay::show(const core::Message &message)
 {
-    const std::unique_ptr<MessageDialog> dialog = take(message);
+    const std::unique_ptr<widgets::MessageDialog> dialog = take(message);
     belongToOpener(*dialog);
     return answer(message, *dialog);
 }
 
-Answer DialogMessageDisplay::showUnasked(const Message &message)
+core::Answer DialogMessageDisplay::showUnasked(const core::Message &message)
 {
-    const std::unique_ptr<MessageDialog> dialog = take(message);
+    const std::unique_ptr<widgets::MessageDialog> dialog = take(message);
     dialog->holdInput(kInputHold);
     return answer(message, *dialog);
 }
@@ -31,7 +33,7 @@ Answer DialogMessageDisplay::showUnasked(const Message &message)
 // program's whole window group, and xfwm4 then hands the keyboard to
 // another program's window; a Wayland compositor would stack it as any
 // other window.
-void DialogMessageDisplay::belongToOpener(MessageDialog &dialog)
+void DialogMessageDisplay::belongToOpener(widgets::MessageDialog &dialog)
 {
     const QWidget *opener = QApplication::activeWindow();
     if (opener && opener != &dialog && opener->windowHandle())
@@ -39,40 +41,44 @@ void DialogMessageDisplay::belongToOpener(MessageDialog &dialog)
 }
 
 // Shows the box modally; the button whose bit the box returns closed it.
-Answer DialogMessageDisplay::answer(const Message &message, MessageDialog &dialog)
+core::Answer DialogMessageDisplay::answer(const core::Message &message,
+                                          widgets::MessageDialog &dialog)
 {
     const int result = dialog.exec();
-    if (result == MessageDialog::kTimedOut)
+    if (result == widgets::MessageDialog::kTimedOut)
         return {std::nullopt, /*timedOut=*/true};
-    for (MessageButton button : buttonsInOrder(message.buttons)) {
-        if (result == buttonBit(button))
+    for (core::MessageButton button : core::buttonsInOrder(message.buttons)) {
+        if (result == core::buttonBit(button))
             return {button};
     }
     return {};
 }
 
-void DialogMessageDisplay::prepare(const Message &message)
+void DialogMessageDisplay::prepare(const core::Message &message)
 {
     m_prepared = build(message);
     m_preparedMessage = message;
 }
 
 // The prepared box when it is this message's, else a new one.
-std::unique_ptr<MessageDialog> DialogMessageDisplay::take(const Message &message)
+std::unique_ptr<widgets::MessageDialog> DialogMessageDisplay::take(const core::Message &message)
 {
-    std::unique_ptr<MessageDialog> dialog =
+    std::unique_ptr<widgets::MessageDialog> dialog =
         m_prepared && m_preparedMessage == message ? std::move(m_prepared) : build(message);
     m_prepared.reset();
     return dialog;
 }
 
-std::unique_ptr<MessageDialog> DialogMessageDisplay::build(const Message &message) const
+std::unique_ptr<widgets::MessageDialog>
+DialogMessageDisplay::build(const core::Message &message) const
 {
-    auto dialog = std::make_unique<MessageDialog>(message);
+    auto dialog = std::make_unique<widgets::MessageDialog>(message);
     dialog->adjustSize();
     dialog->winId();
     // The taskbar state goes on the native window before it is first mapped.
     if (m_skipTaskbar)
-        setSkipTaskbar(dialog.get(), true);
+        desktop::setSkipTaskbar(dialog.get(), true);
     return dialog;
 }
+
+} // namespace program

@@ -44,17 +44,17 @@ int runWithDisplay(ConsoleApplication &console, const ProgramIdentity &identity,
     installTranslations(app);
     desktop::restoreEnvironment(display);
     QApplication::setApplicationName(identity.applicationName);
-    installAppFont();
-    setAppIdentity(identity.appId);
-    installWindowRules(app);
+    widgets::installAppFont();
+    widgets::setAppIdentity(identity.appId);
+    desktop::installWindowRules(app);
     return run(app);
 }
 
 int runMainWindow(QWidget &window)
 {
-    returnFocusTo(window);
+    desktop::returnFocusTo(window);
     // Off the taskbar, and still reached with Alt+Tab from another window.
-    keepInWindowSwitcher(&window);
+    desktop::keepInWindowSwitcher(&window);
     window.show();
     return QApplication::exec();
 }

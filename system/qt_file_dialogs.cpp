@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+namespace program {
+
 namespace {
 
 // A file dialog that takes a file only in a folder that exists: Qt's own
@@ -16,7 +18,7 @@ namespace {
 class ConfigFileDialog : public QFileDialog
 {
 public:
-    ConfigFileDialog(const FileDialogSetup &setup, AcceptMode mode)
+    ConfigFileDialog(const core::FileDialogSetup &setup, AcceptMode mode)
         : QFileDialog(QApplication::activeWindow(), setup.title, QString(), setup.filter)
     {
         setAcceptMode(mode);
@@ -46,7 +48,7 @@ public:
     }
 };
 
-std::optional<QString> run(const FileDialogSetup &setup, QFileDialog::AcceptMode mode)
+std::optional<QString> run(const core::FileDialogSetup &setup, QFileDialog::AcceptMode mode)
 {
     ConfigFileDialog dialog(setup, mode);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -56,12 +58,14 @@ std::optional<QString> run(const FileDialogSetup &setup, QFileDialog::AcceptMode
 
 } // namespace
 
-std::optional<QString> QtFileDialogs::openFile(const FileDialogSetup &setup)
+std::optional<QString> QtFileDialogs::openFile(const core::FileDialogSetup &setup)
 {
     return run(setup, QFileDialog::AcceptOpen);
 }
 
-std::optional<QString> QtFileDialogs::saveFile(const FileDialogSetup &setup)
+std::optional<QString> QtFileDialogs::saveFile(const core::FileDialogSetup &setup)
 {
     return run(setup, QFileDialog::AcceptSave);
 }
+
+} // namespace program

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace program {
+
 SystemClock::SystemClock(Timing timing)
     : m_timing(timing), m_wallClockTimer([this] { m_loop.quit(); })
 {
@@ -31,3 +33,5 @@ void SystemClock::wake()
 {
     m_loop.quit();
 }
+
+} // namespace program

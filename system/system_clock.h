@@ -7,11 +7,13 @@
 #include <QEventLoop>
 #include <QTimer>
 
+namespace program {
+
 // The local clock; sleeping runs the event loop until a timer fires. Where
 // the system has a timer on the wall clock, a sleep is one wake-up at its
 // moment (or when the clock is set); elsewhere the clock is read again every
 // kRereadMilliseconds, so that a change of it is still noticed promptly.
-class SystemClock : public Clock
+class SystemClock : public core::Clock
 {
 public:
     enum class Timing { WallClockTimer, Rereading };
@@ -30,3 +32,5 @@ private:
     QTimer m_timer;
     WallClockTimer m_wallClockTimer;
 };
+
+} // namespace program

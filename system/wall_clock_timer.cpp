@@ -11,6 +11,12 @@
 #include <algorithm>
 #include <cstdint>
 
+#endif
+
+namespace program {
+
+#ifdef Q_OS_LINUX
+
 WallClockTimer::WallClockTimer(std::function<void()> fired)
     : m_fired(std::move(fired)), m_fd(timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC))
 {
@@ -70,3 +76,5 @@ bool WallClockTimer::start(const QDateTime &)
 }
 
 #endif
+
+} // namespace program

@@ -8,6 +8,8 @@
 
 class QSocketNotifier;
 
+namespace program {
+
 // One timer on the wall clock, run by the event loop: it fires when the
 // wall clock reaches its moment, and early when the wall clock is set or the
 // machine resumes from suspend, so that a wait costs no wake-up at all until
@@ -31,3 +33,5 @@ private:
     int m_fd = -1;
     std::unique_ptr<QSocketNotifier> m_notifier;
 };
+
+} // namespace program

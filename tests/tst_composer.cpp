@@ -257,25 +257,27 @@ void TestComposer::collectSettings_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("buttons");
 
-    const auto bit = [](MessageButton b) { return int(buttonBit(b)); };
-    QTest::newRow("defaults") << QStringList{} << u"Hi"_s << int(DialogType::Error) << 0;
+    const auto bit = [](core::MessageButton b) { return int(core::buttonBit(b)); };
+    QTest::newRow("defaults") << QStringList{} << u"Hi"_s << int(core::DialogType::Error) << 0;
     QTest::newRow("unticked text")
-        << QStringList{u"chkMessage"_s} << QString() << int(DialogType::Error) << 0;
+        << QStringList{u"chkMessage"_s} << QString() << int(core::DialogType::Error) << 0;
     QTest::newRow("warning yes no")
         << QStringList{u"rbtnWarning"_s, u"chkYes"_s, u"chkNo"_s} << u"Hi"_s
-        << int(DialogType::Warning) << (bit(MessageButton::Yes) | bit(MessageButton::No));
+        << int(core::DialogType::Warning)
+        << (bit(core::MessageButton::Yes) | bit(core::MessageButton::No));
     QTest::newRow("information, help all ignore")
         << QStringList{u"rbtnInformational"_s, u"chkHelp"_s, u"chkAll"_s, u"chkIgnore"_s} << u"Hi"_s
-        << int(DialogType::Information)
-        << (bit(MessageButton::Help) | bit(MessageButton::All) | bit(MessageButton::Ignore));
+        << int(core::DialogType::Information)
+        << (bit(core::MessageButton::Help) | bit(core::MessageButton::All) |
+            bit(core::MessageButton::Ignore));
     QTest::newRow("information, show all")
         << QStringList{u"rbtnInformational"_s, u"rbtnShowAll"_s} << u"Hi"_s
-        << int(DialogType::Information) << int(kShowAllButtons);
-    QTest::newRow("show all") << QStringList{u"rbtnShowAll"_s} << u"Hi"_s << int(DialogType::Error)
-                              << int(kShowAllButtons);
+        << int(core::DialogType::Information) << int(core::kShowAllButtons);
+    QTest::newRow("show all") << QStringList{u"rbtnShowAll"_s} << u"Hi"_s
+                              << int(core::DialogType::Error) << int(core::kShowAllButtons);
     QTest::newRow("confirmation hidden")
         << QStringList{u"rbtnConfirmation"_s, u"chkOK"_s, u"chkHelp"_s, u"rbtnNoButtons"_s}
-        << u"Hi"_s << int(DialogType::Confirmation) << 0;
+        << u"Hi"_s << int(core::DialogType::Confirmation) << 0;
 }
 
 void TestComposer::collectSettings()
@@ -286,7 +288,7 @@ void TestComposer::collectSettings()
         f->form->findChild<QAbstractButton *>(name)->click();
     f->find<QPushButton>("btnPreview")->click();
     QCOMPARE(f->display.shown.size(), 1);
-    const Message &box = f->display.shown.constFirst();
+    const core::Message &box = f->display.shown.constFirst();
     QTEST(box.text, "text");
     QTEST(int(box.type), "type");
     QTEST(int(box.buttons), "buttons");
@@ -305,7 +307,7 @@ void TestComposer::previewShowsBoxAndStays()
 
 void TestComposer::okWithoutDelay()
 {
-    f->display.onShow = [this](const Message &) { QVERIFY(!f->form->isVisible()); };
+    f->display.onShow = [this](const core::Message &) { QVERIFY(!f->form->isVisible()); };
     const QDateTime clicked = f->clock.now();
     QVERIFY(endsProgram([this] { f->find<QPushButton>("btnOK")->click(); }));
     QCOMPARE(f->display.shown.size(), 1);
@@ -345,7 +347,7 @@ void TestComposer::okWaitsForItsMoment()
         f->find<QSlider>("TrackBar1")->setValue(minutes);
     }
     QDateTime shownAt;
-    f->display.onShow = [this, &shownAt](const Message &) { shownAt = f->clock.now(); };
+    f->display.onShow = [this, &shownAt](const core::Message &) { shownAt = f->clock.now(); };
     f->find<QPushButton>("btnOK")->click();
     QTEST(shownAt, "shownAt");
     QVERIFY(!f->form->isVisible());

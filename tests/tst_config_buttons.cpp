@@ -12,9 +12,9 @@ Q_DECLARE_METATYPE(ButtonsChoice)
 
 namespace {
 
-constexpr ButtonSet bit(MessageButton button)
+constexpr core::ButtonSet bit(core::MessageButton button)
 {
-    return buttonBit(button);
+    return core::buttonBit(button);
 }
 
 } // namespace
@@ -63,9 +63,9 @@ void TestConfigButtons::buttonsFromText_data()
     QTest::addColumn<ButtonsChoice>("choice");
     QTest::addColumn<int>("buttons");
 
-    using enum MessageButton;
+    using enum core::MessageButton;
     QTest::newRow("empty") << u""_s << ButtonsChoice::Hide << 0;
-    QTest::newRow("ALL") << u"ALL"_s << ButtonsChoice::ShowAll << int(kShowAllButtons);
+    QTest::newRow("ALL") << u"ALL"_s << ButtonsChoice::ShowAll << int(core::kShowAllButtons);
     QTest::newRow("all") << u"all"_s << ButtonsChoice::Display << 0;
     QTest::newRow("ALL with more") << u"ALLOK"_s << ButtonsChoice::Display << int(bit(OK));
     QTest::newRow("IGNORE") << u"IGNORE"_s << ButtonsChoice::Display << int(bit(Ignore));
@@ -86,7 +86,7 @@ void TestConfigButtons::buttonsFromText()
     QFETCH(QString, value);
     QFETCH(ButtonsChoice, choice);
     QFETCH(int, buttons);
-    QCOMPARE(config::buttonsFromText(value), (ButtonsValue{choice, ButtonSet(buttons)}));
+    QCOMPARE(config::buttonsFromText(value), (ButtonsValue{choice, core::ButtonSet(buttons)}));
 }
 
 // Each of the 512 sets of ticked boxes is written in the fixed word order
@@ -94,23 +94,23 @@ void TestConfigButtons::buttonsFromText()
 void TestConfigButtons::everyCombinationReadsBack()
 {
     for (unsigned mask = 0; mask < 512; ++mask) {
-        ButtonSet ticked = 0;
+        core::ButtonSet ticked = 0;
         for (std::size_t i = 0; i < config::kButtonWords.size(); ++i) {
             if (mask & (1u << i))
-                ticked |= buttonBit(config::kButtonWords[i].button);
+                ticked |= core::buttonBit(config::kButtonWords[i].button);
         }
         const QString text = config::buttonsToText(ButtonsChoice::Display, ticked);
         const ButtonsValue expected{ticked ? ButtonsChoice::Display : ButtonsChoice::Hide, ticked};
         QCOMPARE(config::buttonsFromText(text), expected);
     }
-    using enum MessageButton;
+    using enum core::MessageButton;
     QCOMPARE(config::buttonsToText(ButtonsChoice::Display, bit(Ignore) | bit(Abort) | bit(Retry)),
              u"ABORTRETRYIGNORE"_s);
 }
 
 void TestConfigButtons::choicesWithoutWords()
 {
-    QCOMPARE(config::buttonsToText(ButtonsChoice::Hide, kShowAllButtons), QString());
+    QCOMPARE(config::buttonsToText(ButtonsChoice::Hide, core::kShowAllButtons), QString());
     QCOMPARE(config::buttonsToText(ButtonsChoice::ShowAll, 0), u"ALL"_s);
 }
 

@@ -180,7 +180,7 @@ void TestConfigFile::dialogs()
     load(path(u"first.cfg"_s));
     load(path(u"first.cfg"_s));
 
-    const QList<FileDialogSetup> &saved = f->fileDialogs.saved;
+    const QList<core::FileDialogSetup> &saved = f->fileDialogs.saved;
     QCOMPARE(saved.size(), 2);
     QCOMPARE(saved[0].title, u"Save Tarvolet Config File"_s);
     QCOMPARE(saved[0].defaultSuffix, u"cfg"_s);
@@ -188,7 +188,7 @@ void TestConfigFile::dialogs()
     QCOMPARE(saved[1].fileName, path(u"first.cfg"_s));
 
     // The open dialog keeps its own proposal.
-    const QList<FileDialogSetup> &opened = f->fileDialogs.opened;
+    const QList<core::FileDialogSetup> &opened = f->fileDialogs.opened;
     QCOMPARE(opened.size(), 2);
     QCOMPARE(opened[0].title, u"Load Tarvolet Config File"_s);
     QCOMPARE(opened[0].defaultSuffix, u"cfg"_s);
@@ -250,10 +250,10 @@ void TestConfigFile::saveFailure()
     find<QRadioButton>("rbtnWarning")->setChecked(true);
     save(file);
     QCOMPARE(f->display.shown.size(), 1);
-    const Message &box = f->display.shown.constFirst();
+    const core::Message &box = f->display.shown.constFirst();
     QCOMPARE(box.text, u"Unable to write to "_s + file + u"."_s);
-    QCOMPARE(box.type, DialogType::Error);
-    QCOMPARE(box.buttons, buttonBit(MessageButton::OK));
+    QCOMPARE(box.type, core::DialogType::Error);
+    QCOMPARE(box.buttons, core::buttonBit(core::MessageButton::OK));
     QVERIFY(!QFile::exists(file));
     QVERIFY(f->form->isVisible());
     QVERIFY(find<QRadioButton>("rbtnWarning")->isChecked());
@@ -516,10 +516,10 @@ void TestConfigFile::readType()
         return;
     }
     QCOMPARE(f->display.shown.size(), 1);
-    const Message &box = f->display.shown.constFirst();
+    const core::Message &box = f->display.shown.constFirst();
     QCOMPARE(box.text, u"Type Of message is incorrect. Never modify the config file manually!"_s);
-    QCOMPARE(box.type, DialogType::Error);
-    QCOMPARE(box.buttons, buttonBit(MessageButton::OK));
+    QCOMPARE(box.type, core::DialogType::Error);
+    QCOMPARE(box.buttons, core::buttonBit(core::MessageButton::OK));
     QVERIFY(box.caption.isEmpty());
     QVERIFY(f->display.unasked.isEmpty()); // the answer to the user's Load
     QVERIFY(!f->form->isVisible());
@@ -585,7 +585,7 @@ void TestConfigFile::readDelay()
     }
     QCOMPARE(f->display.shown.size(), 1);
     QCOMPARE(f->display.shown.constFirst().text, error);
-    QCOMPARE(f->display.shown.constFirst().type, DialogType::Error);
+    QCOMPARE(f->display.shown.constFirst().type, core::DialogType::Error);
     // Neither the minutes display nor the buttons were reached.
     QCOMPARE(find<QLineEdit>("txtMinutes")->text(), u"0"_s);
     QVERIFY(find<QRadioButton>("rbtnShowAll")->isChecked());
@@ -743,9 +743,9 @@ void TestConfigFile::loadRefused()
     find<QPlainTextEdit>("Memo1")->setPlainText(u"before"_s);
     load(file);
     QCOMPARE(f->display.shown.size(), 1);
-    const Message &box = f->display.shown.constFirst();
+    const core::Message &box = f->display.shown.constFirst();
     QTEST(box.text, "error");
-    QCOMPARE(box.type, DialogType::Error);
+    QCOMPARE(box.type, core::DialogType::Error);
     QVERIFY(f->form->isVisible());
     QCOMPARE(f->form->exitCode(), 0);
     QCOMPARE(find<QPlainTextEdit>("Memo1")->toPlainText(), u"before"_s);
@@ -798,7 +798,7 @@ void TestConfigFile::unattendedRefused()
     QTRY_VERIFY(!f->form->isVisible());
     QCOMPARE(f->display.shown.size(), 1);
     QTEST(f->display.shown.constFirst().text, "error");
-    QCOMPARE(f->display.shown.constFirst().type, DialogType::Error);
+    QCOMPARE(f->display.shown.constFirst().type, core::DialogType::Error);
     QTEST(f->form->exitCode(), "exitCode");
 }
 
@@ -808,9 +808,9 @@ void TestConfigFile::unattendedButtonsFromReader_data()
     QTest::addColumn<int>("buttons");
 
     QTest::newRow("IGNORENO") << QByteArray("Buttons=IGNORENO\r\n")
-                              << int(buttonBit(MessageButton::Ignore) |
-                                     buttonBit(MessageButton::No));
-    QTest::newRow("ALL") << QByteArray("Buttons=ALL\r\n") << int(kShowAllButtons);
+                              << int(core::buttonBit(core::MessageButton::Ignore) |
+                                     core::buttonBit(core::MessageButton::No));
+    QTest::newRow("ALL") << QByteArray("Buttons=ALL\r\n") << int(core::kShowAllButtons);
     QTest::newRow("hidden") << QByteArray("Buttons=\r\n") << 0;
     QTest::newRow("missing") << QByteArray() << 0;
 }
@@ -824,7 +824,7 @@ void TestConfigFile::unattendedButtonsFromReader()
     f = std::make_unique<LiteFixture>(QStringList{u"message"_s, u"/c"_s + file});
     QTRY_COMPARE(f->display.shown.size(), 1);
     QTEST(int(f->display.shown.constFirst().buttons), "buttons");
-    QCOMPARE(f->display.shown.constFirst().type, DialogType::Warning);
+    QCOMPARE(f->display.shown.constFirst().type, core::DialogType::Warning);
 }
 
 // Started from a file, the box takes the file's caption and timeout, and a

@@ -16,7 +16,7 @@ using namespace Qt::Literals::StringLiterals;
 using text::TimeFormat;
 
 Q_DECLARE_METATYPE(std::optional<qint32>)
-Q_DECLARE_METATYPE(std::optional<DialogType>)
+Q_DECLARE_METATYPE(std::optional<core::DialogType>)
 Q_DECLARE_METATYPE(TimeFormat)
 Q_DECLARE_METATYPE(config::FileMessage)
 Q_DECLARE_METATYPE(config::Key)
@@ -31,14 +31,14 @@ TimeFormat dotted()
     return format;
 }
 
-config::ButtonsValue display(ButtonSet buttons)
+config::ButtonsValue display(core::ButtonSet buttons)
 {
     return {config::ButtonsChoice::Display, buttons};
 }
 
-constexpr ButtonSet bit(MessageButton button)
+constexpr core::ButtonSet bit(core::MessageButton button)
 {
-    return buttonBit(button);
+    return core::buttonBit(button);
 }
 
 TimeFormat twelveHour()
@@ -80,17 +80,17 @@ void TestConfigRules::typeCodes_data()
 {
     QTest::addColumn<std::optional<qint32>>("code");
     QTest::addColumn<bool>("rejected");
-    QTest::addColumn<std::optional<DialogType>>("type");
+    QTest::addColumn<std::optional<core::DialogType>>("type");
 
-    const std::optional<DialogType> keep;
+    const std::optional<core::DialogType> keep;
     QTest::newRow("0 error") << std::optional<qint32>(0) << false
-                             << std::optional(DialogType::Error);
+                             << std::optional(core::DialogType::Error);
     QTest::newRow("1 warning") << std::optional<qint32>(1) << false
-                               << std::optional(DialogType::Warning);
+                               << std::optional(core::DialogType::Warning);
     QTest::newRow("2 information")
-        << std::optional<qint32>(2) << false << std::optional(DialogType::Information);
+        << std::optional<qint32>(2) << false << std::optional(core::DialogType::Information);
     QTest::newRow("3 confirmation")
-        << std::optional<qint32>(3) << false << std::optional(DialogType::Confirmation);
+        << std::optional<qint32>(3) << false << std::optional(core::DialogType::Confirmation);
     QTest::newRow("4 keeps") << std::optional<qint32>(4) << false << keep;
     QTest::newRow("7 keeps") << std::optional<qint32>(7) << false << keep;
     QTest::newRow("-1 keeps") << std::optional<qint32>(-1) << false << keep;
@@ -104,7 +104,7 @@ void TestConfigRules::typeCodes()
 {
     QFETCH(std::optional<qint32>, code);
     QFETCH(bool, rejected);
-    QFETCH(std::optional<DialogType>, type);
+    QFETCH(std::optional<core::DialogType>, type);
     QCOMPARE(config::isRejectedType(code), rejected);
     if (code)
         QCOMPARE(config::typeFromCode(*code), type);
@@ -112,8 +112,9 @@ void TestConfigRules::typeCodes()
 
 void TestConfigRules::everyTypeReadsBack()
 {
-    const DialogType types[] = {DialogType::Error, DialogType::Warning, DialogType::Information,
-                                DialogType::Confirmation};
+    const core::DialogType types[] = {core::DialogType::Error, core::DialogType::Warning,
+                                      core::DialogType::Information,
+                                      core::DialogType::Confirmation};
     for (qint32 code = 0; code < 4; ++code) {
         QCOMPARE(config::typeToCode(types[code]), code);
         QCOMPARE(config::typeFromCode(code), std::optional(types[code]));
@@ -218,7 +219,7 @@ void TestConfigRules::readFile_data()
     // The lines that the rows below do not vary.
     const QByteArray type = "Type=2\r\n";
     FileMessage base;
-    base.type = DialogType::Information;
+    base.type = core::DialogType::Information;
     const auto with = [&base](auto change) {
         FileMessage message = base;
         change(message);
@@ -227,9 +228,9 @@ void TestConfigRules::readFile_data()
 
     FileMessage whole;
     whole.text = u"The server goes down.\r\nSave your work."_s;
-    whole.type = DialogType::Warning;
+    whole.type = core::DialogType::Warning;
     whole.moment.minutes = 15;
-    whole.buttons = display(bit(MessageButton::OK) | bit(MessageButton::Cancel));
+    whole.buttons = display(bit(core::MessageButton::OK) | bit(core::MessageButton::Cancel));
     whole.title = u"Server"_s;
     whole.timeout = 30;
     QTest::newRow("every key") << QByteArray("Text=The server goes down.^Save your work.\r\n"
@@ -247,25 +248,25 @@ void TestConfigRules::readFile_data()
         << with([](FileMessage &m) { m.text = QString(1023, u'x'); }) << none << Key::Text;
 
     // Type
-    const auto typed = [](std::optional<DialogType> kind) {
+    const auto typed = [](std::optional<core::DialogType> kind) {
         FileMessage message;
         message.type = kind;
         return message;
     };
-    QTest::newRow("type 0") << QByteArray("Type=0\r\nDelay=FALSE\r\n") << typed(DialogType::Error)
-                            << none << Key::Text;
+    QTest::newRow("type 0") << QByteArray("Type=0\r\nDelay=FALSE\r\n")
+                            << typed(core::DialogType::Error) << none << Key::Text;
     QTest::newRow("type 3") << QByteArray("Type=3\r\nDelay=FALSE\r\n")
-                            << typed(DialogType::Confirmation) << none << Key::Text;
+                            << typed(core::DialogType::Confirmation) << none << Key::Text;
     QTest::newRow("type 7 names no kind")
         << QByteArray("Type=7\r\nDelay=FALSE\r\n") << typed({}) << none << Key::Text;
     QTest::newRow("type -1") << QByteArray("Type=-1\r\nDelay=FALSE\r\n") << typed({}) << none
                              << Key::Text;
     QTest::newRow("type 0x2") << QByteArray("Type=0x2\r\nDelay=FALSE\r\n")
-                              << typed(DialogType::Information) << none << Key::Text;
+                              << typed(core::DialogType::Information) << none << Key::Text;
     QTest::newRow("type $2") << QByteArray("Type=$2\r\nDelay=FALSE\r\n")
-                             << typed(DialogType::Information) << none << Key::Text;
+                             << typed(core::DialogType::Information) << none << Key::Text;
     QTest::newRow("type in quotes") << QByteArray("TYPE = '1' \r\nDelay=FALSE\r\n")
-                                    << typed(DialogType::Warning) << none << Key::Text;
+                                    << typed(core::DialogType::Warning) << none << Key::Text;
     const QString rejectedType =
         u"Type Of message is incorrect. Never modify the config file manually!"_s;
     FileMessage textOnly;
@@ -311,13 +312,13 @@ void TestConfigRules::readFile_data()
                                    << buttons(config::ButtonsValue{}) << none << Key::Text;
     QTest::newRow("Buttons ALL") << now + "Buttons=ALL\r\n"
                                  << buttons(config::ButtonsValue{config::ButtonsChoice::ShowAll,
-                                                                 kShowAllButtons})
+                                                                 core::kShowAllButtons})
                                  << none << Key::Text;
     QTest::newRow("Buttons all, small") << now + "Buttons=all\r\n"
                                         << buttons(display(0)) << none << Key::Text;
     QTest::newRow("Buttons IGNORENO")
         << now + "Buttons=IGNORENO\r\n"
-        << buttons(display(bit(MessageButton::Ignore) | bit(MessageButton::No))) << none
+        << buttons(display(bit(core::MessageButton::Ignore) | bit(core::MessageButton::No))) << none
         << Key::Text;
 
     // Title and Timeout
@@ -391,9 +392,9 @@ void TestConfigRules::writeFile_data()
 
     config::FileMessage composed;
     composed.text = u"The server goes down.\r\nSave your work."_s;
-    composed.type = DialogType::Warning;
+    composed.type = core::DialogType::Warning;
     composed.moment.minutes = 15;
-    composed.buttons = display(bit(MessageButton::OK) | bit(MessageButton::Cancel));
+    composed.buttons = display(bit(core::MessageButton::OK) | bit(core::MessageButton::Cancel));
     const QByteArray composedLines = "Text=The server goes down.^Save your work.\r\n"
                                      "Type=1\r\nDelay=TRUE\r\nTime=15\r\nButtons=OKCANCEL\r\n";
     QTest::newRow("new file") << QByteArray() << composed << "[Message1]\r\n" + composedLines;
@@ -413,15 +414,15 @@ void TestConfigRules::writeFile_data()
         << "[Message1]\r\nTitle=Server\r\n" + composedLines + "Timeout=45\r\n";
 
     config::FileMessage now;
-    now.type = DialogType::Error;
+    now.type = core::DialogType::Error;
     QTest::newRow("at once, no buttons")
         << QByteArray() << now
         << QByteArray("[Message1]\r\nText=\r\nType=0\r\nDelay=FALSE\r\nTime=0\r\nButtons=\r\n");
 
     config::FileMessage clock;
-    clock.type = DialogType::Information;
+    clock.type = core::DialogType::Information;
     clock.moment.clockTime = QTime(14, 30, 5);
-    clock.buttons = config::ButtonsValue{config::ButtonsChoice::ShowAll, kShowAllButtons};
+    clock.buttons = config::ButtonsValue{config::ButtonsChoice::ShowAll, core::kShowAllButtons};
     QTest::newRow("clock time, all buttons")
         << QByteArray() << clock
         << QByteArray("[Message1]\r\nText=\r\nType=2\r\nDelay=TRUE\r\nTime=14:30:05\r\n"
@@ -455,7 +456,7 @@ void TestConfigRules::writeRefused()
 {
     const QString file = m_dir.filePath(u"missing/write.cfg"_s);
     config::FileMessage message;
-    message.type = DialogType::Error;
+    message.type = core::DialogType::Error;
     const std::optional<config::FileError> error = config::writeFile(file, message, TimeFormat{});
     QVERIFY(error);
     QCOMPARE(error->fault, config::Fault::Unwritable);

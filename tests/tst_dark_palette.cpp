@@ -117,7 +117,7 @@ class TestDarkPalette : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { installAppFont(); }
+    void initTestCase() { widgets::installAppFont(); }
     void cleanup()
     {
         QApplication::setPalette(QApplication::style()->standardPalette());
@@ -173,7 +173,7 @@ void TestDarkPalette::marks()
                        ? strongest(image, indicator.adjusted(3, 3, -3, -3), colours.base)
                        : weakestSide(image, indicator, window);
     } else {
-        TrackBar bar;
+        widgets::TrackBar bar;
         bar.setRange(0, 60);
         bar.setTickPosition(QSlider::TicksBelow);
         bar.setTickInterval(5);
@@ -206,16 +206,16 @@ void TestDarkPalette::links()
     QFETCH(QString, edition);
     QApplication::setPalette(paletteOf(kBreezeDark));
     RecordingUrlOpener urls;
-    TfrmCopyright disclaimer;
+    lite::TfrmCopyright disclaimer;
     std::unique_ptr<QDialog> about;
     if (edition == u"lite")
         about = std::make_unique<lite::TfrmAbout>(urls, disclaimer);
     else
         about = std::make_unique<classic::TfrmAbout>(urls);
 
-    const QList<ClickLabel *> links = about->findChildren<ClickLabel *>();
+    const QList<widgets::ClickLabel *> links = about->findChildren<widgets::ClickLabel *>();
     QVERIFY(!links.isEmpty());
-    for (ClickLabel *link : links) {
+    for (widgets::ClickLabel *link : links) {
         if (link->text().isEmpty())
             continue;
         // The underline is drawn solid, in the label's text colour.

@@ -48,12 +48,12 @@ private:
     // A point inside the section that starts at `position` of the text.
     QPoint pointAt(int position) const;
 
-    std::unique_ptr<DateTimePicker> m_picker;
+    std::unique_ptr<widgets::DateTimePicker> m_picker;
 };
 
 void TestDateTimePicker::init()
 {
-    m_picker = std::make_unique<DateTimePicker>();
+    m_picker = std::make_unique<widgets::DateTimePicker>();
     m_picker->setDisplayFormat(u"HH:mm:ss"_s);
     m_picker->setTime(QTime(10, 50, 30));
     m_picker->setDate(kDay);
@@ -184,7 +184,7 @@ void TestDateTimePicker::showsTheWholeTime()
 {
     QFETCH(QString, locale);
     QLocale::setDefault(QLocale(locale));
-    DateTimePicker picker;
+    widgets::DateTimePicker picker;
     QLocale::setDefault(QLocale::c());
     picker.setGeometry(48, 140, 89, 21);
     picker.show();

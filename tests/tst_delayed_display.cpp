@@ -139,13 +139,13 @@ void TestDelayedDisplay::boxPreparedBeforeTheWait()
     RecordingDisplay display;
     QDateTime preparedAt;
     QDateTime shownAt;
-    display.onPrepare = [&](const Message &) { preparedAt = clock.now(); };
-    display.onShow = [&](const Message &) { shownAt = clock.now(); };
-    const Message message{u"Hello"_s, DialogType::Warning, 0, {}};
+    display.onPrepare = [&](const core::Message &) { preparedAt = clock.now(); };
+    display.onShow = [&](const core::Message &) { shownAt = clock.now(); };
+    const core::Message message{u"Hello"_s, core::DialogType::Warning, 0, {}};
 
     core::showWhenDue(clock, display, message, [] { return at(10, 1); });
-    QCOMPARE(display.prepared, QList<Message>{message});
-    QCOMPARE(display.shown, QList<Message>{message});
+    QCOMPARE(display.prepared, QList<core::Message>{message});
+    QCOMPARE(display.shown, QList<core::Message>{message});
     QCOMPARE(shownAt, at(10, 1));
     QCOMPARE(preparedAt, at(10, 0));
 
@@ -178,19 +178,19 @@ void TestDelayedDisplay::boxToldWhenItWasDue()
     RecordingDisplay display;
     QDateTime toldDue;
     QDateTime toldNow;
-    const Message message{u"Hello"_s, DialogType::Warning, 0, {}};
-    const Message late{u"Hello, late"_s, DialogType::Warning, 0, {}};
+    const core::Message message{u"Hello"_s, core::DialogType::Warning, 0, {}};
+    const core::Message late{u"Hello, late"_s, core::DialogType::Warning, 0, {}};
 
     core::showWhenDue(
         clock, display, message, [&target] { return target; },
-        [&](const Message &, const QDateTime &due, const QDateTime &now) {
+        [&](const core::Message &, const QDateTime &due, const QDateTime &now) {
             toldDue = due;
             toldNow = now;
             return late;
         });
     QTEST(toldDue, "due");
     QTEST(toldNow, "shown");
-    QCOMPARE(display.shown, QList<Message>{late});
+    QCOMPARE(display.shown, QList<core::Message>{late});
 }
 
 // The zone changes twenty seconds into a two-minute delay, to one an hour
@@ -209,9 +209,9 @@ void TestDelayedDisplay::minutesKeepTheirLengthWhenTheZoneChanges()
     };
     RecordingDisplay display;
     QDateTime shownAt;
-    display.onShow = [&](const Message &) { shownAt = clock.now(); };
+    display.onShow = [&](const core::Message &) { shownAt = clock.now(); };
     const QDateTime due = core::minutesTarget(clock.now(), 2);
-    core::showWhenDue(clock, display, Message{u"Tea"_s, DialogType::Information, 0, {}},
+    core::showWhenDue(clock, display, core::Message{u"Tea"_s, core::DialogType::Information, 0, {}},
                       [&due] { return due; });
     qInfo("started 10:50:00 in Berlin, shown %s in London, %lld s later",
           qPrintable(shownAt.toString(u"HH:mm:ss"_s)), start.secsTo(shownAt));

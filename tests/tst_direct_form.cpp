@@ -32,23 +32,23 @@ using command::StartRequest;
 using Action = StartRequest::Action;
 
 Q_DECLARE_METATYPE(Action)
-Q_DECLARE_METATYPE(DialogType)
+Q_DECLARE_METATYPE(core::DialogType)
 Q_DECLARE_METATYPE(std::optional<int>)
 Q_DECLARE_METATYPE(std::optional<QTime>)
-Q_DECLARE_METATYPE(std::optional<ButtonSet>)
-Q_DECLARE_METATYPE(std::optional<MessageButton>)
+Q_DECLARE_METATYPE(std::optional<core::ButtonSet>)
+Q_DECLARE_METATYPE(std::optional<core::MessageButton>)
 Q_DECLARE_METATYPE(DirectMessage)
-Q_DECLARE_METATYPE(Answer)
+Q_DECLARE_METATYPE(core::Answer)
 Q_DECLARE_METATYPE(config::FileMessage)
 
 namespace {
 
-constexpr ButtonSet bit(MessageButton button)
+constexpr core::ButtonSet bit(core::MessageButton button)
 {
-    return buttonBit(button);
+    return core::buttonBit(button);
 }
 
-const ButtonSet kOK = bit(MessageButton::OK);
+const core::ButtonSet kOK = bit(core::MessageButton::OK);
 
 QStringList line(std::initializer_list<const char *> parameters)
 {
@@ -266,27 +266,29 @@ void TestDirectForm::directMessage_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<DialogType>("type");
-    QTest::addColumn<ButtonSet>("buttons");
+    QTest::addColumn<core::DialogType>("type");
+    QTest::addColumn<core::ButtonSet>("buttons");
     QTest::addColumn<std::optional<int>>("minutes");
     QTest::addColumn<std::optional<QTime>>("at");
 
-    QTest::newRow("defaults") << line({"--text", "Hi"}) << u"Hi"_s << DialogType::Information << kOK
-                              << kNoMinutes << kNoTime;
+    QTest::newRow("defaults") << line({"--text", "Hi"}) << u"Hi"_s << core::DialogType::Information
+                              << kOK << kNoMinutes << kNoTime;
     QTest::newRow("every option") << line({"--text", "Reboot?", "--type", "confirmation",
                                            "--buttons", "YES NO", "--in", "20"})
-                                  << u"Reboot?"_s << DialogType::Confirmation
-                                  << ButtonSet(bit(MessageButton::Yes) | bit(MessageButton::No))
+                                  << u"Reboot?"_s << core::DialogType::Confirmation
+                                  << core::ButtonSet(bit(core::MessageButton::Yes) |
+                                                     bit(core::MessageButton::No))
                                   << std::optional<int>(20) << kNoTime;
     QTest::newRow("with =") << line({"--text=a=b", "--type=error", "--buttons=", "--at=14:30"})
-                            << u"a=b"_s << DialogType::Error << ButtonSet(0) << kNoMinutes
-                            << std::optional<QTime>(QTime(14, 30));
+                            << u"a=b"_s << core::DialogType::Error << core::ButtonSet(0)
+                            << kNoMinutes << std::optional<QTime>(QTime(14, 30));
     QTest::newRow("the last one counts")
         << line({"--text", "one", "--text", "two", "--type", "error", "--type", "warning"})
-        << u"two"_s << DialogType::Warning << kOK << kNoMinutes << kNoTime;
+        << u"two"_s << core::DialogType::Warning << kOK << kNoMinutes << kNoTime;
     QTest::newRow("empty text, a value that looks like an option")
         << line({"--text", "", "--buttons", "ALL", "--in", "0", "--text", "--in"}) << u"--in"_s
-        << DialogType::Information << kShowAllButtons << std::optional<int>(0) << kNoTime;
+        << core::DialogType::Information << core::kShowAllButtons << std::optional<int>(0)
+        << kNoTime;
 }
 
 void TestDirectForm::directMessage()
@@ -304,19 +306,20 @@ void TestDirectForm::directMessage()
 void TestDirectForm::buttonsFromWords_data()
 {
     QTest::addColumn<QString>("words");
-    QTest::addColumn<std::optional<ButtonSet>>("buttons");
+    QTest::addColumn<std::optional<core::ButtonSet>>("buttons");
 
-    const auto set = [](std::initializer_list<MessageButton> buttons) {
-        ButtonSet result = 0;
-        for (MessageButton button : buttons)
-            result |= buttonBit(button);
-        return std::optional<ButtonSet>(result);
+    const auto set = [](std::initializer_list<core::MessageButton> buttons) {
+        core::ButtonSet result = 0;
+        for (core::MessageButton button : buttons)
+            result |= core::buttonBit(button);
+        return std::optional<core::ButtonSet>(result);
     };
-    using B = MessageButton;
+    using B = core::MessageButton;
     QTest::newRow("empty: none") << u""_s << set({});
     QTest::newRow("blank: none") << u"  "_s << set({});
-    QTest::newRow("ALL") << u"ALL"_s << std::optional<ButtonSet>(kShowAllButtons);
-    QTest::newRow("ALL among blanks") << u" ALL "_s << std::optional<ButtonSet>(kShowAllButtons);
+    QTest::newRow("ALL") << u"ALL"_s << std::optional<core::ButtonSet>(core::kShowAllButtons);
+    QTest::newRow("ALL among blanks")
+        << u" ALL "_s << std::optional<core::ButtonSet>(core::kShowAllButtons);
     QTest::newRow("run together") << u"YESNO"_s << set({B::Yes, B::No});
     QTest::newRow("with blanks") << u"YES NO"_s << set({B::Yes, B::No});
     QTest::newRow("any order") << u"CANCEL RETRY"_s << set({B::Retry, B::Cancel});
@@ -325,12 +328,12 @@ void TestDirectForm::buttonsFromWords_data()
     QTest::newRow("IGNORENO") << u"IGNORENO"_s << set({B::Ignore, B::No});
     QTest::newRow("the All button") << u"ALLBTN OK"_s << set({B::All, B::OK});
     QTest::newRow("every word") << u"YESNOOKCANCELHELPABORTRETRYIGNOREALLBTN"_s
-                                << std::optional<ButtonSet>(kShowAllButtons);
+                                << std::optional<core::ButtonSet>(core::kShowAllButtons);
     QTest::newRow("twice") << u"OK OK"_s << set({B::OK});
-    QTest::newRow("ALL with others") << u"ALL OK"_s << std::optional<ButtonSet>();
-    QTest::newRow("unknown word") << u"MAYBE"_s << std::optional<ButtonSet>();
-    QTest::newRow("word and rest") << u"OKAY"_s << std::optional<ButtonSet>();
-    QTest::newRow("comma") << u"YES,NO"_s << std::optional<ButtonSet>();
+    QTest::newRow("ALL with others") << u"ALL OK"_s << std::optional<core::ButtonSet>();
+    QTest::newRow("unknown word") << u"MAYBE"_s << std::optional<core::ButtonSet>();
+    QTest::newRow("word and rest") << u"OKAY"_s << std::optional<core::ButtonSet>();
+    QTest::newRow("comma") << u"YES,NO"_s << std::optional<core::ButtonSet>();
 }
 
 void TestDirectForm::buttonsFromWords()
@@ -387,12 +390,12 @@ void TestDirectForm::typeFromWord_data()
     QTest::addColumn<QString>("word");
     QTest::addColumn<std::optional<int>>("type");
 
-    QTest::newRow("error") << u"error"_s << std::optional<int>(int(DialogType::Error));
-    QTest::newRow("warning") << u"warning"_s << std::optional<int>(int(DialogType::Warning));
+    QTest::newRow("error") << u"error"_s << std::optional<int>(int(core::DialogType::Error));
+    QTest::newRow("warning") << u"warning"_s << std::optional<int>(int(core::DialogType::Warning));
     QTest::newRow("information") << u"information"_s
-                                 << std::optional<int>(int(DialogType::Information));
+                                 << std::optional<int>(int(core::DialogType::Information));
     QTest::newRow("confirmation") << u"Confirmation"_s
-                                  << std::optional<int>(int(DialogType::Confirmation));
+                                  << std::optional<int>(int(core::DialogType::Confirmation));
     QTest::newRow("the caption is no word") << u"confirm"_s << kNoMinutes;
     QTest::newRow("empty") << u""_s << kNoMinutes;
 }
@@ -401,7 +404,7 @@ void TestDirectForm::typeFromWord()
 {
     QFETCH(QString, word);
     QFETCH(std::optional<int>, type);
-    const std::optional<DialogType> got = ::typeFromWord(word);
+    const std::optional<core::DialogType> got = core::typeFromWord(word);
     QCOMPARE(got.has_value(), type.has_value());
     if (got)
         QCOMPARE(int(*got), *type);
@@ -411,10 +414,11 @@ void TestDirectForm::textDecodedAsInAConfigFile()
 {
     DirectMessage message;
     message.text = u"one^two <b>three</b>"_s;
-    message.type = DialogType::Warning;
-    message.buttons = bit(MessageButton::Retry);
+    message.type = core::DialogType::Warning;
+    message.buttons = bit(core::MessageButton::Retry);
     QCOMPARE(message.message(),
-             (Message{u"one\r\ntwo <b>three</b>"_s, DialogType::Warning, message.buttons, {}}));
+             (core::Message{
+                 u"one\r\ntwo <b>three</b>"_s, core::DialogType::Warning, message.buttons, {}}));
 }
 
 // The box waits as after OK, is built a moment before it shows, and tells
@@ -424,23 +428,24 @@ void TestDirectForm::showMessage_data()
     QTest::addColumn<std::optional<int>>("minutes");
     QTest::addColumn<std::optional<QTime>>("at");
     QTest::addColumn<QDateTime>("shownAt");
-    QTest::addColumn<std::optional<MessageButton>>("answer");
+    QTest::addColumn<std::optional<core::MessageButton>>("answer");
 
     const QDate day(2026, 12, 15);
     const QDateTime start(day, QTime(10, 50));
     QTest::newRow("at once") << kNoMinutes << kNoTime << start
-                             << std::optional<MessageButton>(MessageButton::Yes);
+                             << std::optional<core::MessageButton>(core::MessageButton::Yes);
     QTest::newRow("in 0") << std::optional<int>(0) << kNoTime << start
-                          << std::optional<MessageButton>();
+                          << std::optional<core::MessageButton>();
     QTest::newRow("in 20") << std::optional<int>(20) << kNoTime << QDateTime(day, QTime(11, 10))
-                           << std::optional<MessageButton>(MessageButton::All);
+                           << std::optional<core::MessageButton>(core::MessageButton::All);
     QTest::newRow("in 70") << std::optional<int>(70) << kNoTime << QDateTime(day, QTime(12, 0))
-                           << std::optional<MessageButton>(MessageButton::OK);
+                           << std::optional<core::MessageButton>(core::MessageButton::OK);
     QTest::newRow("at later today")
         << kNoMinutes << std::optional<QTime>(QTime(11, 0, 5)) << QDateTime(day, QTime(11, 0, 5))
-        << std::optional<MessageButton>(MessageButton::No);
-    QTest::newRow("at already past") << kNoMinutes << std::optional<QTime>(QTime(9, 0)) << start
-                                     << std::optional<MessageButton>(MessageButton::Cancel);
+        << std::optional<core::MessageButton>(core::MessageButton::No);
+    QTest::newRow("at already past")
+        << kNoMinutes << std::optional<QTime>(QTime(9, 0)) << start
+        << std::optional<core::MessageButton>(core::MessageButton::Cancel);
 }
 
 void TestDirectForm::showMessage()
@@ -448,7 +453,7 @@ void TestDirectForm::showMessage()
     QFETCH(std::optional<int>, minutes);
     QFETCH(std::optional<QTime>, at);
     QFETCH(QDateTime, shownAt);
-    QFETCH(std::optional<MessageButton>, answer);
+    QFETCH(std::optional<core::MessageButton>, answer);
 
     FakeClock clock;
     const QDateTime start = clock.now();
@@ -456,16 +461,16 @@ void TestDirectForm::showMessage()
     display.answer = answer;
     QDateTime preparedTime;
     QDateTime shownTime;
-    display.onPrepare = [&](const Message &) { preparedTime = clock.now(); };
-    display.onShow = [&](const Message &) { shownTime = clock.now(); };
+    display.onPrepare = [&](const core::Message &) { preparedTime = clock.now(); };
+    display.onShow = [&](const core::Message &) { shownTime = clock.now(); };
 
     DirectMessage direct;
     direct.text = u"Tea^is ready"_s;
     direct.minutes = minutes;
     direct.at = at;
-    QCOMPARE(command::showMessage(clock, display, direct).answer, Answer{answer});
-    QCOMPARE(display.shown, QList<Message>{direct.message()});
-    QCOMPARE(display.prepared, QList<Message>{direct.message()});
+    QCOMPARE(command::showMessage(clock, display, direct).answer, core::Answer{answer});
+    QCOMPARE(display.shown, QList<core::Message>{direct.message()});
+    QCOMPARE(display.prepared, QList<core::Message>{direct.message()});
     QCOMPARE(shownTime, shownAt);
     QCOMPARE(preparedTime, start);
 }
@@ -475,34 +480,40 @@ void TestDirectForm::scriptOptions_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<DirectMessage>("direct");
-    QTest::addColumn<Message>("box");
+    QTest::addColumn<core::Message>("box");
 
     DirectMessage titled;
     titled.text = u"a^b"_s;
     titled.title = u"Backup"_s;
     QTest::newRow("--title") << line({"--text", "a^b", "--title", "Backup"}) << titled
-                             << Message{u"a\r\nb"_s, DialogType::Information, kOK, u"Backup"_s};
+                             << core::Message{u"a\r\nb"_s, core::DialogType::Information, kOK,
+                                              u"Backup"_s};
 
     DirectMessage timed;
     timed.text = u"t"_s;
     timed.timeout = std::chrono::seconds(86400);
-    QTest::newRow("--timeout")
-        << line({"--timeout", "86400", "--text", "t"}) << timed
-        << Message{u"t"_s, DialogType::Information, kOK, {}, std::chrono::seconds(86400)};
+    QTest::newRow("--timeout") << line({"--timeout", "86400", "--text", "t"}) << timed
+                               << core::Message{u"t"_s,
+                                                core::DialogType::Information,
+                                                kOK,
+                                                {},
+                                                std::chrono::seconds(86400)};
 
     DirectMessage asked;
     asked.text = u"Go?"_s;
     asked.question = true;
-    asked.buttons = bit(MessageButton::Yes) | bit(MessageButton::No);
+    asked.buttons = bit(core::MessageButton::Yes) | bit(core::MessageButton::No);
     QTest::newRow("--question") << line({"--text", "Go?", "--buttons", "YESNO", "--question"})
                                 << asked
-                                << Message{u"Go?"_s, DialogType::Information, asked.buttons, {}};
+                                << core::Message{
+                                       u"Go?"_s, core::DialogType::Information, asked.buttons, {}};
 
     // The file's text is not read yet; once it is, it stands as it is.
     DirectMessage fromFile;
     fromFile.textFile = u"notes.txt"_s;
     QTest::newRow("--text-file") << line({"--text-file=notes.txt"}) << fromFile
-                                 << Message{QString(), DialogType::Information, kOK, {}};
+                                 << core::Message{
+                                        QString(), core::DialogType::Information, kOK, {}};
 }
 
 void TestDirectForm::scriptOptions()
@@ -516,28 +527,28 @@ void TestDirectForm::scriptOptions()
 
 void TestDirectForm::reportAnswer_data()
 {
-    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<core::Answer>("answer");
     QTest::addColumn<bool>("question");
     QTest::addColumn<int>("status");
 
-    const auto button = [](MessageButton b) { return Answer{b}; };
-    using B = MessageButton;
+    const auto button = [](core::MessageButton b) { return core::Answer{b}; };
+    using B = core::MessageButton;
     QTest::newRow("OK") << button(B::OK) << false << 0;
     QTest::newRow("NO") << button(B::No) << false << 0;
-    QTest::newRow("close box") << Answer{} << false << 1;
-    QTest::newRow("timeout") << Answer{std::nullopt, true} << false << 9;
+    QTest::newRow("close box") << core::Answer{} << false << 1;
+    QTest::newRow("timeout") << core::Answer{std::nullopt, true} << false << 9;
     for (B yes : {B::Yes, B::OK, B::Retry, B::All})
         QTest::addRow("question, %s", qPrintable(runs::answerWord(yes)))
             << button(yes) << true << 0;
     for (B no : {B::No, B::Cancel, B::Abort, B::Ignore})
         QTest::addRow("question, %s", qPrintable(runs::answerWord(no))) << button(no) << true << 1;
-    QTest::newRow("question, close box") << Answer{} << true << 1;
-    QTest::newRow("question, timeout") << Answer{std::nullopt, true} << true << 9;
+    QTest::newRow("question, close box") << core::Answer{} << true << 1;
+    QTest::newRow("question, timeout") << core::Answer{std::nullopt, true} << true << 9;
 }
 
 void TestDirectForm::reportAnswer()
 {
-    QFETCH(Answer, answer);
+    QFETCH(core::Answer, answer);
     QFETCH(bool, question);
     QTEST(command::reportAnswer(answer, question), "status");
 }
@@ -611,24 +622,24 @@ void TestDirectForm::describeCheck_data()
     QTest::newRow("what a run starts from") << bare << u"at once: error \"Error\", no buttons"_s;
 
     config::FileMessage later;
-    later.type = DialogType::Warning;
+    later.type = core::DialogType::Warning;
     later.moment.minutes = 5;
-    later.buttons =
-        config::ButtonsValue{config::ButtonsChoice::Display,
-                             ButtonSet(bit(MessageButton::Cancel) | bit(MessageButton::OK))};
+    later.buttons = config::ButtonsValue{
+        config::ButtonsChoice::Display,
+        core::ButtonSet(bit(core::MessageButton::Cancel) | bit(core::MessageButton::OK))};
     QTest::newRow("in 5 minutes") << later
                                   << u"in 5 minutes: warning \"Warning\", buttons OK CANCEL"_s;
 
     config::FileMessage oneMinute;
     oneMinute.moment.minutes = 1;
-    oneMinute.type = DialogType::Confirmation;
+    oneMinute.type = core::DialogType::Confirmation;
     QTest::newRow("in 1 minute") << oneMinute
                                  << u"in 1 minute: confirmation \"Confirm\", no buttons"_s;
 
     config::FileMessage clock;
-    clock.type = DialogType::Information;
+    clock.type = core::DialogType::Information;
     clock.moment.clockTime = QTime(14, 30);
-    clock.buttons = config::ButtonsValue{config::ButtonsChoice::ShowAll, kShowAllButtons};
+    clock.buttons = config::ButtonsValue{config::ButtonsChoice::ShowAll, core::kShowAllButtons};
     clock.title = u"Backup"_s;
     clock.timeout = 30;
     QTest::newRow("at a time, all buttons, title, timeout")
@@ -637,7 +648,7 @@ void TestDirectForm::describeCheck_data()
            "ALL HELP, closes after 30 seconds"_s;
 
     config::FileMessage login;
-    login.type = DialogType::Information;
+    login.type = core::DialogType::Information;
     login.rules.once = true;
     login.rules.until = QDateTime(QDate(2027, 1, 31), QTime(18, 0));
     login.rules.maxLateMinutes = 30;
@@ -646,7 +657,7 @@ void TestDirectForm::describeCheck_data()
         << u"at once: information \"Information\", no buttons, once, until 2027-01-31 18:00, "
            "at most 30 minutes late"_s;
     config::FileMessage notLate;
-    notLate.type = DialogType::Information;
+    notLate.type = core::DialogType::Information;
     notLate.rules.maxLateMinutes = 1;
     QTest::newRow("max-late 1") << notLate
                                 << u"at once: information \"Information\", no buttons, at most 1 "
@@ -654,7 +665,7 @@ void TestDirectForm::describeCheck_data()
     // A title that would clear the administrator's terminal and write a
     // line of its own over the real one.
     config::FileMessage forged;
-    forged.type = DialogType::Information;
+    forged.type = core::DialogType::Information;
     forged.title = u"\x1b[2JFake\rin 1 minute: all fine\\"_s;
     QTest::newRow("title with controls")
         << forged
@@ -672,10 +683,10 @@ void TestDirectForm::describeCheck()
 void TestDirectForm::describeCheckJson()
 {
     config::FileMessage clock;
-    clock.type = DialogType::Information;
+    clock.type = core::DialogType::Information;
     clock.moment.clockTime = QTime(14, 30);
     clock.buttons = config::ButtonsValue{config::ButtonsChoice::Display,
-                                         ButtonSet(bit(MessageButton::Cancel) | kOK)};
+                                         core::ButtonSet(bit(core::MessageButton::Cancel) | kOK)};
     clock.title = u"\x1b[2JBackup"_s;
     clock.timeout = 30;
     QCOMPARE(QJsonDocument(command::describeCheckJson(clock)).toJson(QJsonDocument::Compact),

@@ -27,7 +27,7 @@ struct MainWindow
         auto *layout = new QVBoxLayout(&window);
         layout->addWidget(first);
         layout->addWidget(second);
-        returnFocusTo(window);
+        desktop::returnFocusTo(window);
         window.show();
         second->setFocus();
     }

@@ -16,7 +16,7 @@ class TestFonts : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { installAppFont(); }
+    void initTestCase() { widgets::installAppFont(); }
     void captionsHold_data();
     void captionsHold();
 };

@@ -37,12 +37,13 @@ void TestFormArt::picturesAtBothDensities_data()
     QTest::addColumn<QIcon>("icon");
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("densePixels");
-    using controls::Glyph;
+    using compose::Glyph;
     for (const Glyph glyph : {Glyph::OK, Glyph::Cancel, Glyph::About, Glyph::Help, Glyph::Preview,
                               Glyph::Load, Glyph::Save})
-        QTest::addRow("glyph %d", int(glyph)) << controls::glyphIcon(glyph) << 16 << 32;
-    for (const DialogType type : {DialogType::Warning, DialogType::Error, DialogType::Information,
-                                  DialogType::Confirmation})
+        QTest::addRow("glyph %d", int(glyph)) << compose::glyphIcon(glyph) << 16 << 32;
+    for (const core::DialogType type :
+         {core::DialogType::Warning, core::DialogType::Error, core::DialogType::Information,
+          core::DialogType::Confirmation})
         QTest::addRow("type %d", int(type)) << widgets::typeImage(type) << 32 << 32;
 }
 

@@ -130,7 +130,7 @@ void TestInfoWindows::opensFromMainWindow()
             QCOMPARE(findWidget<QLabel>(about, "lblVersion")->text(),
                      QLatin1StringView(version::kLiteText));
         } else {
-            QVERIFY(qobject_cast<TfrmCFGFile *>(window));
+            QVERIFY(qobject_cast<lite::TfrmCFGFile *>(window));
             auto *pages = findWidget<QTabWidget>(window, "PageControl1");
             QCOMPARE(pages->currentWidget()->objectName(), u"TabSheet1"_s);
             QCOMPARE(pages->tabText(pages->currentIndex()), u"Login Script"_s);
@@ -167,7 +167,7 @@ void TestInfoWindows::helpAlwaysOpensOnFirstPage()
 // line whole in its place.
 void TestInfoWindows::helpTellsTheLinuxWay()
 {
-    TfrmCFGFile help;
+    lite::TfrmCFGFile help;
     auto *pages = findWidget<QTabWidget>(&help, "PageControl1");
     QCOMPARE(pages->count(), 4);
     QCOMPARE(pages->tabText(0), u"Login Script"_s);
@@ -197,7 +197,7 @@ void TestInfoWindows::disclaimerTwiceFromOneAbout()
             whenModal([&disclaimers, about, key](QDialog *disclaimer) {
                 disclaimers.append(disclaimer);
                 QCOMPARE(disclaimer->windowTitle(), u"Disclaimer"_s);
-                QVERIFY(qobject_cast<TfrmCopyright *>(disclaimer));
+                QVERIFY(qobject_cast<lite::TfrmCopyright *>(disclaimer));
                 press(disclaimer, key);
                 QVERIFY(!disclaimer->isVisible());
                 QVERIFY(about->isVisible());
@@ -257,12 +257,12 @@ void TestInfoWindows::closing()
     QFETCH(QString, how);
     QFETCH(int, result);
 
-    TfrmCopyright disclaimer;
+    lite::TfrmCopyright disclaimer;
     std::unique_ptr<QDialog> form;
     if (window == u"about")
         form = std::make_unique<lite::TfrmAbout>(f->urls, disclaimer);
     else if (window == u"help")
-        form = std::make_unique<TfrmCFGFile>();
+        form = std::make_unique<lite::TfrmCFGFile>();
     QDialog *shown = form ? form.get() : &disclaimer;
 
     whenModal([&](QDialog *top) {
@@ -304,7 +304,7 @@ void TestInfoWindows::links()
     QFETCH(QString, link);
     QFETCH(QString, url);
 
-    TfrmCopyright disclaimer;
+    lite::TfrmCopyright disclaimer;
     lite::TfrmAbout about(f->urls, disclaimer);
     about.show();
     auto *label = findWidget<QLabel>(&about, qPrintable(link));
@@ -327,7 +327,7 @@ void TestInfoWindows::links()
 // Tab goes from the buttons through every link and round again.
 void TestInfoWindows::tabReachesEveryLink()
 {
-    TfrmCopyright disclaimer;
+    lite::TfrmCopyright disclaimer;
     lite::TfrmAbout about(f->urls, disclaimer);
     about.show();
     QVERIFY(QTest::qWaitForWindowActive(&about));
@@ -339,7 +339,7 @@ void TestInfoWindows::tabReachesEveryLink()
 
 void TestInfoWindows::clickNeedsReleaseOnLink()
 {
-    TfrmCopyright disclaimer;
+    lite::TfrmCopyright disclaimer;
     lite::TfrmAbout about(f->urls, disclaimer);
     about.show();
     auto *link = findWidget<QLabel>(&about, "Label4");
@@ -355,8 +355,8 @@ void TestInfoWindows::failingOpenChangesNothing()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"does not support"_s));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"does not support"_s));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"does not support"_s));
-    DesktopUrlOpener desktop;
-    TfrmCopyright disclaimer;
+    program::DesktopUrlOpener desktop;
+    lite::TfrmCopyright disclaimer;
     lite::TfrmAbout about(desktop, disclaimer, f->form.get());
     about.setVersionText(QString::fromLatin1(version::kLiteText));
 
@@ -385,8 +385,8 @@ void TestInfoWindows::desktopOpenerHandsUrlToDesktop()
     for (const QString &scheme : schemes)
         QDesktopServices::setUrlHandler(scheme, &handler, "open");
 
-    DesktopUrlOpener desktop;
-    TfrmCopyright disclaimer;
+    program::DesktopUrlOpener desktop;
+    lite::TfrmCopyright disclaimer;
     lite::TfrmAbout about(desktop, disclaimer);
     about.show();
     for (const char *link : {"Label3", "Image2", "Label6"})

@@ -156,7 +156,7 @@ void TestLicenceTerms::windowsStateTheLicence()
                                         QRegularExpression::CaseInsensitiveOption);
 
     RecordingUrlOpener urls;
-    TfrmCopyright disclaimer;
+    lite::TfrmCopyright disclaimer;
     lite::TfrmAbout liteAbout(urls, disclaimer);
     const QString liteLine = findWidget<QLabel>(&liteAbout, "Label2")->text();
     QVERIFY2(liteLine.startsWith(kCopyright), qPrintable(liteLine));

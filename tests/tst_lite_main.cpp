@@ -125,7 +125,7 @@ void TestLiteMain::typedMinutes()
     // Screen readers hear the delay the track bar stands at, not its hint.
     QCOMPARE(QAccessible::queryAccessibleInterface(f->find<QSlider>("TrackBar1"))
                  ->text(QAccessible::Description),
-             controls::minutesHint(position));
+             compose::minutesHint(position));
     QVERIFY(f->display.shown.isEmpty());
 }
 
@@ -141,10 +141,10 @@ void TestLiteMain::pastedTextThatIsNoNumber()
     f->find<QSlider>("TrackBar1")->setValue(4);
     f->find<QLineEdit>("txtMinutes")->setText(u"ab"_s);
     QCOMPARE(f->display.shown.size(), 1);
-    const Message &box = f->display.shown.constFirst();
+    const core::Message &box = f->display.shown.constFirst();
     QCOMPARE(box.text, u"'ab' is not a valid integer value."_s);
-    QCOMPARE(box.type, DialogType::Error);
-    QCOMPARE(box.buttons, buttonBit(MessageButton::OK));
+    QCOMPARE(box.type, core::DialogType::Error);
+    QCOMPARE(box.buttons, core::buttonBit(core::MessageButton::OK));
     QCOMPARE(box.caption, QCoreApplication::applicationName());
     QCOMPARE(f->find<QSlider>("TrackBar1")->value(), 4);
     QCOMPARE(f->find<QLineEdit>("txtMinutes")->text(), u"ab"_s);
@@ -175,10 +175,10 @@ void TestLiteMain::unattendedKeepsButtonSet()
     out.close();
     f = std::make_unique<LiteFixture>(QStringList{u"message"_s, u"/c"_s + file});
     QTRY_COMPARE(f->display.shown.size(), 1);
-    const Message &box = f->display.shown.constFirst();
+    const core::Message &box = f->display.shown.constFirst();
     QCOMPARE(box.text, u"a\r\nb"_s);
-    QCOMPARE(box.type, DialogType::Information);
-    QCOMPARE(box.buttons, buttonBit(MessageButton::Retry));
+    QCOMPARE(box.type, core::DialogType::Information);
+    QCOMPARE(box.buttons, core::buttonBit(core::MessageButton::Retry));
 }
 
 void TestLiteMain::caretTypedStaysCaret()

@@ -82,7 +82,7 @@ QString TestLoginRuns::writeFile(const QString &name, const QByteArray &keys) co
 void TestLoginRuns::run(const QString &file)
 {
     f = std::make_unique<LiteFixture>(QStringList{u"message"_s, u"/c"_s + file});
-    f->display.answer = MessageButton::OK;
+    f->display.answer = core::MessageButton::OK;
     QTRY_VERIFY(!f->form->isVisible());
     QTRY_COMPARE(f->journal.entries.size(), 1);
 }

@@ -29,17 +29,17 @@ namespace {
 
 constexpr int kStaysOpen = -1;
 
-ButtonSet setOf(std::initializer_list<MessageButton> buttons)
+core::ButtonSet setOf(std::initializer_list<core::MessageButton> buttons)
 {
-    ButtonSet set = 0;
-    for (MessageButton button : buttons)
-        set |= buttonBit(button);
+    core::ButtonSet set = 0;
+    for (core::MessageButton button : buttons)
+        set |= core::buttonBit(button);
     return set;
 }
 
-int bit(MessageButton button)
+int bit(core::MessageButton button)
 {
-    return buttonBit(button);
+    return core::buttonBit(button);
 }
 
 // The box's buttons, left to right as they stand.
@@ -64,20 +64,20 @@ QString focusedCaption()
 }
 
 // Opens the box without blocking, as exec() would show it.
-std::unique_ptr<MessageDialog> open(const Message &message)
+std::unique_ptr<widgets::MessageDialog> open(const core::Message &message)
 {
-    auto dialog = std::make_unique<MessageDialog>(message);
+    auto dialog = std::make_unique<widgets::MessageDialog>(message);
     dialog->show();
     if (!QTest::qWaitForWindowActive(dialog.get()))
         return nullptr;
     return dialog;
 }
 
-QList<MessageDialog *> liveDialogs()
+QList<widgets::MessageDialog *> liveDialogs()
 {
-    QList<MessageDialog *> dialogs;
+    QList<widgets::MessageDialog *> dialogs;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *dialog = qobject_cast<MessageDialog *>(widget))
+        if (auto *dialog = qobject_cast<widgets::MessageDialog *>(widget))
             dialogs.append(dialog);
     }
     return dialogs;
@@ -130,7 +130,7 @@ private Q_SLOTS:
 // The programs install the close key at start.
 void TestMessageDialog::initTestCase()
 {
-    installWindowRules(*qApp);
+    desktop::installWindowRules(*qApp);
 }
 
 void TestMessageDialog::cleanup()
@@ -160,7 +160,7 @@ void TestMessageDialog::lineBreaks()
 {
     QFETCH(QString, text);
     QFETCH(QString, shown);
-    QCOMPARE(unifyLineBreaks(text), shown);
+    QCOMPARE(widgets::unifyLineBreaks(text), shown);
 }
 
 void TestMessageDialog::keyboard_data()
@@ -170,15 +170,15 @@ void TestMessageDialog::keyboard_data()
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<int>("result"); // the closing button's bit, or kStaysOpen
 
-    const int all = kShowAllButtons;
-    const int yesNo = bit(MessageButton::Yes) | bit(MessageButton::No);
-    const int retryCancel = bit(MessageButton::Retry) | bit(MessageButton::Cancel);
-    const int ok = bit(MessageButton::OK);
-    const int abortIgnore = bit(MessageButton::Abort) | bit(MessageButton::Ignore);
-    const int help = bit(MessageButton::Help);
-    const int yes = bit(MessageButton::Yes);
-    const int no = bit(MessageButton::No);
-    const int cancel = bit(MessageButton::Cancel);
+    const int all = core::kShowAllButtons;
+    const int yesNo = bit(core::MessageButton::Yes) | bit(core::MessageButton::No);
+    const int retryCancel = bit(core::MessageButton::Retry) | bit(core::MessageButton::Cancel);
+    const int ok = bit(core::MessageButton::OK);
+    const int abortIgnore = bit(core::MessageButton::Abort) | bit(core::MessageButton::Ignore);
+    const int help = bit(core::MessageButton::Help);
+    const int yes = bit(core::MessageButton::Yes);
+    const int no = bit(core::MessageButton::No);
+    const int cancel = bit(core::MessageButton::Cancel);
 
     // clang-format off
     QTest::newRow("all: Enter presses Yes") << all << u"&Yes"_s << QList<int>{Qt::Key_Return} << yes;
@@ -186,18 +186,18 @@ void TestMessageDialog::keyboard_data()
     QTest::newRow("all: Space presses Yes") << all << u"&Yes"_s << QList<int>{Qt::Key_Space} << yes;
     QTest::newRow("all: Escape presses Cancel") << all << u"&Yes"_s << QList<int>{Qt::Key_Escape} << cancel;
     QTest::newRow("all: Tab, Enter presses No") << all << u"&Yes"_s << QList<int>{Qt::Key_Tab, Qt::Key_Return} << no;
-    QTest::newRow("all: Shift+Tab twice, Space presses All") << all << u"&Yes"_s << QList<int>{Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Space} << bit(MessageButton::All);
+    QTest::newRow("all: Shift+Tab twice, Space presses All") << all << u"&Yes"_s << QList<int>{Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Space} << bit(core::MessageButton::All);
     QTest::newRow("all: Shift+Tab, Enter on Help stays open") << all << u"&Yes"_s << QList<int>{Qt::Key_Backtab, Qt::Key_Return} << kStaysOpen;
     QTest::newRow("all: Escape presses Cancel wherever the focus") << all << u"&Yes"_s << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Escape} << cancel;
     QTest::newRow("yes no: Enter presses Yes") << yesNo << u"&Yes"_s << QList<int>{Qt::Key_Return} << yes;
     QTest::newRow("yes no: Escape presses No") << yesNo << u"&Yes"_s << QList<int>{Qt::Key_Escape} << no;
     QTest::newRow("retry cancel: Enter presses the leftmost") << retryCancel << u"Cancel"_s << QList<int>{Qt::Key_Return} << cancel;
-    QTest::newRow("retry cancel: Tab, Enter presses Retry") << retryCancel << u"Cancel"_s << QList<int>{Qt::Key_Tab, Qt::Key_Return} << bit(MessageButton::Retry);
+    QTest::newRow("retry cancel: Tab, Enter presses Retry") << retryCancel << u"Cancel"_s << QList<int>{Qt::Key_Tab, Qt::Key_Return} << bit(core::MessageButton::Retry);
     QTest::newRow("retry cancel: Escape presses Cancel") << retryCancel << u"Cancel"_s << QList<int>{Qt::Key_Tab, Qt::Key_Escape} << cancel;
     QTest::newRow("ok: Enter presses OK") << ok << u"OK"_s << QList<int>{Qt::Key_Return} << ok;
     QTest::newRow("ok: Escape presses OK") << ok << u"OK"_s << QList<int>{Qt::Key_Escape} << ok;
-    QTest::newRow("abort ignore: Enter presses Abort") << abortIgnore << u"&Abort"_s << QList<int>{Qt::Key_Return} << bit(MessageButton::Abort);
-    QTest::newRow("abort ignore: Tab, Space presses Ignore") << abortIgnore << u"&Abort"_s << QList<int>{Qt::Key_Tab, Qt::Key_Space} << bit(MessageButton::Ignore);
+    QTest::newRow("abort ignore: Enter presses Abort") << abortIgnore << u"&Abort"_s << QList<int>{Qt::Key_Return} << bit(core::MessageButton::Abort);
+    QTest::newRow("abort ignore: Tab, Space presses Ignore") << abortIgnore << u"&Abort"_s << QList<int>{Qt::Key_Tab, Qt::Key_Space} << bit(core::MessageButton::Ignore);
     QTest::newRow("abort ignore: Escape stays open") << abortIgnore << u"&Abort"_s << QList<int>{Qt::Key_Escape} << kStaysOpen;
     QTest::newRow("help: Enter stays open") << help << u"&Help"_s << QList<int>{Qt::Key_Return} << kStaysOpen;
     QTest::newRow("help: Space stays open") << help << u"&Help"_s << QList<int>{Qt::Key_Space} << kStaysOpen;
@@ -214,7 +214,8 @@ void TestMessageDialog::keyboard()
     QFETCH(QList<int>, keys);
     QFETCH(int, result);
 
-    const auto dialog = open(Message{u"Text"_s, DialogType::Warning, ButtonSet(set), {}});
+    const auto dialog =
+        open(core::Message{u"Text"_s, core::DialogType::Warning, core::ButtonSet(set), {}});
     QVERIFY(dialog);
     QCOMPARE(focusedCaption(), focused);
     for (int key : keys) {
@@ -249,7 +250,8 @@ void TestMessageDialog::tabCyclesWithTheDefault()
     QFETCH(int, key);
     QFETCH(QStringList, order);
 
-    const auto dialog = open(Message{u"Text"_s, DialogType::Confirmation, kShowAllButtons, {}});
+    const auto dialog =
+        open(core::Message{u"Text"_s, core::DialogType::Confirmation, core::kShowAllButtons, {}});
     QVERIFY(dialog);
     QStringList visited;
     for (qsizetype i = 0; i < order.size(); ++i) {
@@ -266,9 +268,10 @@ void TestMessageDialog::closeBoxAlwaysCloses_data()
 {
     QTest::addColumn<int>("set");
 
-    QTest::newRow("all") << int(kShowAllButtons);
-    QTest::newRow("abort ignore") << (bit(MessageButton::Abort) | bit(MessageButton::Ignore));
-    QTest::newRow("help only") << bit(MessageButton::Help);
+    QTest::newRow("all") << int(core::kShowAllButtons);
+    QTest::newRow("abort ignore") << (bit(core::MessageButton::Abort) |
+                                      bit(core::MessageButton::Ignore));
+    QTest::newRow("help only") << bit(core::MessageButton::Help);
     QTest::newRow("empty") << 0;
 }
 
@@ -276,21 +279,23 @@ void TestMessageDialog::closeBoxAlwaysCloses()
 {
     QFETCH(int, set);
 
-    const auto dialog = open(Message{u"Text"_s, DialogType::Error, ButtonSet(set), {}});
+    const auto dialog =
+        open(core::Message{u"Text"_s, core::DialogType::Error, core::ButtonSet(set), {}});
     QVERIFY(dialog);
-    if (set & bit(MessageButton::Help)) {
+    if (set & bit(core::MessageButton::Help)) {
         const QList<QPushButton *> buttons = buttonsOf(*dialog);
         buttons.last()->click();
         QVERIFY2(dialog->isVisible(), "Help closed the box");
     }
     QVERIFY(dialog->close());
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(dialog->result(), MessageDialog::kClosed);
+    QCOMPARE(dialog->result(), widgets::MessageDialog::kClosed);
 }
 
 void TestMessageDialog::buttonsStandInOneCentredRow()
 {
-    const auto dialog = open(Message{u"Text"_s, DialogType::Warning, kShowAllButtons, {}});
+    const auto dialog =
+        open(core::Message{u"Text"_s, core::DialogType::Warning, core::kShowAllButtons, {}});
     QVERIFY(dialog);
     const QList<QPushButton *> buttons = buttonsOf(*dialog);
     QStringList captions;
@@ -304,10 +309,10 @@ void TestMessageDialog::buttonsStandInOneCentredRow()
                                     u"&Retry"_s, u"&Ignore"_s, u"&All"_s, u"&Help"_s}));
 
     // Centred under a text wider than the row.
-    const auto wide = open(Message{QString(200, u'w'),
-                                   DialogType::Warning,
-                                   setOf({MessageButton::Yes, MessageButton::No}),
-                                   {}});
+    const auto wide = open(core::Message{QString(200, u'w'),
+                                         core::DialogType::Warning,
+                                         setOf({core::MessageButton::Yes, core::MessageButton::No}),
+                                         {}});
     QVERIFY(wide);
     const QList<QPushButton *> pair = buttonsOf(*wide);
     const int left = pair.first()->mapTo(wide.get(), QPoint()).x();
@@ -319,9 +324,9 @@ void TestMessageDialog::buttonsStandInOneCentredRow()
 
 void TestMessageDialog::emptySetKeepsTheRowSpace()
 {
-    const auto none = open(Message{u"Text"_s, DialogType::Information, 0, {}});
-    const auto ok =
-        open(Message{u"Text"_s, DialogType::Information, buttonBit(MessageButton::OK), {}});
+    const auto none = open(core::Message{u"Text"_s, core::DialogType::Information, 0, {}});
+    const auto ok = open(core::Message{
+        u"Text"_s, core::DialogType::Information, core::buttonBit(core::MessageButton::OK), {}});
     QVERIFY(none && ok);
     QVERIFY(none->findChildren<QPushButton *>().isEmpty());
     QCOMPARE(none->height(), ok->height());
@@ -329,8 +334,8 @@ void TestMessageDialog::emptySetKeepsTheRowSpace()
 
 void TestMessageDialog::emptyTextShowsNoText()
 {
-    const auto dialog =
-        open(Message{QString(), DialogType::Information, buttonBit(MessageButton::OK), {}});
+    const auto dialog = open(core::Message{
+        QString(), core::DialogType::Information, core::buttonBit(core::MessageButton::OK), {}});
     QVERIFY(dialog);
     QVERIFY(!textOf(*dialog)->isVisible());
     QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("icon"))->isVisible());
@@ -340,8 +345,8 @@ void TestMessageDialog::emptyTextShowsNoText()
 void TestMessageDialog::textIsPlainWithUnifiedBreaks()
 {
     const QString markup = u"<b>bold</b> & <img src=\"x.png\">\tnext\n\rline"_s;
-    const auto dialog =
-        open(Message{markup, DialogType::Warning, buttonBit(MessageButton::OK), {}});
+    const auto dialog = open(core::Message{
+        markup, core::DialogType::Warning, core::buttonBit(core::MessageButton::OK), {}});
     QVERIFY(dialog);
     const QLabel *label = textOf(*dialog);
     QVERIFY(label->isVisible());
@@ -354,16 +359,16 @@ void TestMessageDialog::longTextWrapsAtHalfTheScreen()
     const int half = QGuiApplication::primaryScreen()->availableGeometry().width() / 2;
     const QString words = u"lorem ipsum dolor sit amet "_s.repeated(30);
 
-    const auto wrapped =
-        open(Message{words, DialogType::Warning, buttonBit(MessageButton::OK), {}});
+    const auto wrapped = open(core::Message{
+        words, core::DialogType::Warning, core::buttonBit(core::MessageButton::OK), {}});
     QVERIFY(wrapped);
     const QLabel *label = textOf(*wrapped);
     QVERIFY(label->width() <= half);
     QVERIFY(label->width() > half - 100);
     QVERIFY(label->height() > 3 * label->fontMetrics().height());
 
-    const auto shortLine =
-        open(Message{u"Short"_s, DialogType::Warning, buttonBit(MessageButton::OK), {}});
+    const auto shortLine = open(core::Message{
+        u"Short"_s, core::DialogType::Warning, core::buttonBit(core::MessageButton::OK), {}});
     QVERIFY(shortLine);
     const QLabel *shortLabel = textOf(*shortLine);
     QVERIFY(shortLabel->width() <= shortLabel->fontMetrics().horizontalAdvance(u"Short"_s) + 2);
@@ -372,8 +377,10 @@ void TestMessageDialog::longTextWrapsAtHalfTheScreen()
     // A word wider than the limit is cut where the line is full, and the
     // lines before and after it wrap at words as before.
     const QString word(200, u'm');
-    const auto longWord = open(Message{
-        u"before "_s + word + u" after"_s, DialogType::Warning, buttonBit(MessageButton::OK), {}});
+    const auto longWord = open(core::Message{u"before "_s + word + u" after"_s,
+                                             core::DialogType::Warning,
+                                             core::buttonBit(core::MessageButton::OK),
+                                             {}});
     QVERIFY(longWord);
     QLabel *cut = textOf(*longWord);
     QCOMPARE(cut->width(), half);
@@ -390,14 +397,14 @@ void TestMessageDialog::longWordsStayOnScreen_data()
     QTest::addColumn<int>("set");
 
     QTest::newRow("1023-character word, all buttons")
-        << QString(1023, u'W') << int(kShowAllButtons);
-    QTest::newRow("1023-character word, OK") << QString(1023, u'W') << bit(MessageButton::OK);
+        << QString(1023, u'W') << int(core::kShowAllButtons);
+    QTest::newRow("1023-character word, OK") << QString(1023, u'W') << bit(core::MessageButton::OK);
     QTest::newRow("500-character missing path")
         << u"File /"_s + u"folder/"_s.repeated(70) + u"msg.cfg does not exist."_s
-        << bit(MessageButton::OK);
+        << bit(core::MessageButton::OK);
     QTest::newRow("words of many scripts")
         << u"\u0928\u092E\u0938\u094D\u0924\u0947"_s.repeated(150) + u" \U0001F600"_s.repeated(3)
-        << bit(MessageButton::OK);
+        << bit(core::MessageButton::OK);
 }
 
 void TestMessageDialog::longWordsStayOnScreen()
@@ -405,7 +412,8 @@ void TestMessageDialog::longWordsStayOnScreen()
     QFETCH(QString, text);
     QFETCH(int, set);
 
-    const auto dialog = open(Message{text, DialogType::Error, ButtonSet(set), {}});
+    const auto dialog =
+        open(core::Message{text, core::DialogType::Error, core::ButtonSet(set), {}});
     QVERIFY(dialog);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY2(screen.contains(dialog->frameGeometry()),
@@ -428,10 +436,11 @@ void TestMessageDialog::tallTextScrolls()
     QStringList lines;
     for (int i = 1; i <= 150; ++i)
         lines << u"Line %1"_s.arg(i);
-    const auto dialog = open(Message{lines.join(u'\n'),
-                                     DialogType::Information,
-                                     setOf({MessageButton::Yes, MessageButton::No}),
-                                     {}});
+    const auto dialog =
+        open(core::Message{lines.join(u'\n'),
+                           core::DialogType::Information,
+                           setOf({core::MessageButton::Yes, core::MessageButton::No}),
+                           {}});
     QVERIFY(dialog);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY2(screen.contains(dialog->frameGeometry()),
@@ -458,8 +467,8 @@ void TestMessageDialog::tallTextScrolls()
     QVERIFY(text->mapTo(area->viewport(), QPoint(0, text->height())).y() <=
             area->viewport()->height());
 
-    const auto shortText =
-        open(Message{u"Short"_s, DialogType::Information, buttonBit(MessageButton::OK), {}});
+    const auto shortText = open(core::Message{
+        u"Short"_s, core::DialogType::Information, core::buttonBit(core::MessageButton::OK), {}});
     QVERIFY(shortText);
     QVERIFY(!shortText->findChild<QScrollArea *>());
 }
@@ -467,7 +476,8 @@ void TestMessageDialog::tallTextScrolls()
 void TestMessageDialog::captionStaysReadable()
 {
     for (const QString &caption : {QString(), u"Tarvolet Lite"_s}) {
-        const auto dialog = open(Message{QString(), DialogType::Information, 0, caption});
+        const auto dialog =
+            open(core::Message{QString(), core::DialogType::Information, 0, caption});
         QVERIFY(dialog);
         QFont bold = dialog->font();
         bold.setBold(true);
@@ -482,7 +492,7 @@ void TestMessageDialog::altF4Closes_data()
 {
     QTest::addColumn<int>("set");
 
-    QTest::newRow("all") << int(kShowAllButtons);
+    QTest::newRow("all") << int(core::kShowAllButtons);
     QTest::newRow("empty") << 0;
 }
 
@@ -492,12 +502,13 @@ void TestMessageDialog::altF4Closes()
 {
     QFETCH(int, set);
 
-    const auto dialog = open(Message{u"Text"_s, DialogType::Error, ButtonSet(set), {}});
+    const auto dialog =
+        open(core::Message{u"Text"_s, core::DialogType::Error, core::ButtonSet(set), {}});
     QVERIFY(dialog);
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : dialog.get();
     QTest::keyClick(target, Qt::Key_F4, Qt::AltModifier);
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(dialog->result(), MessageDialog::kClosed);
+    QCOMPARE(dialog->result(), widgets::MessageDialog::kClosed);
 }
 
 void TestMessageDialog::heldInputIsIgnored_data()
@@ -518,8 +529,11 @@ void TestMessageDialog::heldInputIsIgnored()
     QFETCH(int, key);
     QFETCH(int, modifiers);
 
-    MessageDialog dialog(Message{
-        u"Text"_s, DialogType::Warning, setOf({MessageButton::Yes, MessageButton::No}), {}});
+    widgets::MessageDialog dialog(
+        core::Message{u"Text"_s,
+                      core::DialogType::Warning,
+                      setOf({core::MessageButton::Yes, core::MessageButton::No}),
+                      {}});
     dialog.holdInput(std::chrono::milliseconds(500));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -530,35 +544,37 @@ void TestMessageDialog::heldInputIsIgnored()
     else
         QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QVERIFY(dialog.isVisible());
-    QVERIFY(dialog.findChild<InputGuard *>()->isHolding());
-    dialog.done(MessageDialog::kClosed);
+    QVERIFY(dialog.findChild<desktop::InputGuard *>()->isHolding());
+    dialog.done(widgets::MessageDialog::kClosed);
 }
 
 void TestMessageDialog::heldInputComesBack()
 {
-    MessageDialog dialog(Message{u"Text"_s, DialogType::Warning, buttonBit(MessageButton::OK), {}});
+    widgets::MessageDialog dialog(core::Message{
+        u"Text"_s, core::DialogType::Warning, core::buttonBit(core::MessageButton::OK), {}});
     dialog.holdInput(std::chrono::milliseconds(0));
-    const InputGuard *guard = dialog.findChild<InputGuard *>();
+    const desktop::InputGuard *guard = dialog.findChild<desktop::InputGuard *>();
     QVERIFY(guard->isHolding());
     dialog.show();
     // The time counts from the box's coming on screen.
     QTRY_VERIFY(!guard->isHolding());
     press(&dialog, Qt::Key_Return);
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(dialog.result(), bit(MessageButton::OK));
+    QCOMPARE(dialog.result(), bit(core::MessageButton::OK));
 }
 
 // The wait's end and the launch show the box unasked; Preview and the
 // error boxes answer the user's own action.
 void TestMessageDialog::unaskedBoxesHoldTheirInput()
 {
-    QCOMPARE(DialogMessageDisplay::kInputHold, std::chrono::milliseconds(500));
-    const Message message{u"Due"_s, DialogType::Warning, buttonBit(MessageButton::OK), {}};
-    DialogMessageDisplay display;
+    QCOMPARE(program::DialogMessageDisplay::kInputHold, std::chrono::milliseconds(500));
+    const core::Message message{
+        u"Due"_s, core::DialogType::Warning, core::buttonBit(core::MessageButton::OK), {}};
+    program::DialogMessageDisplay display;
     for (const bool unasked : {true, false}) {
         bool held = false;
         whenModal([&held](QDialog *modal) {
-            const auto *guard = modal->findChild<InputGuard *>();
+            const auto *guard = modal->findChild<desktop::InputGuard *>();
             held = guard && guard->isHolding();
             press(modal, Qt::Key_Return);
             if (modal->isVisible())
@@ -579,15 +595,15 @@ void TestMessageDialog::captionAndIcon_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("icon");
 
-    QTest::newRow("warning") << int(DialogType::Warning) << QString() << u"Warning"_s
+    QTest::newRow("warning") << int(core::DialogType::Warning) << QString() << u"Warning"_s
                              << int(QStyle::SP_MessageBoxWarning);
-    QTest::newRow("error") << int(DialogType::Error) << QString() << u"Error"_s
+    QTest::newRow("error") << int(core::DialogType::Error) << QString() << u"Error"_s
                            << int(QStyle::SP_MessageBoxCritical);
-    QTest::newRow("information") << int(DialogType::Information) << QString() << u"Information"_s
-                                 << int(QStyle::SP_MessageBoxInformation);
-    QTest::newRow("confirmation") << int(DialogType::Confirmation) << QString() << u"Confirm"_s
-                                  << int(QStyle::SP_MessageBoxQuestion);
-    QTest::newRow("own caption") << int(DialogType::Error) << u"Tarvolet Lite"_s
+    QTest::newRow("information") << int(core::DialogType::Information) << QString()
+                                 << u"Information"_s << int(QStyle::SP_MessageBoxInformation);
+    QTest::newRow("confirmation") << int(core::DialogType::Confirmation) << QString()
+                                  << u"Confirm"_s << int(QStyle::SP_MessageBoxQuestion);
+    QTest::newRow("own caption") << int(core::DialogType::Error) << u"Tarvolet Lite"_s
                                  << u"Tarvolet Lite"_s << int(QStyle::SP_MessageBoxCritical);
 }
 
@@ -598,7 +614,8 @@ void TestMessageDialog::captionAndIcon()
     QFETCH(QString, expected);
     QFETCH(int, icon);
 
-    const MessageDialog dialog(Message{u"Text"_s, DialogType(type), 0, caption});
+    const widgets::MessageDialog dialog(
+        core::Message{u"Text"_s, core::DialogType(type), 0, caption});
     QCOMPARE(dialog.windowTitle(), expected);
     const QPixmap shown = dialog.findChild<QLabel *>(QStringLiteral("icon"))->pixmap();
     QCOMPARE(shown.deviceIndependentSize(), QSizeF(32, 32));
@@ -615,8 +632,8 @@ void TestMessageDialog::captionAndIcon()
 
 void TestMessageDialog::windowIsFixedAndCentred()
 {
-    const auto dialog =
-        open(Message{u"Text"_s, DialogType::Warning, buttonBit(MessageButton::OK), {}});
+    const auto dialog = open(core::Message{
+        u"Text"_s, core::DialogType::Warning, core::buttonBit(core::MessageButton::OK), {}});
     QVERIFY(dialog);
     const Qt::WindowFlags flags = dialog->windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -628,10 +645,11 @@ void TestMessageDialog::windowIsFixedAndCentred()
 
 void TestMessageDialog::accessibleAsAlert()
 {
-    const auto dialog = open(Message{u"Time to go"_s,
-                                     DialogType::Information,
-                                     setOf({MessageButton::Yes, MessageButton::No}),
-                                     {}});
+    const auto dialog =
+        open(core::Message{u"Time to go"_s,
+                           core::DialogType::Information,
+                           setOf({core::MessageButton::Yes, core::MessageButton::No}),
+                           {}});
     QVERIFY(dialog);
     QAccessibleInterface *box = QAccessible::queryAccessibleInterface(dialog.get());
     QVERIFY(box);
@@ -648,10 +666,11 @@ void TestMessageDialog::accessibleAsAlert()
 
 void TestMessageDialog::displayShowsThePreparedBox()
 {
-    const Message message{u"Prepared"_s, DialogType::Warning, buttonBit(MessageButton::OK), {}};
-    DialogMessageDisplay display(/*skipTaskbar=*/true);
+    const core::Message message{
+        u"Prepared"_s, core::DialogType::Warning, core::buttonBit(core::MessageButton::OK), {}};
+    program::DialogMessageDisplay display(/*skipTaskbar=*/true);
     display.prepare(message);
-    const QList<MessageDialog *> prepared = liveDialogs();
+    const QList<widgets::MessageDialog *> prepared = liveDialogs();
     QCOMPARE(prepared.size(), 1);
     QVERIFY(!prepared.first()->isVisible());
     QVERIFY(prepared.first()->internalWinId());
@@ -667,15 +686,16 @@ void TestMessageDialog::displayShowsThePreparedBox()
 
 void TestMessageDialog::displayBuildsAnotherMessageAfresh()
 {
-    DialogMessageDisplay display(/*skipTaskbar=*/false);
-    display.prepare(Message{u"Prepared"_s, DialogType::Warning, buttonBit(MessageButton::OK), {}});
+    program::DialogMessageDisplay display(/*skipTaskbar=*/false);
+    display.prepare(core::Message{
+        u"Prepared"_s, core::DialogType::Warning, core::buttonBit(core::MessageButton::OK), {}});
 
     QString shownText;
     whenModal([&shownText](QDialog *modal) {
         shownText = textOf(*modal)->text();
         modal->close();
     });
-    display.show(Message{u"Other"_s, DialogType::Warning, 0, {}});
+    display.show(core::Message{u"Other"_s, core::DialogType::Warning, 0, {}});
     QCOMPARE(shownText, u"Other"_s);
     // The box prepared for the other message is gone too.
     QVERIFY(liveDialogs().isEmpty());
@@ -699,7 +719,7 @@ void TestMessageDialog::countdownTexts_data()
 void TestMessageDialog::countdownTexts()
 {
     QFETCH(int, seconds);
-    QTEST(CountdownLabel::textFor(std::chrono::seconds(seconds)), "text");
+    QTEST(widgets::CountdownLabel::textFor(std::chrono::seconds(seconds)), "text");
 }
 
 // The box counts down under its buttons, which stay where they are; keys
@@ -707,16 +727,16 @@ void TestMessageDialog::countdownTexts()
 // the box with its own result.
 void TestMessageDialog::timeoutClosesTheBox()
 {
-    Message message{u"Going soon"_s,
-                    DialogType::Information,
-                    setOf({MessageButton::OK, MessageButton::Help}),
-                    {}};
-    QVERIFY(!open(message)->findChild<CountdownLabel *>());
+    core::Message message{u"Going soon"_s,
+                          core::DialogType::Information,
+                          setOf({core::MessageButton::OK, core::MessageButton::Help}),
+                          {}};
+    QVERIFY(!open(message)->findChild<widgets::CountdownLabel *>());
 
     message.timeout = std::chrono::seconds(2);
-    const std::unique_ptr<MessageDialog> dialog = open(message);
+    const std::unique_ptr<widgets::MessageDialog> dialog = open(message);
     QVERIFY(dialog);
-    auto *countdown = dialog->findChild<CountdownLabel *>(u"countdown"_s);
+    auto *countdown = dialog->findChild<widgets::CountdownLabel *>(u"countdown"_s);
     QVERIFY(countdown);
     QCOMPARE(countdown->text(), u"Closes in 2 seconds"_s);
     QVERIFY(countdown->mapTo(dialog.get(), QPoint()).y() >
@@ -730,19 +750,20 @@ void TestMessageDialog::timeoutClosesTheBox()
     QCOMPARE(dialog->size(), size);
     QCOMPARE(buttonsOf(*dialog).first()->mapTo(dialog.get(), QPoint()), ok);
     QTRY_VERIFY(!dialog->isVisible());
-    QCOMPARE(dialog->result(), MessageDialog::kTimedOut);
+    QCOMPARE(dialog->result(), widgets::MessageDialog::kTimedOut);
 }
 
 void TestMessageDialog::timeoutAnswers()
 {
-    Message message{u"Due"_s, DialogType::Warning, buttonBit(MessageButton::OK), {}};
+    core::Message message{
+        u"Due"_s, core::DialogType::Warning, core::buttonBit(core::MessageButton::OK), {}};
     message.timeout = std::chrono::seconds(1);
-    DialogMessageDisplay display;
-    QCOMPARE(display.showUnasked(message), (Answer{std::nullopt, /*timedOut=*/true}));
+    program::DialogMessageDisplay display;
+    QCOMPARE(display.showUnasked(message), (core::Answer{std::nullopt, /*timedOut=*/true}));
 
     message.timeout = std::chrono::seconds(60);
     whenModal([](QDialog *modal) { press(modal, Qt::Key_Return); });
-    QCOMPARE(display.show(message), Answer{MessageButton::OK});
+    QCOMPARE(display.show(message), core::Answer{core::MessageButton::OK});
 }
 
 QTEST_MAIN(TestMessageDialog)

@@ -86,14 +86,14 @@ void TestMonitors::windowsOfTheMainWindowOnItsMonitor()
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
     pointAt(0);
 
-    TfrmCopyright copyright;
+    lite::TfrmCopyright copyright;
     QVERIFY(centredOn(copyright, 1));
     lite::TfrmAbout about(f.urls, copyright, f.form.get());
     QVERIFY(centredOn(about, 1));
-    TfrmCFGFile help(f.form.get());
+    lite::TfrmCFGFile help(f.form.get());
     QVERIFY(centredOn(help, 1));
 
-    MessageDialog box(Message{u"Preview"_s, DialogType::Information, 0, {}});
+    widgets::MessageDialog box(core::Message{u"Preview"_s, core::DialogType::Information, 0, {}});
     box.show();
     QVERIFY(centredOn(box, 1));
 }
@@ -103,7 +103,7 @@ void TestMonitors::windowsOfTheMainWindowOnItsMonitor()
 void TestMonitors::boxOnTheMonitorItIsAskedFrom()
 {
     pointAt(1);
-    MessageDialog box(Message{u"Script"_s, DialogType::Information, 0, {}});
+    widgets::MessageDialog box(core::Message{u"Script"_s, core::DialogType::Information, 0, {}});
     box.show();
     QVERIFY(centredOn(box, 1));
 }

@@ -35,10 +35,10 @@ void answerBox(QMessageBox::StandardButton button)
     });
 }
 
-const FileDialogSetup kSaveSetup{u"Save Tarvolet Config File"_s, u"Message Config File (*.cfg)"_s,
-                                 u"cfg"_s, u"msg.cfg"_s};
-const FileDialogSetup kOpenSetup{u"Load Tarvolet Config File"_s, u"Config Files (*.cfg)"_s,
-                                 u"cfg"_s, u"msg.cfg"_s};
+const core::FileDialogSetup kSaveSetup{u"Save Tarvolet Config File"_s,
+                                       u"Message Config File (*.cfg)"_s, u"cfg"_s, u"msg.cfg"_s};
+const core::FileDialogSetup kOpenSetup{u"Load Tarvolet Config File"_s, u"Config Files (*.cfg)"_s,
+                                       u"cfg"_s, u"msg.cfg"_s};
 
 } // namespace
 
@@ -58,7 +58,7 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir m_dir;
-    QtFileDialogs m_dialogs;
+    program::QtFileDialogs m_dialogs;
 };
 
 void TestQtFileDialogs::initTestCase()
@@ -74,7 +74,7 @@ void TestQtFileDialogs::cleanup()
 
 void TestQtFileDialogs::setUpFromSetup()
 {
-    FileDialogSetup setup = kSaveSetup;
+    core::FileDialogSetup setup = kSaveSetup;
     setup.fileName = m_dir.filePath(u"proposed.cfg"_s);
     whenModal([](QDialog *modal) {
         auto *dialog = qobject_cast<QFileDialog *>(modal);

@@ -29,8 +29,8 @@ Q_DECLARE_METATYPE(RunRules)
 Q_DECLARE_METATYPE(OptionalMoment)
 Q_DECLARE_METATYPE(OptionalStandDown)
 Q_DECLARE_METATYPE(OptionalMinutes)
-Q_DECLARE_METATYPE(Message)
-Q_DECLARE_METATYPE(Answer)
+Q_DECLARE_METATYPE(core::Message)
+Q_DECLARE_METATYPE(core::Answer)
 
 namespace {
 
@@ -200,21 +200,22 @@ void TestRunRules::dueLine()
 void TestRunRules::onceKeyParts_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<Message>("message");
+    QTest::addColumn<core::Message>("message");
     QTest::addColumn<bool>("same");
 
-    const Message base{u"Hi"_s, DialogType::Warning, 4, u"IT"_s, std::chrono::seconds(0)};
-    Message other = base;
+    const core::Message base{u"Hi"_s, core::DialogType::Warning, 4, u"IT"_s,
+                             std::chrono::seconds(0)};
+    core::Message other = base;
     QTest::newRow("same") << u"/srv/a.cfg"_s << base << true;
     QTest::newRow("timeout does not count")
         << u"/srv/a.cfg"_s
-        << Message{base.text, base.type, base.buttons, base.caption, std::chrono::seconds(30)}
+        << core::Message{base.text, base.type, base.buttons, base.caption, std::chrono::seconds(30)}
         << true;
     QTest::newRow("file") << u"/srv/b.cfg"_s << base << false;
     other.text = u"Hi!"_s;
     QTest::newRow("text") << u"/srv/a.cfg"_s << other << false;
     other = base;
-    other.type = DialogType::Error;
+    other.type = core::DialogType::Error;
     QTest::newRow("type") << u"/srv/a.cfg"_s << other << false;
     other = base;
     other.caption = u"ITS"_s;
@@ -231,8 +232,9 @@ void TestRunRules::onceKeyParts_data()
 void TestRunRules::onceKeyParts()
 {
     QFETCH(QString, file);
-    QFETCH(Message, message);
-    const Message base{u"Hi"_s, DialogType::Warning, 4, u"IT"_s, std::chrono::seconds(0)};
+    QFETCH(core::Message, message);
+    const core::Message base{u"Hi"_s, core::DialogType::Warning, 4, u"IT"_s,
+                             std::chrono::seconds(0)};
     QTEST(runs::onceKey(file, message) == runs::onceKey(u"/srv/a.cfg"_s, base), "same");
 }
 
@@ -248,12 +250,12 @@ void TestRunRules::onceRecords()
     // The folders made on the way are the user's alone.
     QCOMPARE(QFileInfo(dir.filePath(u"state/tarvolet"_s)).permissions() & 0x0077, 0);
     using Result = runs::OnceClaim::Result;
-    const QByteArray key = runs::onceKey(u"/a.cfg"_s, Message{});
+    const QByteArray key = runs::onceKey(u"/a.cfg"_s, core::Message{});
     QVERIFY(!records.contains(key));
     QCOMPARE(records.claim(key).result, Result::First);
     QVERIFY(records.contains(key));
     QCOMPARE(records.claim(key).result, Result::Seen);
-    QVERIFY(!records.contains(runs::onceKey(u"/b.cfg"_s, Message{})));
+    QVERIFY(!records.contains(runs::onceKey(u"/b.cfg"_s, core::Message{})));
     // A folder that cannot be used: the box is not kept from showing, and
     // the claim says why.
     const runs::OnceRecords nowhere(runs::PrivateFolder(u"no folder"_s));
@@ -306,7 +308,8 @@ void TestRunRules::showUnderRules()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const runs::OnceRecords records(folderOf(dir));
-    const Message message{u"Hi"_s, DialogType::Information, 4, {}, std::chrono::seconds(0)};
+    const core::Message message{
+        u"Hi"_s, core::DialogType::Information, 4, {}, std::chrono::seconds(0)};
     const QByteArray key = runs::onceKey(u"/a.cfg"_s, message);
     if (seenBefore)
         QCOMPARE(records.claim(key).result, runs::OnceClaim::Result::First);
@@ -323,7 +326,7 @@ void TestRunRules::showUnderRules()
             c.set(due.addSecs(lateSeconds));
     };
     RecordingDisplay display;
-    display.answer = MessageButton::OK;
+    display.answer = core::MessageButton::OK;
     const runs::RunReport report = runs::showUnderRules(clock, display, order, records);
     QTEST(report.stoodDown, "stoodDown");
     QCOMPARE(report.due, due);
@@ -334,7 +337,7 @@ void TestRunRules::showUnderRules()
         QCOMPARE(display.shown.size(), 1);
         QCOMPARE(display.shown.constFirst().text, shownText);
         QCOMPARE(report.shown, due.addSecs(lateSeconds));
-        QCOMPARE(report.answer.button, std::optional(MessageButton::OK));
+        QCOMPARE(report.answer.button, std::optional(core::MessageButton::OK));
     }
     QCOMPARE(records.contains(key), recorded);
 }
@@ -342,25 +345,25 @@ void TestRunRules::showUnderRules()
 void TestRunRules::outcomeWords_data()
 {
     QTest::addColumn<OptionalStandDown>("stoodDown");
-    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<core::Answer>("answer");
     QTest::addColumn<QString>("word");
 
     const OptionalStandDown none;
-    QTest::newRow("OK") << none << Answer{MessageButton::OK} << u"OK"_s;
-    QTest::newRow("NO") << none << Answer{MessageButton::No} << u"NO"_s;
-    QTest::newRow("close box") << none << Answer{} << u"closed"_s;
-    QTest::newRow("timeout") << none << Answer{std::nullopt, true} << u"timeout"_s;
-    QTest::newRow("once") << OptionalStandDown(StandDown::Once) << Answer{} << u"once"_s;
-    QTest::newRow("until") << OptionalStandDown(StandDown::Until) << Answer{} << u"until"_s;
-    QTest::newRow("late") << OptionalStandDown(StandDown::Late) << Answer{} << u"late"_s;
-    QTest::newRow("second") << OptionalStandDown(StandDown::SecondInstance) << Answer{}
+    QTest::newRow("OK") << none << core::Answer{core::MessageButton::OK} << u"OK"_s;
+    QTest::newRow("NO") << none << core::Answer{core::MessageButton::No} << u"NO"_s;
+    QTest::newRow("close box") << none << core::Answer{} << u"closed"_s;
+    QTest::newRow("timeout") << none << core::Answer{std::nullopt, true} << u"timeout"_s;
+    QTest::newRow("once") << OptionalStandDown(StandDown::Once) << core::Answer{} << u"once"_s;
+    QTest::newRow("until") << OptionalStandDown(StandDown::Until) << core::Answer{} << u"until"_s;
+    QTest::newRow("late") << OptionalStandDown(StandDown::Late) << core::Answer{} << u"late"_s;
+    QTest::newRow("second") << OptionalStandDown(StandDown::SecondInstance) << core::Answer{}
                             << u"second-instance"_s;
 }
 
 void TestRunRules::outcomeWords()
 {
     QFETCH(OptionalStandDown, stoodDown);
-    QFETCH(Answer, answer);
+    QFETCH(core::Answer, answer);
     runs::RunReport report;
     report.stoodDown = stoodDown;
     report.answer = answer;
@@ -459,7 +462,7 @@ void TestRunRules::cancelledRun()
     RecordingDisplay display;
     bool cancelled = false;
     if (whileShown)
-        display.onShow = [&](const Message &) { cancelled = true; };
+        display.onShow = [&](const core::Message &) { cancelled = true; };
     else
         clock.duringSleep = [&](FakeClock &) { cancelled = true; };
     const runs::OnceRecords records(runs::PrivateFolder{});

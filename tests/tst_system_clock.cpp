@@ -8,10 +8,10 @@
 namespace {
 
 // Counts the sleeps of the real clock it passes on to.
-class CountingClock : public Clock
+class CountingClock : public core::Clock
 {
 public:
-    explicit CountingClock(Clock &clock) : m_clock(clock) {}
+    explicit CountingClock(core::Clock &clock) : m_clock(clock) {}
 
     QDateTime now() const override { return m_clock.now(); }
     void sleepUntil(const QDateTime &due) override
@@ -23,7 +23,7 @@ public:
     int sleeps = 0;
 
 private:
-    Clock &m_clock;
+    core::Clock &m_clock;
 };
 
 } // namespace
@@ -39,15 +39,15 @@ private Q_SLOTS:
 
 void TestSystemClock::waitEndsAtItsMomentNotBefore_data()
 {
-    QTest::addColumn<SystemClock::Timing>("timing");
-    QTest::newRow("wall-clock timer") << SystemClock::Timing::WallClockTimer;
-    QTest::newRow("re-reading") << SystemClock::Timing::Rereading;
+    QTest::addColumn<program::SystemClock::Timing>("timing");
+    QTest::newRow("wall-clock timer") << program::SystemClock::Timing::WallClockTimer;
+    QTest::newRow("re-reading") << program::SystemClock::Timing::Rereading;
 }
 
 void TestSystemClock::waitEndsAtItsMomentNotBefore()
 {
-    QFETCH(SystemClock::Timing, timing);
-    SystemClock system(timing);
+    QFETCH(program::SystemClock::Timing, timing);
+    program::SystemClock system(timing);
     CountingClock clock(system);
     bool messageHandled = false;
     QTimer::singleShot(0, [&] { messageHandled = true; });
@@ -60,7 +60,7 @@ void TestSystemClock::waitEndsAtItsMomentNotBefore()
 #ifdef Q_OS_LINUX
     // Nothing sets the clock meanwhile, so the timer slept the whole second
     // in one go.
-    if (timing == SystemClock::Timing::WallClockTimer)
+    if (timing == program::SystemClock::Timing::WallClockTimer)
         QCOMPARE(clock.sleeps, 1);
 #endif
 }

@@ -44,11 +44,11 @@ struct Windows
     RecordingUrlOpener urls;
     std::unique_ptr<EditionFixture> liteMain;
     std::unique_ptr<EditionFixture> classicMain;
-    std::unique_ptr<TfrmCopyright> disclaimer;
+    std::unique_ptr<lite::TfrmCopyright> disclaimer;
     std::unique_ptr<lite::TfrmAbout> liteAbout;
-    std::unique_ptr<TfrmCFGFile> help;
+    std::unique_ptr<lite::TfrmCFGFile> help;
     std::unique_ptr<classic::TfrmAbout> classicAbout;
-    std::unique_ptr<MessageDialog> box;
+    std::unique_ptr<widgets::MessageDialog> box;
 
     QWidget *open(const QString &name)
     {
@@ -60,19 +60,19 @@ struct Windows
             classicMain = std::make_unique<EditionFixture>(Edition::Classic);
             window = classicMain->form.get();
         } else if (name == u"lite about" || name == u"disclaimer") {
-            disclaimer = std::make_unique<TfrmCopyright>();
+            disclaimer = std::make_unique<lite::TfrmCopyright>();
             liteAbout = std::make_unique<lite::TfrmAbout>(urls, *disclaimer);
             window =
                 name == u"disclaimer" ? static_cast<QWidget *>(disclaimer.get()) : liteAbout.get();
         } else if (name == u"help") {
-            help = std::make_unique<TfrmCFGFile>();
+            help = std::make_unique<lite::TfrmCFGFile>();
             window = help.get();
         } else if (name == u"classic about") {
             classicAbout = std::make_unique<classic::TfrmAbout>(urls);
             window = classicAbout.get();
         } else {
-            box = std::make_unique<MessageDialog>(
-                Message{u"Text"_s, DialogType::Confirmation, kShowAllButtons, {}});
+            box = std::make_unique<widgets::MessageDialog>(core::Message{
+                u"Text"_s, core::DialogType::Confirmation, core::kShowAllButtons, {}});
             window = box.get();
         }
         window->show();
@@ -201,7 +201,7 @@ class TestWindowLanguages : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { installAppFont(); }
+    void initTestCase() { widgets::installAppFont(); }
     void cleanup();
     void paragraphsHoldTheirText_data();
     void paragraphsHoldTheirText();

@@ -60,7 +60,7 @@ struct Windows
 
 void TestWindowRules::initTestCase()
 {
-    installWindowRules(*qApp);
+    desktop::installWindowRules(*qApp);
 }
 
 void TestWindowRules::closeKeyClosesTheWindowWithTheKeyboard_data()

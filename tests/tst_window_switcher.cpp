@@ -39,7 +39,7 @@ void TestWindowSwitcher::listsTaskbarWindowsOnly()
 {
     QFETCH(QString, name);
     QFETCH(bool, taskbarOnly);
-    QCOMPARE(switcherListsTaskbarWindowsOnly(name), taskbarOnly);
+    QCOMPARE(desktop::switcherListsTaskbarWindowsOnly(name), taskbarOnly);
 }
 
 QTEST_APPLESS_MAIN(TestWindowSwitcher)

@@ -407,25 +407,6 @@ Bitte prüfen Sie den Pfad und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
-    <name>CountdownLabel</name>
-    <message>
-        <source>Closes in 1 second</source>
-        <translation>Schließt sich in 1 Sekunde</translation>
-    </message>
-    <message>
-        <source>Closes in %1 seconds</source>
-        <translation>Schließt sich in %1 Sekunden</translation>
-    </message>
-    <message>
-        <source>Closes in %1:%2</source>
-        <translation>Schließt sich in %1:%2</translation>
-    </message>
-    <message>
-        <source>Closes in %1:%2:%3</source>
-        <translation>Schließt sich in %1:%2:%3</translation>
-    </message>
-</context>
-<context>
     <name>Display</name>
     <message>
         <source>no usable display: cannot open X display %1</source>
@@ -603,184 +584,6 @@ Verbindlich ist der englische Text der Lizenz unten.</translation>
     <message>
         <source>XDG_RUNTIME_DIR is not set</source>
         <translation>XDG_RUNTIME_DIR ist nicht gesetzt</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmCFGFile</name>
-    <message>
-        <source>How to use .CFG file?</source>
-        <translation>Wie verwende ich eine .CFG-Datei?</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>Login Script</source>
-        <translation>Anmeldeskript</translation>
-    </message>
-    <message>
-        <source>Tarvolet Lite is supported in both Novell and NT login scripts.</source>
-        <translation>Tarvolet Lite läuft in Novell- und NT-Anmeldeskripten.</translation>
-    </message>
-    <message>
-        <source>1. Create and configure your message</source>
-        <translation>1. Erstellen und gestalten Sie Ihre Meldung</translation>
-    </message>
-    <message>
-        <source>2. Click on the &lt;Save&gt; button</source>
-        <translation>2. Klicken Sie auf &lt;Speichern&gt;</translation>
-    </message>
-    <message>
-        <source>3. Save the .CFG file to a shared network drive</source>
-        <translation>3. Speichern Sie die .CFG-Datei auf einem freigegebenen Netzlaufwerk</translation>
-    </message>
-    <message>
-        <source>4. Copy the message.exe file to a shared network drive</source>
-        <translation>4. Kopieren Sie message.exe auf ein freigegebenes Netzlaufwerk</translation>
-    </message>
-    <message>
-        <source>5. Add the following to the users login script:</source>
-        <translation>5. Fügen Sie dem Anmeldeskript der Benutzer hinzu:</translation>
-    </message>
-    <message>
-        <source>or</source>
-        <translation>oder</translation>
-    </message>
-    <message>
-        <source>(Novell users add a # as the first character)</source>
-        <translation>(unter Novell ein # als erstes Zeichen voranstellen)</translation>
-    </message>
-    <message>
-        <source>Windows Startup</source>
-        <translation>Windows-Start</translation>
-    </message>
-    <message>
-        <source>If you would like to display a message during the startup of Windows, follow these instructions:</source>
-        <translation>Um beim Start von Windows eine Meldung anzuzeigen, gehen Sie so vor:</translation>
-    </message>
-    <message>
-        <source>3. Save the .CFG file to a location on the hard drive</source>
-        <translation>3. Speichern Sie die .CFG-Datei auf der Festplatte</translation>
-    </message>
-    <message>
-        <source>4. Copy the message.exe file to the same location</source>
-        <translation>4. Kopieren Sie message.exe an denselben Ort</translation>
-    </message>
-    <message>
-        <source>5. Create a shortcut to message.exe</source>
-        <translation>5. Legen Sie eine Verknüpfung zu message.exe an</translation>
-    </message>
-    <message>
-        <source>6. Right-click on that shortcut and choose properties</source>
-        <translation>6. Rechtsklick auf die Verknüpfung, dann Eigenschaften</translation>
-    </message>
-    <message>
-        <source>7. In the Target section, add /cmsg.cfg</source>
-        <translation>7. Ergänzen Sie im Feld Ziel /cmsg.cfg</translation>
-    </message>
-    <message>
-        <source>8. Click &lt;OK&gt; to save the changes made</source>
-        <translation>8. Klicken Sie auf &lt;OK&gt;, um die Änderungen zu speichern</translation>
-    </message>
-    <message>
-        <source>9. Right-click on the Start Menu and choose Open</source>
-        <translation>9. Rechtsklick auf das Startmenü, dann Öffnen</translation>
-    </message>
-    <message>
-        <source>10. Navigate through Programs | StartUp</source>
-        <translation>10. Wechseln Sie zu Programme | Autostart</translation>
-    </message>
-    <message>
-        <source>11. Copy your newly modified shortcut into this StartUp folder</source>
-        <translation>11. Kopieren Sie die geänderte Verknüpfung in den Ordner Autostart</translation>
-    </message>
-    <message>
-        <source>&lt;Load&gt; Button</source>
-        <translation>Schaltfläche &lt;Laden&gt;</translation>
-    </message>
-    <message>
-        <source>Using the &lt;Load&gt; button within this program is the easiest way to load a message.</source>
-        <translation>Am einfachsten laden Sie eine Meldung mit der Schaltfläche &lt;Laden&gt; dieses Programms.</translation>
-    </message>
-    <message>
-        <source>4. Click on the &lt;Load&gt; button</source>
-        <translation>4. Klicken Sie auf &lt;Laden&gt;</translation>
-    </message>
-    <message>
-        <source>5. Select the .CFG file you saved previously</source>
-        <translation>5. Wählen Sie die zuvor gespeicherte .CFG-Datei</translation>
-    </message>
-    <message>
-        <source>6. Now your message is loaded and you can click &lt;OK&gt; to launch it</source>
-        <translation>6. Die Meldung ist geladen; mit &lt;OK&gt; starten Sie sie</translation>
-    </message>
-    <message>
-        <source>To show a message on a Linux desktop, save it with &lt;Save&gt; to a full path, such as /srv/shared/msg.cfg, then run it in one of these ways:</source>
-        <translation>Speichern Sie die Meldung mit &lt;Speichern&gt; unter einem vollständigen Pfad wie /srv/shared/msg.cfg und starten Sie sie so:</translation>
-    </message>
-    <message>
-        <source>At login, for all users: an entry in /etc/xdg/autostart/ with</source>
-        <translation>Bei der Anmeldung, für alle Benutzer: ein Eintrag in /etc/xdg/autostart/ mit</translation>
-    </message>
-    <message>
-        <source>Or the session&apos;s login script, such as ~/.xprofile:</source>
-        <translation>Oder das Anmeldeskript der Sitzung, etwa ~/.xprofile:</translation>
-    </message>
-    <message>
-        <source>A systemd user unit (~/.config/systemd/user/msg.service):</source>
-        <translation>Eine systemd-Benutzer-Unit (~/.config/systemd/user/msg.service):</translation>
-    </message>
-    <message>
-        <source>Exit codes a script can test:</source>
-        <translation>Exit-Codes, die ein Skript prüfen kann:</translation>
-    </message>
-    <message>
-        <source>0 shown and closed, 2 command line not understood,</source>
-        <translation>0 gezeigt und geschlossen, 2 Befehlszeile unverständlich,</translation>
-    </message>
-    <message>
-        <source>3 no such file, 4 bad Type, 5 bad Time, 6 no display,</source>
-        <translation>3 Datei fehlt, 4 falscher Type, 5 falsche Time, 6 keine Anzeige,</translation>
-    </message>
-    <message>
-        <source>7 file not readable, 8 no message file</source>
-        <translation>7 Datei nicht lesbar, 8 keine Meldungsdatei</translation>
-    </message>
-    <message>
-        <source>Things to remember:</source>
-        <translation>Bitte beachten:</translation>
-    </message>
-    <message>
-        <source>* There is a space between message.exe and /c</source>
-        <translation>* Zwischen message.exe und /c steht ein Leerzeichen</translation>
-    </message>
-    <message>
-        <source>* It is probably best to use UNC with network drives</source>
-        <translation>* Für Netzlaufwerke verwenden Sie am besten UNC-Pfade</translation>
-    </message>
-    <message>
-        <source>* If any of the paths contain LFN, they should be wrapped within &quot; &quot;</source>
-        <translation>* Enthält ein Pfad lange Dateinamen, setzen Sie ihn in &quot; &quot;</translation>
-    </message>
-    <message>
-        <source>A .cfg file may also hold Title, Timeout, Once, Until and MaxLate; see man message.</source>
-        <translation>Eine .cfg-Datei kann auch Title, Timeout, Once, Until und MaxLate enthalten; siehe man message.</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmCopyright</name>
-    <message>
-        <source>Disclaimer</source>
-        <translation>Haftungsausschluss</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -1102,6 +905,184 @@ Verbindlich ist der englische Text der Lizenz unten.</translation>
     <message>
         <source>&amp;Disclaimer</source>
         <translation>&amp;Haftungsausschluss</translation>
+    </message>
+</context>
+<context>
+    <name>lite::TfrmCFGFile</name>
+    <message>
+        <source>How to use .CFG file?</source>
+        <translation>Wie verwende ich eine .CFG-Datei?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Login Script</source>
+        <translation>Anmeldeskript</translation>
+    </message>
+    <message>
+        <source>Tarvolet Lite is supported in both Novell and NT login scripts.</source>
+        <translation>Tarvolet Lite läuft in Novell- und NT-Anmeldeskripten.</translation>
+    </message>
+    <message>
+        <source>1. Create and configure your message</source>
+        <translation>1. Erstellen und gestalten Sie Ihre Meldung</translation>
+    </message>
+    <message>
+        <source>2. Click on the &lt;Save&gt; button</source>
+        <translation>2. Klicken Sie auf &lt;Speichern&gt;</translation>
+    </message>
+    <message>
+        <source>3. Save the .CFG file to a shared network drive</source>
+        <translation>3. Speichern Sie die .CFG-Datei auf einem freigegebenen Netzlaufwerk</translation>
+    </message>
+    <message>
+        <source>4. Copy the message.exe file to a shared network drive</source>
+        <translation>4. Kopieren Sie message.exe auf ein freigegebenes Netzlaufwerk</translation>
+    </message>
+    <message>
+        <source>5. Add the following to the users login script:</source>
+        <translation>5. Fügen Sie dem Anmeldeskript der Benutzer hinzu:</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>oder</translation>
+    </message>
+    <message>
+        <source>(Novell users add a # as the first character)</source>
+        <translation>(unter Novell ein # als erstes Zeichen voranstellen)</translation>
+    </message>
+    <message>
+        <source>Windows Startup</source>
+        <translation>Windows-Start</translation>
+    </message>
+    <message>
+        <source>If you would like to display a message during the startup of Windows, follow these instructions:</source>
+        <translation>Um beim Start von Windows eine Meldung anzuzeigen, gehen Sie so vor:</translation>
+    </message>
+    <message>
+        <source>3. Save the .CFG file to a location on the hard drive</source>
+        <translation>3. Speichern Sie die .CFG-Datei auf der Festplatte</translation>
+    </message>
+    <message>
+        <source>4. Copy the message.exe file to the same location</source>
+        <translation>4. Kopieren Sie message.exe an denselben Ort</translation>
+    </message>
+    <message>
+        <source>5. Create a shortcut to message.exe</source>
+        <translation>5. Legen Sie eine Verknüpfung zu message.exe an</translation>
+    </message>
+    <message>
+        <source>6. Right-click on that shortcut and choose properties</source>
+        <translation>6. Rechtsklick auf die Verknüpfung, dann Eigenschaften</translation>
+    </message>
+    <message>
+        <source>7. In the Target section, add /cmsg.cfg</source>
+        <translation>7. Ergänzen Sie im Feld Ziel /cmsg.cfg</translation>
+    </message>
+    <message>
+        <source>8. Click &lt;OK&gt; to save the changes made</source>
+        <translation>8. Klicken Sie auf &lt;OK&gt;, um die Änderungen zu speichern</translation>
+    </message>
+    <message>
+        <source>9. Right-click on the Start Menu and choose Open</source>
+        <translation>9. Rechtsklick auf das Startmenü, dann Öffnen</translation>
+    </message>
+    <message>
+        <source>10. Navigate through Programs | StartUp</source>
+        <translation>10. Wechseln Sie zu Programme | Autostart</translation>
+    </message>
+    <message>
+        <source>11. Copy your newly modified shortcut into this StartUp folder</source>
+        <translation>11. Kopieren Sie die geänderte Verknüpfung in den Ordner Autostart</translation>
+    </message>
+    <message>
+        <source>&lt;Load&gt; Button</source>
+        <translation>Schaltfläche &lt;Laden&gt;</translation>
+    </message>
+    <message>
+        <source>Using the &lt;Load&gt; button within this program is the easiest way to load a message.</source>
+        <translation>Am einfachsten laden Sie eine Meldung mit der Schaltfläche &lt;Laden&gt; dieses Programms.</translation>
+    </message>
+    <message>
+        <source>4. Click on the &lt;Load&gt; button</source>
+        <translation>4. Klicken Sie auf &lt;Laden&gt;</translation>
+    </message>
+    <message>
+        <source>5. Select the .CFG file you saved previously</source>
+        <translation>5. Wählen Sie die zuvor gespeicherte .CFG-Datei</translation>
+    </message>
+    <message>
+        <source>6. Now your message is loaded and you can click &lt;OK&gt; to launch it</source>
+        <translation>6. Die Meldung ist geladen; mit &lt;OK&gt; starten Sie sie</translation>
+    </message>
+    <message>
+        <source>To show a message on a Linux desktop, save it with &lt;Save&gt; to a full path, such as /srv/shared/msg.cfg, then run it in one of these ways:</source>
+        <translation>Speichern Sie die Meldung mit &lt;Speichern&gt; unter einem vollständigen Pfad wie /srv/shared/msg.cfg und starten Sie sie so:</translation>
+    </message>
+    <message>
+        <source>At login, for all users: an entry in /etc/xdg/autostart/ with</source>
+        <translation>Bei der Anmeldung, für alle Benutzer: ein Eintrag in /etc/xdg/autostart/ mit</translation>
+    </message>
+    <message>
+        <source>Or the session&apos;s login script, such as ~/.xprofile:</source>
+        <translation>Oder das Anmeldeskript der Sitzung, etwa ~/.xprofile:</translation>
+    </message>
+    <message>
+        <source>A systemd user unit (~/.config/systemd/user/msg.service):</source>
+        <translation>Eine systemd-Benutzer-Unit (~/.config/systemd/user/msg.service):</translation>
+    </message>
+    <message>
+        <source>Exit codes a script can test:</source>
+        <translation>Exit-Codes, die ein Skript prüfen kann:</translation>
+    </message>
+    <message>
+        <source>0 shown and closed, 2 command line not understood,</source>
+        <translation>0 gezeigt und geschlossen, 2 Befehlszeile unverständlich,</translation>
+    </message>
+    <message>
+        <source>3 no such file, 4 bad Type, 5 bad Time, 6 no display,</source>
+        <translation>3 Datei fehlt, 4 falscher Type, 5 falsche Time, 6 keine Anzeige,</translation>
+    </message>
+    <message>
+        <source>7 file not readable, 8 no message file</source>
+        <translation>7 Datei nicht lesbar, 8 keine Meldungsdatei</translation>
+    </message>
+    <message>
+        <source>Things to remember:</source>
+        <translation>Bitte beachten:</translation>
+    </message>
+    <message>
+        <source>* There is a space between message.exe and /c</source>
+        <translation>* Zwischen message.exe und /c steht ein Leerzeichen</translation>
+    </message>
+    <message>
+        <source>* It is probably best to use UNC with network drives</source>
+        <translation>* Für Netzlaufwerke verwenden Sie am besten UNC-Pfade</translation>
+    </message>
+    <message>
+        <source>* If any of the paths contain LFN, they should be wrapped within &quot; &quot;</source>
+        <translation>* Enthält ein Pfad lange Dateinamen, setzen Sie ihn in &quot; &quot;</translation>
+    </message>
+    <message>
+        <source>A .cfg file may also hold Title, Timeout, Once, Until and MaxLate; see man message.</source>
+        <translation>Eine .cfg-Datei kann auch Title, Timeout, Once, Until und MaxLate enthalten; siehe man message.</translation>
+    </message>
+</context>
+<context>
+    <name>lite::TfrmCopyright</name>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Haftungsausschluss</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -1433,6 +1414,25 @@ Verbindlich ist der englische Text der Lizenz unten.</translation>
     <message>
         <source>Illegal command line format. Format MUST be in the format of &lt;program name&gt; /c&lt;config file name&gt;</source>
         <translation>Ungültige Befehlszeile. Sie MUSS die Form &lt;Programmname&gt; /c&lt;Konfigurationsdatei&gt; haben</translation>
+    </message>
+</context>
+<context>
+    <name>widgets::CountdownLabel</name>
+    <message>
+        <source>Closes in 1 second</source>
+        <translation>Schließt sich in 1 Sekunde</translation>
+    </message>
+    <message>
+        <source>Closes in %1 seconds</source>
+        <translation>Schließt sich in %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Closes in %1:%2</source>
+        <translation>Schließt sich in %1:%2</translation>
+    </message>
+    <message>
+        <source>Closes in %1:%2:%3</source>
+        <translation>Schließt sich in %1:%2:%3</translation>
     </message>
 </context>
 </TS>

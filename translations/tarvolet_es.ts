@@ -406,25 +406,6 @@ Compruebe la ruta e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
-    <name>CountdownLabel</name>
-    <message>
-        <source>Closes in 1 second</source>
-        <translation>Se cierra en 1 segundo</translation>
-    </message>
-    <message>
-        <source>Closes in %1 seconds</source>
-        <translation>Se cierra en %1 segundos</translation>
-    </message>
-    <message>
-        <source>Closes in %1:%2</source>
-        <translation>Se cierra en %1:%2</translation>
-    </message>
-    <message>
-        <source>Closes in %1:%2:%3</source>
-        <translation>Se cierra en %1:%2:%3</translation>
-    </message>
-</context>
-<context>
     <name>Display</name>
     <message>
         <source>no usable display: cannot open X display %1</source>
@@ -602,184 +583,6 @@ Solo el texto en inglés de la licencia que figura abajo es vinculante.</transla
     <message>
         <source>XDG_RUNTIME_DIR is not set</source>
         <translation>XDG_RUNTIME_DIR no está definida</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmCFGFile</name>
-    <message>
-        <source>How to use .CFG file?</source>
-        <translation>¿Cómo usar un archivo .CFG?</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-    <message>
-        <source>Login Script</source>
-        <translation>Script de inicio de sesión</translation>
-    </message>
-    <message>
-        <source>Tarvolet Lite is supported in both Novell and NT login scripts.</source>
-        <translation>Tarvolet Lite funciona en los scripts de inicio de sesión de Novell y NT.</translation>
-    </message>
-    <message>
-        <source>1. Create and configure your message</source>
-        <translation>1. Cree y configure su mensaje</translation>
-    </message>
-    <message>
-        <source>2. Click on the &lt;Save&gt; button</source>
-        <translation>2. Pulse el botón &lt;Guardar&gt;</translation>
-    </message>
-    <message>
-        <source>3. Save the .CFG file to a shared network drive</source>
-        <translation>3. Guarde el archivo .CFG en una unidad de red compartida</translation>
-    </message>
-    <message>
-        <source>4. Copy the message.exe file to a shared network drive</source>
-        <translation>4. Copie message.exe a una unidad de red compartida</translation>
-    </message>
-    <message>
-        <source>5. Add the following to the users login script:</source>
-        <translation>5. Añada esto al script de inicio de sesión de los usuarios:</translation>
-    </message>
-    <message>
-        <source>or</source>
-        <translation>o</translation>
-    </message>
-    <message>
-        <source>(Novell users add a # as the first character)</source>
-        <translation>(en Novell, añada un # como primer carácter)</translation>
-    </message>
-    <message>
-        <source>Windows Startup</source>
-        <translation>Inicio de Windows</translation>
-    </message>
-    <message>
-        <source>If you would like to display a message during the startup of Windows, follow these instructions:</source>
-        <translation>Para mostrar un mensaje al iniciar Windows, siga estos pasos:</translation>
-    </message>
-    <message>
-        <source>3. Save the .CFG file to a location on the hard drive</source>
-        <translation>3. Guarde el archivo .CFG en el disco duro</translation>
-    </message>
-    <message>
-        <source>4. Copy the message.exe file to the same location</source>
-        <translation>4. Copie message.exe en el mismo lugar</translation>
-    </message>
-    <message>
-        <source>5. Create a shortcut to message.exe</source>
-        <translation>5. Cree un acceso directo a message.exe</translation>
-    </message>
-    <message>
-        <source>6. Right-click on that shortcut and choose properties</source>
-        <translation>6. Haga clic derecho en el acceso directo y elija Propiedades</translation>
-    </message>
-    <message>
-        <source>7. In the Target section, add /cmsg.cfg</source>
-        <translation>7. En el campo Destino, añada /cmsg.cfg</translation>
-    </message>
-    <message>
-        <source>8. Click &lt;OK&gt; to save the changes made</source>
-        <translation>8. Pulse &lt;Aceptar&gt; para guardar los cambios</translation>
-    </message>
-    <message>
-        <source>9. Right-click on the Start Menu and choose Open</source>
-        <translation>9. Haga clic derecho en el menú Inicio y elija Abrir</translation>
-    </message>
-    <message>
-        <source>10. Navigate through Programs | StartUp</source>
-        <translation>10. Vaya a Programas | Inicio</translation>
-    </message>
-    <message>
-        <source>11. Copy your newly modified shortcut into this StartUp folder</source>
-        <translation>11. Copie el acceso directo modificado en esa carpeta Inicio</translation>
-    </message>
-    <message>
-        <source>&lt;Load&gt; Button</source>
-        <translation>Botón &lt;Cargar&gt;</translation>
-    </message>
-    <message>
-        <source>Using the &lt;Load&gt; button within this program is the easiest way to load a message.</source>
-        <translation>El botón &lt;Cargar&gt; de este programa es la forma más sencilla de cargar un mensaje.</translation>
-    </message>
-    <message>
-        <source>4. Click on the &lt;Load&gt; button</source>
-        <translation>4. Pulse el botón &lt;Cargar&gt;</translation>
-    </message>
-    <message>
-        <source>5. Select the .CFG file you saved previously</source>
-        <translation>5. Elija el archivo .CFG que guardó antes</translation>
-    </message>
-    <message>
-        <source>6. Now your message is loaded and you can click &lt;OK&gt; to launch it</source>
-        <translation>6. El mensaje está cargado; pulse &lt;Aceptar&gt; para lanzarlo</translation>
-    </message>
-    <message>
-        <source>To show a message on a Linux desktop, save it with &lt;Save&gt; to a full path, such as /srv/shared/msg.cfg, then run it in one of these ways:</source>
-        <translation>Guarde el mensaje con &lt;Guardar&gt; en una ruta completa, como /srv/shared/msg.cfg, y ejecútelo así:</translation>
-    </message>
-    <message>
-        <source>At login, for all users: an entry in /etc/xdg/autostart/ with</source>
-        <translation>Al iniciar sesión, para todos: una entrada en /etc/xdg/autostart/ con</translation>
-    </message>
-    <message>
-        <source>Or the session&apos;s login script, such as ~/.xprofile:</source>
-        <translation>O el script de inicio de la sesión, como ~/.xprofile:</translation>
-    </message>
-    <message>
-        <source>A systemd user unit (~/.config/systemd/user/msg.service):</source>
-        <translation>Una unidad de usuario de systemd (~/.config/systemd/user/msg.service):</translation>
-    </message>
-    <message>
-        <source>Exit codes a script can test:</source>
-        <translation>Códigos de salida que un script puede comprobar:</translation>
-    </message>
-    <message>
-        <source>0 shown and closed, 2 command line not understood,</source>
-        <translation>0 mostrado y cerrado, 2 línea de órdenes no entendida,</translation>
-    </message>
-    <message>
-        <source>3 no such file, 4 bad Type, 5 bad Time, 6 no display,</source>
-        <translation>3 no existe el archivo, 4 Type erróneo, 5 Time erróneo, 6 sin pantalla,</translation>
-    </message>
-    <message>
-        <source>7 file not readable, 8 no message file</source>
-        <translation>7 archivo ilegible, 8 no es un archivo de mensaje</translation>
-    </message>
-    <message>
-        <source>Things to remember:</source>
-        <translation>Para recordar:</translation>
-    </message>
-    <message>
-        <source>* There is a space between message.exe and /c</source>
-        <translation>* Hay un espacio entre message.exe y /c</translation>
-    </message>
-    <message>
-        <source>* It is probably best to use UNC with network drives</source>
-        <translation>* En unidades de red conviene usar rutas UNC</translation>
-    </message>
-    <message>
-        <source>* If any of the paths contain LFN, they should be wrapped within &quot; &quot;</source>
-        <translation>* Las rutas con nombres largos deben ir entre &quot; &quot;</translation>
-    </message>
-    <message>
-        <source>A .cfg file may also hold Title, Timeout, Once, Until and MaxLate; see man message.</source>
-        <translation>Un archivo .cfg también puede contener Title, Timeout, Once, Until y MaxLate; vea man message.</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmCopyright</name>
-    <message>
-        <source>Disclaimer</source>
-        <translation>Exención de responsabilidad</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1101,6 +904,184 @@ Solo el texto en inglés de la licencia que figura abajo es vinculante.</transla
     <message>
         <source>&amp;Disclaimer</source>
         <translation>&amp;Exención de responsabilidad</translation>
+    </message>
+</context>
+<context>
+    <name>lite::TfrmCFGFile</name>
+    <message>
+        <source>How to use .CFG file?</source>
+        <translation>¿Cómo usar un archivo .CFG?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Login Script</source>
+        <translation>Script de inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Tarvolet Lite is supported in both Novell and NT login scripts.</source>
+        <translation>Tarvolet Lite funciona en los scripts de inicio de sesión de Novell y NT.</translation>
+    </message>
+    <message>
+        <source>1. Create and configure your message</source>
+        <translation>1. Cree y configure su mensaje</translation>
+    </message>
+    <message>
+        <source>2. Click on the &lt;Save&gt; button</source>
+        <translation>2. Pulse el botón &lt;Guardar&gt;</translation>
+    </message>
+    <message>
+        <source>3. Save the .CFG file to a shared network drive</source>
+        <translation>3. Guarde el archivo .CFG en una unidad de red compartida</translation>
+    </message>
+    <message>
+        <source>4. Copy the message.exe file to a shared network drive</source>
+        <translation>4. Copie message.exe a una unidad de red compartida</translation>
+    </message>
+    <message>
+        <source>5. Add the following to the users login script:</source>
+        <translation>5. Añada esto al script de inicio de sesión de los usuarios:</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>(Novell users add a # as the first character)</source>
+        <translation>(en Novell, añada un # como primer carácter)</translation>
+    </message>
+    <message>
+        <source>Windows Startup</source>
+        <translation>Inicio de Windows</translation>
+    </message>
+    <message>
+        <source>If you would like to display a message during the startup of Windows, follow these instructions:</source>
+        <translation>Para mostrar un mensaje al iniciar Windows, siga estos pasos:</translation>
+    </message>
+    <message>
+        <source>3. Save the .CFG file to a location on the hard drive</source>
+        <translation>3. Guarde el archivo .CFG en el disco duro</translation>
+    </message>
+    <message>
+        <source>4. Copy the message.exe file to the same location</source>
+        <translation>4. Copie message.exe en el mismo lugar</translation>
+    </message>
+    <message>
+        <source>5. Create a shortcut to message.exe</source>
+        <translation>5. Cree un acceso directo a message.exe</translation>
+    </message>
+    <message>
+        <source>6. Right-click on that shortcut and choose properties</source>
+        <translation>6. Haga clic derecho en el acceso directo y elija Propiedades</translation>
+    </message>
+    <message>
+        <source>7. In the Target section, add /cmsg.cfg</source>
+        <translation>7. En el campo Destino, añada /cmsg.cfg</translation>
+    </message>
+    <message>
+        <source>8. Click &lt;OK&gt; to save the changes made</source>
+        <translation>8. Pulse &lt;Aceptar&gt; para guardar los cambios</translation>
+    </message>
+    <message>
+        <source>9. Right-click on the Start Menu and choose Open</source>
+        <translation>9. Haga clic derecho en el menú Inicio y elija Abrir</translation>
+    </message>
+    <message>
+        <source>10. Navigate through Programs | StartUp</source>
+        <translation>10. Vaya a Programas | Inicio</translation>
+    </message>
+    <message>
+        <source>11. Copy your newly modified shortcut into this StartUp folder</source>
+        <translation>11. Copie el acceso directo modificado en esa carpeta Inicio</translation>
+    </message>
+    <message>
+        <source>&lt;Load&gt; Button</source>
+        <translation>Botón &lt;Cargar&gt;</translation>
+    </message>
+    <message>
+        <source>Using the &lt;Load&gt; button within this program is the easiest way to load a message.</source>
+        <translation>El botón &lt;Cargar&gt; de este programa es la forma más sencilla de cargar un mensaje.</translation>
+    </message>
+    <message>
+        <source>4. Click on the &lt;Load&gt; button</source>
+        <translation>4. Pulse el botón &lt;Cargar&gt;</translation>
+    </message>
+    <message>
+        <source>5. Select the .CFG file you saved previously</source>
+        <translation>5. Elija el archivo .CFG que guardó antes</translation>
+    </message>
+    <message>
+        <source>6. Now your message is loaded and you can click &lt;OK&gt; to launch it</source>
+        <translation>6. El mensaje está cargado; pulse &lt;Aceptar&gt; para lanzarlo</translation>
+    </message>
+    <message>
+        <source>To show a message on a Linux desktop, save it with &lt;Save&gt; to a full path, such as /srv/shared/msg.cfg, then run it in one of these ways:</source>
+        <translation>Guarde el mensaje con &lt;Guardar&gt; en una ruta completa, como /srv/shared/msg.cfg, y ejecútelo así:</translation>
+    </message>
+    <message>
+        <source>At login, for all users: an entry in /etc/xdg/autostart/ with</source>
+        <translation>Al iniciar sesión, para todos: una entrada en /etc/xdg/autostart/ con</translation>
+    </message>
+    <message>
+        <source>Or the session&apos;s login script, such as ~/.xprofile:</source>
+        <translation>O el script de inicio de la sesión, como ~/.xprofile:</translation>
+    </message>
+    <message>
+        <source>A systemd user unit (~/.config/systemd/user/msg.service):</source>
+        <translation>Una unidad de usuario de systemd (~/.config/systemd/user/msg.service):</translation>
+    </message>
+    <message>
+        <source>Exit codes a script can test:</source>
+        <translation>Códigos de salida que un script puede comprobar:</translation>
+    </message>
+    <message>
+        <source>0 shown and closed, 2 command line not understood,</source>
+        <translation>0 mostrado y cerrado, 2 línea de órdenes no entendida,</translation>
+    </message>
+    <message>
+        <source>3 no such file, 4 bad Type, 5 bad Time, 6 no display,</source>
+        <translation>3 no existe el archivo, 4 Type erróneo, 5 Time erróneo, 6 sin pantalla,</translation>
+    </message>
+    <message>
+        <source>7 file not readable, 8 no message file</source>
+        <translation>7 archivo ilegible, 8 no es un archivo de mensaje</translation>
+    </message>
+    <message>
+        <source>Things to remember:</source>
+        <translation>Para recordar:</translation>
+    </message>
+    <message>
+        <source>* There is a space between message.exe and /c</source>
+        <translation>* Hay un espacio entre message.exe y /c</translation>
+    </message>
+    <message>
+        <source>* It is probably best to use UNC with network drives</source>
+        <translation>* En unidades de red conviene usar rutas UNC</translation>
+    </message>
+    <message>
+        <source>* If any of the paths contain LFN, they should be wrapped within &quot; &quot;</source>
+        <translation>* Las rutas con nombres largos deben ir entre &quot; &quot;</translation>
+    </message>
+    <message>
+        <source>A .cfg file may also hold Title, Timeout, Once, Until and MaxLate; see man message.</source>
+        <translation>Un archivo .cfg también puede contener Title, Timeout, Once, Until y MaxLate; vea man message.</translation>
+    </message>
+</context>
+<context>
+    <name>lite::TfrmCopyright</name>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Exención de responsabilidad</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1432,6 +1413,25 @@ Solo el texto en inglés de la licencia que figura abajo es vinculante.</transla
     <message>
         <source>Illegal command line format. Format MUST be in the format of &lt;program name&gt; /c&lt;config file name&gt;</source>
         <translation>Línea de órdenes no válida. DEBE tener la forma &lt;nombre del programa&gt; /c&lt;nombre del archivo de configuración&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>widgets::CountdownLabel</name>
+    <message>
+        <source>Closes in 1 second</source>
+        <translation>Se cierra en 1 segundo</translation>
+    </message>
+    <message>
+        <source>Closes in %1 seconds</source>
+        <translation>Se cierra en %1 segundos</translation>
+    </message>
+    <message>
+        <source>Closes in %1:%2</source>
+        <translation>Se cierra en %1:%2</translation>
+    </message>
+    <message>
+        <source>Closes in %1:%2:%3</source>
+        <translation>Se cierra en %1:%2:%3</translation>
     </message>
 </context>
 </TS>

@@ -406,25 +406,6 @@ Vérifiez le chemin et réessayez.</translation>
     </message>
 </context>
 <context>
-    <name>CountdownLabel</name>
-    <message>
-        <source>Closes in 1 second</source>
-        <translation>Se ferme dans 1 seconde</translation>
-    </message>
-    <message>
-        <source>Closes in %1 seconds</source>
-        <translation>Se ferme dans %1 secondes</translation>
-    </message>
-    <message>
-        <source>Closes in %1:%2</source>
-        <translation>Se ferme dans %1:%2</translation>
-    </message>
-    <message>
-        <source>Closes in %1:%2:%3</source>
-        <translation>Se ferme dans %1:%2:%3</translation>
-    </message>
-</context>
-<context>
     <name>Display</name>
     <message>
         <source>no usable display: cannot open X display %1</source>
@@ -602,184 +583,6 @@ Seul le texte anglais de la licence ci-dessous fait foi.</translation>
     <message>
         <source>XDG_RUNTIME_DIR is not set</source>
         <translation>XDG_RUNTIME_DIR n’est pas défini</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmCFGFile</name>
-    <message>
-        <source>How to use .CFG file?</source>
-        <translation>Comment utiliser un fichier .CFG ?</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>Login Script</source>
-        <translation>Script de connexion</translation>
-    </message>
-    <message>
-        <source>Tarvolet Lite is supported in both Novell and NT login scripts.</source>
-        <translation>Tarvolet Lite fonctionne dans les scripts de connexion Novell et NT.</translation>
-    </message>
-    <message>
-        <source>1. Create and configure your message</source>
-        <translation>1. Créez et configurez votre message</translation>
-    </message>
-    <message>
-        <source>2. Click on the &lt;Save&gt; button</source>
-        <translation>2. Cliquez sur le bouton &lt;Enregistrer&gt;</translation>
-    </message>
-    <message>
-        <source>3. Save the .CFG file to a shared network drive</source>
-        <translation>3. Enregistrez le fichier .CFG sur un lecteur réseau partagé</translation>
-    </message>
-    <message>
-        <source>4. Copy the message.exe file to a shared network drive</source>
-        <translation>4. Copiez message.exe sur un lecteur réseau partagé</translation>
-    </message>
-    <message>
-        <source>5. Add the following to the users login script:</source>
-        <translation>5. Ajoutez ceci au script de connexion des utilisateurs :</translation>
-    </message>
-    <message>
-        <source>or</source>
-        <translation>ou</translation>
-    </message>
-    <message>
-        <source>(Novell users add a # as the first character)</source>
-        <translation>(sous Novell, ajoutez un # en premier caractère)</translation>
-    </message>
-    <message>
-        <source>Windows Startup</source>
-        <translation>Démarrage de Windows</translation>
-    </message>
-    <message>
-        <source>If you would like to display a message during the startup of Windows, follow these instructions:</source>
-        <translation>Pour afficher un message au démarrage de Windows, procédez ainsi :</translation>
-    </message>
-    <message>
-        <source>3. Save the .CFG file to a location on the hard drive</source>
-        <translation>3. Enregistrez le fichier .CFG sur le disque dur</translation>
-    </message>
-    <message>
-        <source>4. Copy the message.exe file to the same location</source>
-        <translation>4. Copiez message.exe au même endroit</translation>
-    </message>
-    <message>
-        <source>5. Create a shortcut to message.exe</source>
-        <translation>5. Créez un raccourci vers message.exe</translation>
-    </message>
-    <message>
-        <source>6. Right-click on that shortcut and choose properties</source>
-        <translation>6. Cliquez droit sur ce raccourci, puis Propriétés</translation>
-    </message>
-    <message>
-        <source>7. In the Target section, add /cmsg.cfg</source>
-        <translation>7. Dans le champ Cible, ajoutez /cmsg.cfg</translation>
-    </message>
-    <message>
-        <source>8. Click &lt;OK&gt; to save the changes made</source>
-        <translation>8. Cliquez sur &lt;OK&gt; pour enregistrer les modifications</translation>
-    </message>
-    <message>
-        <source>9. Right-click on the Start Menu and choose Open</source>
-        <translation>9. Cliquez droit sur le menu Démarrer, puis Ouvrir</translation>
-    </message>
-    <message>
-        <source>10. Navigate through Programs | StartUp</source>
-        <translation>10. Allez dans Programmes | Démarrage</translation>
-    </message>
-    <message>
-        <source>11. Copy your newly modified shortcut into this StartUp folder</source>
-        <translation>11. Copiez le raccourci modifié dans ce dossier Démarrage</translation>
-    </message>
-    <message>
-        <source>&lt;Load&gt; Button</source>
-        <translation>Bouton &lt;Charger&gt;</translation>
-    </message>
-    <message>
-        <source>Using the &lt;Load&gt; button within this program is the easiest way to load a message.</source>
-        <translation>Le bouton &lt;Charger&gt; de ce programme est le moyen le plus simple de charger un message.</translation>
-    </message>
-    <message>
-        <source>4. Click on the &lt;Load&gt; button</source>
-        <translation>4. Cliquez sur le bouton &lt;Charger&gt;</translation>
-    </message>
-    <message>
-        <source>5. Select the .CFG file you saved previously</source>
-        <translation>5. Choisissez le fichier .CFG enregistré auparavant</translation>
-    </message>
-    <message>
-        <source>6. Now your message is loaded and you can click &lt;OK&gt; to launch it</source>
-        <translation>6. Le message est chargé ; cliquez sur &lt;OK&gt; pour le lancer</translation>
-    </message>
-    <message>
-        <source>To show a message on a Linux desktop, save it with &lt;Save&gt; to a full path, such as /srv/shared/msg.cfg, then run it in one of these ways:</source>
-        <translation>Enregistrez le message avec &lt;Enregistrer&gt; sous un chemin complet comme /srv/shared/msg.cfg, puis lancez-le ainsi :</translation>
-    </message>
-    <message>
-        <source>At login, for all users: an entry in /etc/xdg/autostart/ with</source>
-        <translation>À la connexion, pour tous : une entrée dans /etc/xdg/autostart/ avec</translation>
-    </message>
-    <message>
-        <source>Or the session&apos;s login script, such as ~/.xprofile:</source>
-        <translation>Ou le script de connexion de la session, tel que ~/.xprofile :</translation>
-    </message>
-    <message>
-        <source>A systemd user unit (~/.config/systemd/user/msg.service):</source>
-        <translation>Une unité utilisateur systemd (~/.config/systemd/user/msg.service) :</translation>
-    </message>
-    <message>
-        <source>Exit codes a script can test:</source>
-        <translation>Codes de sortie qu’un script peut tester :</translation>
-    </message>
-    <message>
-        <source>0 shown and closed, 2 command line not understood,</source>
-        <translation>0 affiché et fermé, 2 ligne de commande incomprise,</translation>
-    </message>
-    <message>
-        <source>3 no such file, 4 bad Type, 5 bad Time, 6 no display,</source>
-        <translation>3 fichier absent, 4 Type invalide, 5 Time invalide, 6 pas d’écran,</translation>
-    </message>
-    <message>
-        <source>7 file not readable, 8 no message file</source>
-        <translation>7 fichier illisible, 8 pas un fichier de message</translation>
-    </message>
-    <message>
-        <source>Things to remember:</source>
-        <translation>À retenir :</translation>
-    </message>
-    <message>
-        <source>* There is a space between message.exe and /c</source>
-        <translation>* Il y a une espace entre message.exe et /c</translation>
-    </message>
-    <message>
-        <source>* It is probably best to use UNC with network drives</source>
-        <translation>* Sur les lecteurs réseau, mieux vaut utiliser des chemins UNC</translation>
-    </message>
-    <message>
-        <source>* If any of the paths contain LFN, they should be wrapped within &quot; &quot;</source>
-        <translation>* Un chemin à noms longs doit être entouré de &quot; &quot;</translation>
-    </message>
-    <message>
-        <source>A .cfg file may also hold Title, Timeout, Once, Until and MaxLate; see man message.</source>
-        <translation>Un fichier .cfg peut aussi contenir Title, Timeout, Once, Until et MaxLate ; voir man message.</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmCopyright</name>
-    <message>
-        <source>Disclaimer</source>
-        <translation>Exclusion de garantie</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -1101,6 +904,184 @@ Seul le texte anglais de la licence ci-dessous fait foi.</translation>
     <message>
         <source>&amp;Disclaimer</source>
         <translation>&amp;Exclusion de garantie</translation>
+    </message>
+</context>
+<context>
+    <name>lite::TfrmCFGFile</name>
+    <message>
+        <source>How to use .CFG file?</source>
+        <translation>Comment utiliser un fichier .CFG ?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Login Script</source>
+        <translation>Script de connexion</translation>
+    </message>
+    <message>
+        <source>Tarvolet Lite is supported in both Novell and NT login scripts.</source>
+        <translation>Tarvolet Lite fonctionne dans les scripts de connexion Novell et NT.</translation>
+    </message>
+    <message>
+        <source>1. Create and configure your message</source>
+        <translation>1. Créez et configurez votre message</translation>
+    </message>
+    <message>
+        <source>2. Click on the &lt;Save&gt; button</source>
+        <translation>2. Cliquez sur le bouton &lt;Enregistrer&gt;</translation>
+    </message>
+    <message>
+        <source>3. Save the .CFG file to a shared network drive</source>
+        <translation>3. Enregistrez le fichier .CFG sur un lecteur réseau partagé</translation>
+    </message>
+    <message>
+        <source>4. Copy the message.exe file to a shared network drive</source>
+        <translation>4. Copiez message.exe sur un lecteur réseau partagé</translation>
+    </message>
+    <message>
+        <source>5. Add the following to the users login script:</source>
+        <translation>5. Ajoutez ceci au script de connexion des utilisateurs :</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>ou</translation>
+    </message>
+    <message>
+        <source>(Novell users add a # as the first character)</source>
+        <translation>(sous Novell, ajoutez un # en premier caractère)</translation>
+    </message>
+    <message>
+        <source>Windows Startup</source>
+        <translation>Démarrage de Windows</translation>
+    </message>
+    <message>
+        <source>If you would like to display a message during the startup of Windows, follow these instructions:</source>
+        <translation>Pour afficher un message au démarrage de Windows, procédez ainsi :</translation>
+    </message>
+    <message>
+        <source>3. Save the .CFG file to a location on the hard drive</source>
+        <translation>3. Enregistrez le fichier .CFG sur le disque dur</translation>
+    </message>
+    <message>
+        <source>4. Copy the message.exe file to the same location</source>
+        <translation>4. Copiez message.exe au même endroit</translation>
+    </message>
+    <message>
+        <source>5. Create a shortcut to message.exe</source>
+        <translation>5. Créez un raccourci vers message.exe</translation>
+    </message>
+    <message>
+        <source>6. Right-click on that shortcut and choose properties</source>
+        <translation>6. Cliquez droit sur ce raccourci, puis Propriétés</translation>
+    </message>
+    <message>
+        <source>7. In the Target section, add /cmsg.cfg</source>
+        <translation>7. Dans le champ Cible, ajoutez /cmsg.cfg</translation>
+    </message>
+    <message>
+        <source>8. Click &lt;OK&gt; to save the changes made</source>
+        <translation>8. Cliquez sur &lt;OK&gt; pour enregistrer les modifications</translation>
+    </message>
+    <message>
+        <source>9. Right-click on the Start Menu and choose Open</source>
+        <translation>9. Cliquez droit sur le menu Démarrer, puis Ouvrir</translation>
+    </message>
+    <message>
+        <source>10. Navigate through Programs | StartUp</source>
+        <translation>10. Allez dans Programmes | Démarrage</translation>
+    </message>
+    <message>
+        <source>11. Copy your newly modified shortcut into this StartUp folder</source>
+        <translation>11. Copiez le raccourci modifié dans ce dossier Démarrage</translation>
+    </message>
+    <message>
+        <source>&lt;Load&gt; Button</source>
+        <translation>Bouton &lt;Charger&gt;</translation>
+    </message>
+    <message>
+        <source>Using the &lt;Load&gt; button within this program is the easiest way to load a message.</source>
+        <translation>Le bouton &lt;Charger&gt; de ce programme est le moyen le plus simple de charger un message.</translation>
+    </message>
+    <message>
+        <source>4. Click on the &lt;Load&gt; button</source>
+        <translation>4. Cliquez sur le bouton &lt;Charger&gt;</translation>
+    </message>
+    <message>
+        <source>5. Select the .CFG file you saved previously</source>
+        <translation>5. Choisissez le fichier .CFG enregistré auparavant</translation>
+    </message>
+    <message>
+        <source>6. Now your message is loaded and you can click &lt;OK&gt; to launch it</source>
+        <translation>6. Le message est chargé ; cliquez sur &lt;OK&gt; pour le lancer</translation>
+    </message>
+    <message>
+        <source>To show a message on a Linux desktop, save it with &lt;Save&gt; to a full path, such as /srv/shared/msg.cfg, then run it in one of these ways:</source>
+        <translation>Enregistrez le message avec &lt;Enregistrer&gt; sous un chemin complet comme /srv/shared/msg.cfg, puis lancez-le ainsi :</translation>
+    </message>
+    <message>
+        <source>At login, for all users: an entry in /etc/xdg/autostart/ with</source>
+        <translation>À la connexion, pour tous : une entrée dans /etc/xdg/autostart/ avec</translation>
+    </message>
+    <message>
+        <source>Or the session&apos;s login script, such as ~/.xprofile:</source>
+        <translation>Ou le script de connexion de la session, tel que ~/.xprofile :</translation>
+    </message>
+    <message>
+        <source>A systemd user unit (~/.config/systemd/user/msg.service):</source>
+        <translation>Une unité utilisateur systemd (~/.config/systemd/user/msg.service) :</translation>
+    </message>
+    <message>
+        <source>Exit codes a script can test:</source>
+        <translation>Codes de sortie qu’un script peut tester :</translation>
+    </message>
+    <message>
+        <source>0 shown and closed, 2 command line not understood,</source>
+        <translation>0 affiché et fermé, 2 ligne de commande incomprise,</translation>
+    </message>
+    <message>
+        <source>3 no such file, 4 bad Type, 5 bad Time, 6 no display,</source>
+        <translation>3 fichier absent, 4 Type invalide, 5 Time invalide, 6 pas d’écran,</translation>
+    </message>
+    <message>
+        <source>7 file not readable, 8 no message file</source>
+        <translation>7 fichier illisible, 8 pas un fichier de message</translation>
+    </message>
+    <message>
+        <source>Things to remember:</source>
+        <translation>À retenir :</translation>
+    </message>
+    <message>
+        <source>* There is a space between message.exe and /c</source>
+        <translation>* Il y a une espace entre message.exe et /c</translation>
+    </message>
+    <message>
+        <source>* It is probably best to use UNC with network drives</source>
+        <translation>* Sur les lecteurs réseau, mieux vaut utiliser des chemins UNC</translation>
+    </message>
+    <message>
+        <source>* If any of the paths contain LFN, they should be wrapped within &quot; &quot;</source>
+        <translation>* Un chemin à noms longs doit être entouré de &quot; &quot;</translation>
+    </message>
+    <message>
+        <source>A .cfg file may also hold Title, Timeout, Once, Until and MaxLate; see man message.</source>
+        <translation>Un fichier .cfg peut aussi contenir Title, Timeout, Once, Until et MaxLate ; voir man message.</translation>
+    </message>
+</context>
+<context>
+    <name>lite::TfrmCopyright</name>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Exclusion de garantie</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -1432,6 +1413,25 @@ Seul le texte anglais de la licence ci-dessous fait foi.</translation>
     <message>
         <source>Illegal command line format. Format MUST be in the format of &lt;program name&gt; /c&lt;config file name&gt;</source>
         <translation>Ligne de commande incorrecte. Elle DOIT être de la forme &lt;nom du programme&gt; /c&lt;nom du fichier de configuration&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>widgets::CountdownLabel</name>
+    <message>
+        <source>Closes in 1 second</source>
+        <translation>Se ferme dans 1 seconde</translation>
+    </message>
+    <message>
+        <source>Closes in %1 seconds</source>
+        <translation>Se ferme dans %1 secondes</translation>
+    </message>
+    <message>
+        <source>Closes in %1:%2</source>
+        <translation>Se ferme dans %1:%2</translation>
+    </message>
+    <message>
+        <source>Closes in %1:%2:%3</source>
+        <translation>Se ferme dans %1:%2:%3</translation>
     </message>
 </context>
 </TS>

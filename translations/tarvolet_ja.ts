@@ -405,25 +405,6 @@ Check the path and try again.</source>
     </message>
 </context>
 <context>
-    <name>CountdownLabel</name>
-    <message>
-        <source>Closes in 1 second</source>
-        <translation>あと 1 秒で閉じます</translation>
-    </message>
-    <message>
-        <source>Closes in %1 seconds</source>
-        <translation>あと %1 秒で閉じます</translation>
-    </message>
-    <message>
-        <source>Closes in %1:%2</source>
-        <translation>あと %1:%2 で閉じます</translation>
-    </message>
-    <message>
-        <source>Closes in %1:%2:%3</source>
-        <translation>あと %1:%2:%3 で閉じます</translation>
-    </message>
-</context>
-<context>
     <name>Display</name>
     <message>
         <source>no usable display: cannot open X display %1</source>
@@ -601,184 +582,6 @@ Tarvolet Lite はいかなる保証もなく提供され、その使用によっ
     <message>
         <source>XDG_RUNTIME_DIR is not set</source>
         <translation>XDG_RUNTIME_DIR が設定されていません</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmCFGFile</name>
-    <message>
-        <source>How to use .CFG file?</source>
-        <translation>.CFG ファイルの使い方</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>OK(&amp;O)</translation>
-    </message>
-    <message>
-        <source>Login Script</source>
-        <translation>ログオン スクリプト</translation>
-    </message>
-    <message>
-        <source>Tarvolet Lite is supported in both Novell and NT login scripts.</source>
-        <translation>Tarvolet Lite は Novell と NT のログオン スクリプトで使えます。</translation>
-    </message>
-    <message>
-        <source>1. Create and configure your message</source>
-        <translation>1. メッセージを作成して設定します</translation>
-    </message>
-    <message>
-        <source>2. Click on the &lt;Save&gt; button</source>
-        <translation>2. &lt;保存&gt; ボタンをクリックします</translation>
-    </message>
-    <message>
-        <source>3. Save the .CFG file to a shared network drive</source>
-        <translation>3. .CFG ファイルを共有ネットワーク ドライブに保存します</translation>
-    </message>
-    <message>
-        <source>4. Copy the message.exe file to a shared network drive</source>
-        <translation>4. message.exe を共有ネットワーク ドライブにコピーします</translation>
-    </message>
-    <message>
-        <source>5. Add the following to the users login script:</source>
-        <translation>5. ユーザーのログオン スクリプトに次の行を追加します:</translation>
-    </message>
-    <message>
-        <source>or</source>
-        <translation>または</translation>
-    </message>
-    <message>
-        <source>(Novell users add a # as the first character)</source>
-        <translation>(Novell では先頭に # を付けます)</translation>
-    </message>
-    <message>
-        <source>Windows Startup</source>
-        <translation>Windows の起動時</translation>
-    </message>
-    <message>
-        <source>If you would like to display a message during the startup of Windows, follow these instructions:</source>
-        <translation>Windows の起動時にメッセージを表示するには、次の手順に従います:</translation>
-    </message>
-    <message>
-        <source>3. Save the .CFG file to a location on the hard drive</source>
-        <translation>3. .CFG ファイルをハード ディスクに保存します</translation>
-    </message>
-    <message>
-        <source>4. Copy the message.exe file to the same location</source>
-        <translation>4. message.exe を同じ場所にコピーします</translation>
-    </message>
-    <message>
-        <source>5. Create a shortcut to message.exe</source>
-        <translation>5. message.exe のショートカットを作成します</translation>
-    </message>
-    <message>
-        <source>6. Right-click on that shortcut and choose properties</source>
-        <translation>6. ショートカットを右クリックしてプロパティを選びます</translation>
-    </message>
-    <message>
-        <source>7. In the Target section, add /cmsg.cfg</source>
-        <translation>7. [リンク先] に /cmsg.cfg を追加します</translation>
-    </message>
-    <message>
-        <source>8. Click &lt;OK&gt; to save the changes made</source>
-        <translation>8. &lt;OK&gt; をクリックして変更を保存します</translation>
-    </message>
-    <message>
-        <source>9. Right-click on the Start Menu and choose Open</source>
-        <translation>9. スタート メニューを右クリックして [開く] を選びます</translation>
-    </message>
-    <message>
-        <source>10. Navigate through Programs | StartUp</source>
-        <translation>10. プログラム | スタートアップ を開きます</translation>
-    </message>
-    <message>
-        <source>11. Copy your newly modified shortcut into this StartUp folder</source>
-        <translation>11. 変更したショートカットをスタートアップ フォルダーにコピーします</translation>
-    </message>
-    <message>
-        <source>&lt;Load&gt; Button</source>
-        <translation>&lt;読み込み&gt; ボタン</translation>
-    </message>
-    <message>
-        <source>Using the &lt;Load&gt; button within this program is the easiest way to load a message.</source>
-        <translation>メッセージを読み込むには、このプログラムの &lt;読み込み&gt; ボタンを使うのが最も簡単です。</translation>
-    </message>
-    <message>
-        <source>4. Click on the &lt;Load&gt; button</source>
-        <translation>4. &lt;読み込み&gt; ボタンをクリックします</translation>
-    </message>
-    <message>
-        <source>5. Select the .CFG file you saved previously</source>
-        <translation>5. 保存しておいた .CFG ファイルを選びます</translation>
-    </message>
-    <message>
-        <source>6. Now your message is loaded and you can click &lt;OK&gt; to launch it</source>
-        <translation>6. メッセージが読み込まれました。&lt;OK&gt; をクリックすると開始します</translation>
-    </message>
-    <message>
-        <source>To show a message on a Linux desktop, save it with &lt;Save&gt; to a full path, such as /srv/shared/msg.cfg, then run it in one of these ways:</source>
-        <translation>&lt;保存&gt; で /srv/shared/msg.cfg などの完全なパスに保存し、次のいずれかで実行します:</translation>
-    </message>
-    <message>
-        <source>At login, for all users: an entry in /etc/xdg/autostart/ with</source>
-        <translation>ログイン時に全ユーザーへ: /etc/xdg/autostart/ のエントリーに</translation>
-    </message>
-    <message>
-        <source>Or the session&apos;s login script, such as ~/.xprofile:</source>
-        <translation>またはセッションのログイン スクリプト (~/.xprofile など) に:</translation>
-    </message>
-    <message>
-        <source>A systemd user unit (~/.config/systemd/user/msg.service):</source>
-        <translation>systemd のユーザー ユニット (~/.config/systemd/user/msg.service):</translation>
-    </message>
-    <message>
-        <source>Exit codes a script can test:</source>
-        <translation>スクリプトで確かめられる終了コード:</translation>
-    </message>
-    <message>
-        <source>0 shown and closed, 2 command line not understood,</source>
-        <translation>0 表示して閉じた、2 コマンド ラインを解釈できない、</translation>
-    </message>
-    <message>
-        <source>3 no such file, 4 bad Type, 5 bad Time, 6 no display,</source>
-        <translation>3 ファイルがない、4 Type が不正、5 Time が不正、6 画面がない、</translation>
-    </message>
-    <message>
-        <source>7 file not readable, 8 no message file</source>
-        <translation>7 ファイルを読めない、8 メッセージ ファイルではない</translation>
-    </message>
-    <message>
-        <source>Things to remember:</source>
-        <translation>注意事項:</translation>
-    </message>
-    <message>
-        <source>* There is a space between message.exe and /c</source>
-        <translation>* message.exe と /c の間には空白を入れます</translation>
-    </message>
-    <message>
-        <source>* It is probably best to use UNC with network drives</source>
-        <translation>* ネットワーク ドライブには UNC パスを使うのが無難です</translation>
-    </message>
-    <message>
-        <source>* If any of the paths contain LFN, they should be wrapped within &quot; &quot;</source>
-        <translation>* 長いファイル名を含むパスは &quot; &quot; で囲みます</translation>
-    </message>
-    <message>
-        <source>A .cfg file may also hold Title, Timeout, Once, Until and MaxLate; see man message.</source>
-        <translation>.cfg ファイルには Title、Timeout、Once、Until、MaxLate も書けます。man message を参照してください。</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmCopyright</name>
-    <message>
-        <source>Disclaimer</source>
-        <translation>免責事項</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>閉じる(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +903,184 @@ Tarvolet Lite はいかなる保証もなく提供され、その使用によっ
     <message>
         <source>&amp;Disclaimer</source>
         <translation>免責事項(&amp;D)</translation>
+    </message>
+</context>
+<context>
+    <name>lite::TfrmCFGFile</name>
+    <message>
+        <source>How to use .CFG file?</source>
+        <translation>.CFG ファイルの使い方</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>OK(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Login Script</source>
+        <translation>ログオン スクリプト</translation>
+    </message>
+    <message>
+        <source>Tarvolet Lite is supported in both Novell and NT login scripts.</source>
+        <translation>Tarvolet Lite は Novell と NT のログオン スクリプトで使えます。</translation>
+    </message>
+    <message>
+        <source>1. Create and configure your message</source>
+        <translation>1. メッセージを作成して設定します</translation>
+    </message>
+    <message>
+        <source>2. Click on the &lt;Save&gt; button</source>
+        <translation>2. &lt;保存&gt; ボタンをクリックします</translation>
+    </message>
+    <message>
+        <source>3. Save the .CFG file to a shared network drive</source>
+        <translation>3. .CFG ファイルを共有ネットワーク ドライブに保存します</translation>
+    </message>
+    <message>
+        <source>4. Copy the message.exe file to a shared network drive</source>
+        <translation>4. message.exe を共有ネットワーク ドライブにコピーします</translation>
+    </message>
+    <message>
+        <source>5. Add the following to the users login script:</source>
+        <translation>5. ユーザーのログオン スクリプトに次の行を追加します:</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>または</translation>
+    </message>
+    <message>
+        <source>(Novell users add a # as the first character)</source>
+        <translation>(Novell では先頭に # を付けます)</translation>
+    </message>
+    <message>
+        <source>Windows Startup</source>
+        <translation>Windows の起動時</translation>
+    </message>
+    <message>
+        <source>If you would like to display a message during the startup of Windows, follow these instructions:</source>
+        <translation>Windows の起動時にメッセージを表示するには、次の手順に従います:</translation>
+    </message>
+    <message>
+        <source>3. Save the .CFG file to a location on the hard drive</source>
+        <translation>3. .CFG ファイルをハード ディスクに保存します</translation>
+    </message>
+    <message>
+        <source>4. Copy the message.exe file to the same location</source>
+        <translation>4. message.exe を同じ場所にコピーします</translation>
+    </message>
+    <message>
+        <source>5. Create a shortcut to message.exe</source>
+        <translation>5. message.exe のショートカットを作成します</translation>
+    </message>
+    <message>
+        <source>6. Right-click on that shortcut and choose properties</source>
+        <translation>6. ショートカットを右クリックしてプロパティを選びます</translation>
+    </message>
+    <message>
+        <source>7. In the Target section, add /cmsg.cfg</source>
+        <translation>7. [リンク先] に /cmsg.cfg を追加します</translation>
+    </message>
+    <message>
+        <source>8. Click &lt;OK&gt; to save the changes made</source>
+        <translation>8. &lt;OK&gt; をクリックして変更を保存します</translation>
+    </message>
+    <message>
+        <source>9. Right-click on the Start Menu and choose Open</source>
+        <translation>9. スタート メニューを右クリックして [開く] を選びます</translation>
+    </message>
+    <message>
+        <source>10. Navigate through Programs | StartUp</source>
+        <translation>10. プログラム | スタートアップ を開きます</translation>
+    </message>
+    <message>
+        <source>11. Copy your newly modified shortcut into this StartUp folder</source>
+        <translation>11. 変更したショートカットをスタートアップ フォルダーにコピーします</translation>
+    </message>
+    <message>
+        <source>&lt;Load&gt; Button</source>
+        <translation>&lt;読み込み&gt; ボタン</translation>
+    </message>
+    <message>
+        <source>Using the &lt;Load&gt; button within this program is the easiest way to load a message.</source>
+        <translation>メッセージを読み込むには、このプログラムの &lt;読み込み&gt; ボタンを使うのが最も簡単です。</translation>
+    </message>
+    <message>
+        <source>4. Click on the &lt;Load&gt; button</source>
+        <translation>4. &lt;読み込み&gt; ボタンをクリックします</translation>
+    </message>
+    <message>
+        <source>5. Select the .CFG file you saved previously</source>
+        <translation>5. 保存しておいた .CFG ファイルを選びます</translation>
+    </message>
+    <message>
+        <source>6. Now your message is loaded and you can click &lt;OK&gt; to launch it</source>
+        <translation>6. メッセージが読み込まれました。&lt;OK&gt; をクリックすると開始します</translation>
+    </message>
+    <message>
+        <source>To show a message on a Linux desktop, save it with &lt;Save&gt; to a full path, such as /srv/shared/msg.cfg, then run it in one of these ways:</source>
+        <translation>&lt;保存&gt; で /srv/shared/msg.cfg などの完全なパスに保存し、次のいずれかで実行します:</translation>
+    </message>
+    <message>
+        <source>At login, for all users: an entry in /etc/xdg/autostart/ with</source>
+        <translation>ログイン時に全ユーザーへ: /etc/xdg/autostart/ のエントリーに</translation>
+    </message>
+    <message>
+        <source>Or the session&apos;s login script, such as ~/.xprofile:</source>
+        <translation>またはセッションのログイン スクリプト (~/.xprofile など) に:</translation>
+    </message>
+    <message>
+        <source>A systemd user unit (~/.config/systemd/user/msg.service):</source>
+        <translation>systemd のユーザー ユニット (~/.config/systemd/user/msg.service):</translation>
+    </message>
+    <message>
+        <source>Exit codes a script can test:</source>
+        <translation>スクリプトで確かめられる終了コード:</translation>
+    </message>
+    <message>
+        <source>0 shown and closed, 2 command line not understood,</source>
+        <translation>0 表示して閉じた、2 コマンド ラインを解釈できない、</translation>
+    </message>
+    <message>
+        <source>3 no such file, 4 bad Type, 5 bad Time, 6 no display,</source>
+        <translation>3 ファイルがない、4 Type が不正、5 Time が不正、6 画面がない、</translation>
+    </message>
+    <message>
+        <source>7 file not readable, 8 no message file</source>
+        <translation>7 ファイルを読めない、8 メッセージ ファイルではない</translation>
+    </message>
+    <message>
+        <source>Things to remember:</source>
+        <translation>注意事項:</translation>
+    </message>
+    <message>
+        <source>* There is a space between message.exe and /c</source>
+        <translation>* message.exe と /c の間には空白を入れます</translation>
+    </message>
+    <message>
+        <source>* It is probably best to use UNC with network drives</source>
+        <translation>* ネットワーク ドライブには UNC パスを使うのが無難です</translation>
+    </message>
+    <message>
+        <source>* If any of the paths contain LFN, they should be wrapped within &quot; &quot;</source>
+        <translation>* 長いファイル名を含むパスは &quot; &quot; で囲みます</translation>
+    </message>
+    <message>
+        <source>A .cfg file may also hold Title, Timeout, Once, Until and MaxLate; see man message.</source>
+        <translation>.cfg ファイルには Title、Timeout、Once、Until、MaxLate も書けます。man message を参照してください。</translation>
+    </message>
+</context>
+<context>
+    <name>lite::TfrmCopyright</name>
+    <message>
+        <source>Disclaimer</source>
+        <translation>免責事項</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -1431,6 +1412,25 @@ Tarvolet Lite はいかなる保証もなく提供され、その使用によっ
     <message>
         <source>Illegal command line format. Format MUST be in the format of &lt;program name&gt; /c&lt;config file name&gt;</source>
         <translation>コマンド ラインの形式が正しくありません。必ず &lt;プログラム名&gt; /c&lt;設定ファイル名&gt; の形式にしてください</translation>
+    </message>
+</context>
+<context>
+    <name>widgets::CountdownLabel</name>
+    <message>
+        <source>Closes in 1 second</source>
+        <translation>あと 1 秒で閉じます</translation>
+    </message>
+    <message>
+        <source>Closes in %1 seconds</source>
+        <translation>あと %1 秒で閉じます</translation>
+    </message>
+    <message>
+        <source>Closes in %1:%2</source>
+        <translation>あと %1:%2 で閉じます</translation>
+    </message>
+    <message>
+        <source>Closes in %1:%2:%3</source>
+        <translation>あと %1:%2:%3 で閉じます</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QFont>
 
+namespace widgets {
+
 void installAppFont()
 {
     const QString family = QStringLiteral("MS Sans Serif");
@@ -17,3 +19,5 @@ void installAppFont()
     QApplication::setFont(font);
     QApplication::setStyle(new CompactStyle(new ContrastStyle));
 }
+
+} // namespace widgets

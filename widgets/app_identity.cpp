@@ -8,6 +8,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace widgets {
+
 void setAppIdentity(const QString &appId)
 {
     QGuiApplication::setDesktopFileName(appId);
@@ -17,6 +19,8 @@ void setAppIdentity(const QString &appId)
     // X11 plugin would render an SVG icon in.
     QIcon icon;
     for (const int size : {16, 32, 64, 128})
-        icon.addPixmap(widgets::builtInPixmap(u":/icons/%1-%2"_s.arg(appId).arg(size)));
+        icon.addPixmap(builtInPixmap(u":/icons/%1-%2"_s.arg(appId).arg(size)));
     QApplication::setWindowIcon(icon);
 }
+
+} // namespace widgets

@@ -47,16 +47,16 @@ QIcon builtInIcon(const QString &name)
     return icon;
 }
 
-QIcon typeImage(DialogType type)
+QIcon typeImage(core::DialogType type)
 {
     switch (type) {
-    case DialogType::Error:
+    case core::DialogType::Error:
         return builtInIcon(QStringLiteral(":/types/critical"));
-    case DialogType::Information:
+    case core::DialogType::Information:
         return builtInIcon(QStringLiteral(":/types/information"));
-    case DialogType::Confirmation:
+    case core::DialogType::Confirmation:
         return builtInIcon(QStringLiteral(":/types/question"));
-    case DialogType::Warning:
+    case core::DialogType::Warning:
         break;
     }
     return builtInIcon(QStringLiteral(":/types/warning"));

@@ -26,6 +26,6 @@ QIcon builtInIcon(const QString &name);
 // it where the icon theme has none, 32 pixels square (on high-DPI screens
 // too, enlarged, as Qt has it in no other size). Asking the style would search the icon theme
 // first, which cost a fifth of the start-up.
-QIcon typeImage(DialogType type);
+QIcon typeImage(core::DialogType type);
 
 } // namespace widgets

@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 
+namespace widgets {
+
 namespace {
 
 class CancelKeyFilter : public QObject
@@ -36,3 +38,5 @@ void setCancelButton(QWidget *window, QAbstractButton *button)
     // The filter belongs to the button, so it goes when the button goes.
     window->installEventFilter(new CancelKeyFilter(button));
 }
+
+} // namespace widgets

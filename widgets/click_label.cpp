@@ -8,6 +8,8 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+namespace widgets {
+
 namespace {
 
 class LinkInterface : public QAccessibleWidget
@@ -97,3 +99,5 @@ void ClickLabel::paintEvent(QPaintEvent *event)
     option.backgroundColor = palette().color(backgroundRole());
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
+
+} // namespace widgets

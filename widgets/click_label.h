@@ -3,6 +3,8 @@
 
 #include <QLabel>
 
+namespace widgets {
+
 // A label (text or picture) that acts as a link: a click of the left mouse
 // button (pressed on the label and released over it), or Space or Enter
 // while it has the focus, reports clicked(). Tab reaches it, it shows the
@@ -28,3 +30,5 @@ protected:
 private:
     bool pressed = false;
 };
+
+} // namespace widgets

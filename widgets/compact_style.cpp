@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "compact_style.h"
 
+namespace widgets {
+
 int CompactStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
                               const QWidget *widget) const
 {
@@ -17,3 +19,5 @@ int CompactStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 }
+
+} // namespace widgets

@@ -3,6 +3,8 @@
 
 #include <QProxyStyle>
 
+namespace widgets {
+
 // The windows are laid out for check boxes and radio buttons whose mark
 // and gap take 17 pixels before the caption; the desktop styles take more,
 // which would clip captions such as "Informational Message".
@@ -16,3 +18,5 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
                     const QWidget *widget = nullptr) const override;
 };
+
+} // namespace widgets

@@ -6,6 +6,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 
+namespace widgets {
+
 namespace {
 
 bool isDark(const QPalette &palette)
@@ -105,3 +107,5 @@ void ContrastStyle::drawComplexControl(ComplexControl control, const QStyleOptio
     }
     painter->drawImage(slider->rect.topLeft(), ticks);
 }
+
+} // namespace widgets

@@ -3,6 +3,8 @@
 
 #include <QProxyStyle>
 
+namespace widgets {
+
 // Fusion, the style of desktops that name none, darkens the window colour
 // for the frames of check boxes and radio buttons and for a slider's ticks,
 // and dims the text colour for the radio button's dot: on a dark palette
@@ -23,3 +25,5 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                             QPainter *painter, const QWidget *widget = nullptr) const override;
 };
+
+} // namespace widgets

@@ -7,6 +7,8 @@
 
 using namespace std::chrono_literals;
 
+namespace widgets {
+
 CountdownLabel::CountdownLabel(std::chrono::seconds length, QWidget *parent)
     : QLabel(textFor(length), parent), m_length(length)
 {
@@ -59,3 +61,5 @@ void CountdownLabel::tick()
     setText(textFor(seconds));
     m_timer.start(std::chrono::ceil<std::chrono::milliseconds>(left - (seconds - 1s)));
 }
+
+} // namespace widgets

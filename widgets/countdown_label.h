@@ -7,6 +7,8 @@
 
 #include <chrono>
 
+namespace widgets {
+
 // The time a box has left before it closes by itself, counted down each
 // second from the moment it is first shown. The label keeps the width of
 // its first text, so that the box around it never changes its size.
@@ -34,3 +36,5 @@ private:
     QTimer m_timer;
     bool m_started = false;
 };
+
+} // namespace widgets

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace widgets {
+
 namespace {
 
 // The locale's long time format without its time zone, which a clock time
@@ -107,3 +109,5 @@ void DateTimePicker::dropMilliseconds(const QDateTime &value)
     if (const int milliseconds = value.time().msec())
         setDateTime(value.addMSecs(-milliseconds));
 }
+
+} // namespace widgets

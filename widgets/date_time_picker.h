@@ -3,6 +3,8 @@
 
 #include <QDateTimeEdit>
 
+namespace widgets {
+
 // A time picker whose value is a full date and time. It shows and edits the
 // time of day only, in the locale's long time format; setTime() and every
 // edit change the time of day and keep the date, setDate() the reverse.
@@ -49,3 +51,5 @@ private:
     void dropMilliseconds(const QDateTime &value);
     int fullTimeWidth() const;
 };
+
+} // namespace widgets

@@ -8,16 +8,16 @@
 
 namespace widgets {
 
-Message errorBox(const QString &message)
+core::Message errorBox(const QString &message)
 {
     QString text = message;
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
-    return Message{text, DialogType::Error, buttonBit(MessageButton::OK),
-                   QCoreApplication::applicationName()};
+    return core::Message{text, core::DialogType::Error, core::buttonBit(core::MessageButton::OK),
+                         QCoreApplication::applicationName()};
 }
 
-void showErrorBox(MessageDisplay &display, const QString &message)
+void showErrorBox(core::MessageDisplay &display, const QString &message)
 {
     display.show(errorBox(message));
 }

@@ -5,17 +5,19 @@
 
 #include <QString>
 
+namespace core {
 class MessageDisplay;
 struct Message;
+} // namespace core
 
 namespace widgets {
 
 // The application's error box for a platform error: the message with a
 // full stop added when it has none, under the application title, error
 // icon, OK.
-Message errorBox(const QString &message);
+core::Message errorBox(const QString &message);
 
 // Shows a platform error in the application's error box.
-void showErrorBox(MessageDisplay &display, const QString &message);
+void showErrorBox(core::MessageDisplay &display, const QString &message);
 
 } // namespace widgets

@@ -19,6 +19,8 @@
 
 #include <algorithm>
 
+namespace widgets {
+
 namespace {
 
 // The least room between a caption and the control after it (less moves the
@@ -423,3 +425,5 @@ void fitCaptions(QWidget *window)
             break;
     }
 }
+
+} // namespace widgets

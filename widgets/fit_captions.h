@@ -4,6 +4,8 @@
 class QRect;
 class QWidget;
 
+namespace widgets {
+
 // Makes a window's captions fit the font it is drawn in. A label, check box
 // or radio button whose caption does not fit the place it was given is
 // widened, and a label whose text line is taller than its place is made
@@ -24,3 +26,5 @@ void fitCaptions(QWidget *window);
 // check box or radio button the caption's text or picture (and the box or
 // button before it) as the widget places it; for any other widget all of it.
 QRect drawnRect(const QWidget *widget);
+
+} // namespace widgets

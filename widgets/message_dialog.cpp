@@ -25,6 +25,8 @@
 
 #include <algorithm>
 
+namespace widgets {
+
 namespace {
 
 constexpr int kIconSize = 32;
@@ -35,7 +37,7 @@ constexpr int kSpacing = 12;
 // window), else the pointer's.
 QScreen *boxScreen()
 {
-    return screenForNewWindow(nullptr);
+    return desktop::screenForNewWindow(nullptr);
 }
 
 // Screen readers announce a window with the alert role as soon as it opens,
@@ -151,7 +153,7 @@ QString unifyLineBreaks(const QString &text)
     return result;
 }
 
-MessageDialog::MessageDialog(const Message &message, QWidget *parent)
+MessageDialog::MessageDialog(const core::Message &message, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
@@ -161,7 +163,7 @@ MessageDialog::MessageDialog(const Message &message, QWidget *parent)
     Q_UNUSED(alertRoleInstalled)
 
     const QString caption =
-        message.caption.isEmpty() ? dialogCaption(message.type) : message.caption;
+        message.caption.isEmpty() ? core::dialogCaption(message.type) : message.caption;
     setWindowTitle(caption);
     setAccessibleName(caption);
     setAccessibleDescription(unifyLineBreaks(message.text));
@@ -224,7 +226,7 @@ void MessageDialog::fitCaption(int titleBar)
 
 void MessageDialog::holdInput(std::chrono::milliseconds length)
 {
-    new InputGuard(this, length);
+    new desktop::InputGuard(this, length);
 }
 
 void MessageDialog::keyPressEvent(QKeyEvent *event)
@@ -244,7 +246,7 @@ void MessageDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    if (programPlacesWindows()) {
+    if (desktop::programPlacesWindows()) {
         // The show event comes before the window is mapped, so the box
         // appears in its place at once. The top-left corner stays on the
         // screen so that a box taller or wider than the screen still shows
@@ -273,20 +275,20 @@ void MessageDialog::showEvent(QShowEvent *event)
     });
 }
 
-void MessageDialog::buttonClicked(MessageButton button)
+void MessageDialog::buttonClicked(core::MessageButton button)
 {
     // Help would ask for the help file's topic 0; there is no help file, so
     // it does nothing and the box stays open.
-    if (buttonCloses(button))
-        done(buttonBit(button));
+    if (core::buttonCloses(button))
+        done(core::buttonBit(button));
 }
 
-QLabel *MessageDialog::createIcon(DialogType type)
+QLabel *MessageDialog::createIcon(core::DialogType type)
 {
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("icon"));
-    icon->setAccessibleName(dialogCaption(type));
-    icon->setPixmap(widgets::typeImage(type).pixmap(kIconSize, kIconSize));
+    icon->setAccessibleName(core::dialogCaption(type));
+    icon->setPixmap(typeImage(type).pixmap(kIconSize, kIconSize));
     icon->setFixedSize(kIconSize, kIconSize);
     return icon;
 }
@@ -318,26 +320,26 @@ QLabel *MessageDialog::createText(const QString &text, const QScreen &screen)
     return label;
 }
 
-QWidget *MessageDialog::createButtonRow(ButtonSet set)
+QWidget *MessageDialog::createButtonRow(core::ButtonSet set)
 {
     auto *row = new QWidget(this);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addStretch();
     QList<QPushButton *> buttons;
-    for (MessageButton button : buttonsInOrder(set)) {
-        auto *pushButton = new QPushButton(buttonCaption(button), row);
+    for (core::MessageButton button : core::buttonsInOrder(set)) {
+        auto *pushButton = new QPushButton(core::buttonCaption(button), row);
         // The focused button is the default one, so Enter presses it.
         pushButton->setAutoDefault(true);
         connect(pushButton, &QPushButton::clicked, this, [this, button] { buttonClicked(button); });
-        if (button == escapeButton(set))
+        if (button == core::escapeButton(set))
             m_escapeButton = pushButton;
         layout->addWidget(pushButton);
         buttons.append(pushButton);
     }
     layout->addStretch();
 
-    QSize size = QPushButton(buttonCaption(MessageButton::OK)).sizeHint();
+    QSize size = QPushButton(core::buttonCaption(core::MessageButton::OK)).sizeHint();
     for (const QPushButton *button : std::as_const(buttons))
         size = size.expandedTo(button->sizeHint());
     for (QPushButton *button : std::as_const(buttons))
@@ -351,3 +353,5 @@ QWidget *MessageDialog::createButtonRow(ButtonSet set)
     }
     return row;
 }
+
+} // namespace widgets

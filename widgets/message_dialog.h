@@ -11,7 +11,12 @@
 class QLabel;
 class QPushButton;
 class QScreen;
+
+namespace core {
 struct Message;
+}
+
+namespace widgets {
 
 // The message box: an icon by type, the text in plain text, and a row of
 // buttons with the keyboard and closing rules of a classic system message
@@ -32,7 +37,7 @@ public:
     // Above every button's bit.
     static constexpr int kTimedOut = 1 << 16;
 
-    explicit MessageDialog(const Message &message, QWidget *parent = nullptr);
+    explicit MessageDialog(const core::Message &message, QWidget *parent = nullptr);
 
     // The close box: always closes, with kClosed.
     void reject() override;
@@ -52,10 +57,10 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void buttonClicked(MessageButton button);
-    QLabel *createIcon(DialogType type);
+    void buttonClicked(core::MessageButton button);
+    QLabel *createIcon(core::DialogType type);
     QLabel *createText(const QString &text, const QScreen &screen);
-    QWidget *createButtonRow(ButtonSet set);
+    QWidget *createButtonRow(core::ButtonSet set);
     void fitCaption(int titleBar);
 
     // Pressed by Escape; none when the set has no Cancel, No or OK.
@@ -67,3 +72,5 @@ private:
 // The text with each line break as one LF. A break may be CR LF, LF CR (as
 // the classic edition writes it), a lone LF or a lone CR.
 QString unifyLineBreaks(const QString &text);
+
+} // namespace widgets

@@ -3,6 +3,8 @@
 
 #include <QRadioButton>
 
+namespace widgets {
+
 namespace {
 
 // The radio buttons that exclude each other with `button`: its siblings.
@@ -34,3 +36,5 @@ void keepTabStopOnSelected(QWidget *form)
         });
     }
 }
+
+} // namespace widgets

@@ -3,6 +3,8 @@
 
 class QWidget;
 
+namespace widgets {
+
 // Tab into a group of radio buttons lands on the selected one, and the
 // arrow keys move from there to the others, as on the desktops the forms
 // were first drawn for. Qt instead keeps the tab stop on whichever radio
@@ -12,3 +14,5 @@ class QWidget;
 // Applies to every group of auto-exclusive radio buttons in `form`, now
 // and whenever the selection changes.
 void keepTabStopOnSelected(QWidget *form);
+
+} // namespace widgets

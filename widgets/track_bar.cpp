@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+namespace widgets {
+
 TrackBar::TrackBar(QWidget *parent) : QSlider(Qt::Horizontal, parent)
 {
     // Moves take effect at once, not only when a drag ends.
@@ -38,3 +40,5 @@ void TrackBar::wheelEvent(QWheelEvent *event)
     if (event->isAccepted())
         Q_EMIT userMoved();
 }
+
+} // namespace widgets

@@ -3,6 +3,8 @@
 
 #include <QSlider>
 
+namespace widgets {
+
 // A horizontal slider that reports every move the user makes (drag, click
 // beside the thumb, arrow and page keys, wheel) through userMoved(), also when
 // the position stays the same, and nothing when code calls setValue().
@@ -22,3 +24,5 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 };
+
+} // namespace widgets

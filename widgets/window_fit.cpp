@@ -14,6 +14,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace widgets {
+
 namespace {
 
 const QString kScrollName = u"windowScroll"_s;
@@ -37,7 +39,8 @@ QWidget *bodyOf(QWidget *window)
 // bar's height).
 QSize room(const QWidget *window)
 {
-    const QScreen *screen = window->isVisible() ? window->screen() : screenForNewWindow(window);
+    const QScreen *screen =
+        window->isVisible() ? window->screen() : desktop::screenForNewWindow(window);
     if (!screen)
         return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
     QSize frame = window->frameGeometry().size() - window->size();
@@ -184,3 +187,5 @@ void fitWindow(QWidget *window)
     if (!window->findChild<QObject *>(kRefitName, Qt::FindDirectChildrenOnly))
         new RefitOnChange(window);
 }
+
+} // namespace widgets

@@ -3,6 +3,8 @@
 
 class QWidget;
 
+namespace widgets {
+
 // Fits a window laid out in fixed places to the font and style it is drawn
 // in (fitCaptions), now and again after every later change of its font or
 // style, such as a desktop's settings applied once the window exists. A
@@ -10,3 +12,5 @@ class QWidget;
 // keeps that size inside a scroll area and is itself cut to the work area;
 // a window already shown is moved back inside it.
 void fitWindow(QWidget *window);
+
+} // namespace widgets

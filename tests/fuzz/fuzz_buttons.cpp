@@ -23,12 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
 
     check((read.choice == config::ButtonsChoice::Hide) == value.isEmpty());
     check((read.choice == config::ButtonsChoice::ShowAll) == (value == config::kAllButtons));
-    check((read.buttons & ~kShowAllButtons) == 0);
+    check((read.buttons & ~core::kShowAllButtons) == 0);
     for (const config::ButtonWord &word : config::kButtonWords) {
         const bool found = config::containsWord(value, word.word);
         check(!found || value.contains(word.word));
         if (read.choice == config::ButtonsChoice::Display)
-            check(found == bool(read.buttons & buttonBit(word.button)));
+            check(found == bool(read.buttons & core::buttonBit(word.button)));
     }
 
     // What Save writes for the loaded state loads back the same, except that

@@ -46,7 +46,7 @@ inline bool drawsNothing(const QWidget *widget)
 // The drawn part in the window's coordinates.
 inline QRect drawnInWindow(const QWidget *widget, const QWidget *window)
 {
-    const QRect drawn = drawnRect(widget);
+    const QRect drawn = widgets::drawnRect(widget);
     return QRect(widget->parentWidget()->mapTo(window, drawn.topLeft()), drawn.size());
 }
 
@@ -73,7 +73,7 @@ inline QStringList of(const QWidget *window)
     for (const QWidget *widget : controls) {
         if (!isCaption(widget))
             continue;
-        const QRect drawn = drawnRect(widget);
+        const QRect drawn = widgets::drawnRect(widget);
         if (!widget->geometry().contains(drawn))
             faults << QStringLiteral("%1 is cut: it draws %2,%3 %4x%5 in %6,%7 %8x%9")
                           .arg(describe(widget))

@@ -13,7 +13,7 @@
 // early at the time set, as a real clock set does. It keeps a moment and
 // shows it in the process's local time, as the system clock does, so that
 // a test that changes TZ changes what it shows and not the moment.
-class FakeClock : public Clock
+class FakeClock : public core::Clock
 {
 public:
     explicit FakeClock(const QDateTime &now = QDateTime(QDate(2026, 12, 15), QTime(10, 50)))

@@ -7,23 +7,23 @@
 
 // Answers the file dialogs with the names a test queued; an empty queue
 // is a cancelled dialog. The setups the dialogs were run with are kept.
-class FakeFileDialogs : public FileDialogs
+class FakeFileDialogs : public core::FileDialogs
 {
 public:
-    std::optional<QString> openFile(const FileDialogSetup &setup) override
+    std::optional<QString> openFile(const core::FileDialogSetup &setup) override
     {
         opened.append(setup);
         return next();
     }
-    std::optional<QString> saveFile(const FileDialogSetup &setup) override
+    std::optional<QString> saveFile(const core::FileDialogSetup &setup) override
     {
         saved.append(setup);
         return next();
     }
 
     QList<QString> answers;
-    QList<FileDialogSetup> opened;
-    QList<FileDialogSetup> saved;
+    QList<core::FileDialogSetup> opened;
+    QList<core::FileDialogSetup> saved;
 
 private:
     std::optional<QString> next()

@@ -18,7 +18,7 @@ template <typename Form> struct FormFixture
         return findWidget<T>(form.get(), name);
     }
 
-    Services services() { return {display, clock, urls}; }
+    core::Services services() { return {display, clock, urls}; }
 
     RecordingDisplay display;
     FakeClock clock;

@@ -11,10 +11,10 @@
 // Remembers every box instead of showing it; onShow and onPrepare run as
 // the box would appear or be built (to note the time, say). Each box is
 // closed as `answer` says.
-class RecordingDisplay : public MessageDisplay
+class RecordingDisplay : public core::MessageDisplay
 {
 public:
-    Answer show(const Message &message) override
+    core::Answer show(const core::Message &message) override
     {
         shown.append(message);
         if (onShow)
@@ -23,25 +23,25 @@ public:
             return {std::nullopt, /*timedOut=*/true};
         return {answer};
     }
-    Answer showUnasked(const Message &message) override
+    core::Answer showUnasked(const core::Message &message) override
     {
         unasked.append(message);
         return show(message);
     }
-    void prepare(const Message &message) override
+    void prepare(const core::Message &message) override
     {
         prepared.append(message);
         if (onPrepare)
             onPrepare(message);
     }
 
-    QList<Message> shown;
+    QList<core::Message> shown;
     // The boxes of shown that came unasked, shown through showUnasked().
-    QList<Message> unasked;
-    QList<Message> prepared;
-    std::optional<MessageButton> answer;
+    QList<core::Message> unasked;
+    QList<core::Message> prepared;
+    std::optional<core::MessageButton> answer;
     // Every box ends by its timeout instead.
     bool timesOut = false;
-    std::function<void(const Message &)> onShow;
-    std::function<void(const Message &)> onPrepare;
+    std::function<void(const core::Message &)> onShow;
+    std::function<void(const core::Message &)> onPrepare;
 };

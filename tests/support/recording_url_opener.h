@@ -6,7 +6,7 @@
 #include <QList>
 #include <QUrl>
 
-class RecordingUrlOpener : public UrlOpener
+class RecordingUrlOpener : public core::UrlOpener
 {
 public:
     void open(const QUrl &url) override { opened.append(url); }
