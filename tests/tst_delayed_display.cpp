@@ -35,7 +35,7 @@ private Q_SLOTS:
     void clockSetBackWaitsForTheNewDistance();
     void clockSetAcrossMidnight();
     void targetReadAnewOnEachCheck();
-    void boxPreparedBeforeTheWait();
+    void boxPreparedShortlyBeforeItsMoment();
     void boxToldWhenItWasDue_data();
     void boxToldWhenItWasDue();
     void minutesKeepTheirLengthWhenTheZoneChanges();
@@ -133,7 +133,7 @@ void TestDelayedDisplay::targetReadAnewOnEachCheck()
     QCOMPARE(clock.now(), at(10, 0, 2));
 }
 
-void TestDelayedDisplay::boxPreparedBeforeTheWait()
+void TestDelayedDisplay::boxPreparedShortlyBeforeItsMoment()
 {
     FakeClock clock(at(10, 0));
     RecordingDisplay display;
@@ -147,7 +147,8 @@ void TestDelayedDisplay::boxPreparedBeforeTheWait()
     QCOMPARE(display.prepared, QList<core::Message>{message});
     QCOMPARE(display.shown, QList<core::Message>{message});
     QCOMPARE(shownAt, at(10, 1));
-    QCOMPARE(preparedAt, at(10, 0));
+    QVERIFY(preparedAt < shownAt);
+    QVERIFY(preparedAt.msecsTo(shownAt) <= core::kPrepareAheadMilliseconds);
 
     core::showWhenDue(clock, display, message, nullptr);
     QCOMPARE(display.shown.size(), 2);

@@ -183,26 +183,38 @@ def window_on_screen(x, folder):
 
 
 def minimised_window_comes_back(x, weston, args, title):
-    client = Client(weston, args)
-    try:
-        client.wait_mapped(title)
-        # A click that comes while the window still settles (the composer
-        # widens to fit its captions) may miss: then it is looked for anew.
-        for _ in range(3):
+    """Weston places each window at random, at times with its title bar
+    under the panel or its minimise button off the screen's right edge:
+    then the program is started anew, for another place."""
+    panel = 32
+    for _ in range(6):
+        client = Client(weston, args)
+        try:
+            client.wait_mapped(title)
             left, top, width, _ = window_on_screen(x, weston.runtime)
-            # Qt's title bar: minimise, maximise and close at its right end,
-            # the minimise button 62 pixels in and 15 down.
-            x.run("xdotool", "mousemove", str(left + width - 62), str(top + 15), "click", "1")
-            try:
-                XSession.wait_for(client.minimises, f"{title!r} minimised", timeout=5)
-                break
-            except AssertionError:
+            if top <= panel or left + width >= Weston.SIZE[0]:
                 continue
-        check(client.minimises() == 1, f"{title!r} minimised {client.minimises()} times")
-        client.wait_shown_again(title)
-        check(client.minimises() == 1, f"{title!r} minimised again when shown again")
-    finally:
-        client.stop()
+            # A click that comes while the window still settles (the
+            # composer widens to fit its captions) may miss: then it is
+            # looked for anew.
+            for _ in range(3):
+                left, top, width, _ = window_on_screen(x, weston.runtime)
+                # Qt's title bar: minimise, maximise and close at its right
+                # end, the minimise button 62 pixels in and 15 down.
+                x.run("xdotool", "mousemove", str(left + width - 62), str(top + 15), "click",
+                      "1")
+                try:
+                    XSession.wait_for(client.minimises, f"{title!r} minimised", timeout=5)
+                    break
+                except AssertionError:
+                    continue
+            check(client.minimises() == 1, f"{title!r} minimised {client.minimises()} times")
+            client.wait_shown_again(title)
+            check(client.minimises() == 1, f"{title!r} minimised again when shown again")
+            return
+        finally:
+            client.stop()
+    raise AssertionError(f"Weston put {title!r} where its title bar is hidden 6 times")
 
 
 def box_stays_over_its_composer(x, weston):
