@@ -40,6 +40,12 @@ class Weston:
         backend = ["--backend=headless-backend.so"]
         if self.x:
             env["DISPLAY"] = self.x.display
+            # Weston's X11 window follows the pointer by its moves from where
+            # it entered; one already inside when the window maps never
+            # entered, and Weston then places it wrong (at times at the left
+            # edge, whatever the move). Parked outside, each later move in
+            # enters first.
+            self.x.run("xdotool", "mousemove", str(self.SIZE[0] + 100), str(self.SIZE[1] + 100))
             backend = ["--backend=x11-backend.so", "--use-pixman",
                        f"--width={self.SIZE[0]}", f"--height={self.SIZE[1]}"]
         self._server = subprocess.Popen(
