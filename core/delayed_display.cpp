@@ -65,8 +65,10 @@ Answer showWhenDue(Clock &clock, MessageDisplay &display, const Message &message
                    const std::function<QDateTime()> &target, const AtShowing &atShowing)
 {
     const QDateTime start = clock.now();
-    if (target)
-        waitUntil(clock, [&target] { return target().addMSecs(-kPrepareAheadMilliseconds); });
+    // Built now, the box only has to be mapped at its moment. Built just
+    // before it, a hundred programs due at the same moment (a login script
+    // on a terminal server, reminders for the top of the hour) would all
+    // build their boxes in the same second, and show them late.
     display.prepare(message);
     if (target)
         waitUntil(clock, target);

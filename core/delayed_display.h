@@ -13,11 +13,6 @@ namespace core {
 class Clock;
 struct Message;
 
-// The box is built this long before its moment, so that showing it then
-// only has to map it. Built at the start of a long wait, what it had drawn
-// would have left Qt's caches by the time it is shown.
-inline constexpr int kPrepareAheadMilliseconds = 1000;
-
 // The moment a delay of `minutes` started at `start` ends: that many minutes
 // of real time later, on the next day when the delay crosses midnight. It is
 // a moment in UTC, which a change of the time zone or of daylight saving time
@@ -46,7 +41,7 @@ using AtShowing = std::function<std::optional<Message>(const Message &message, c
 
 // The one road from a request to a box, for the composer's OK, a .cfg file
 // run by "/c" and the command line's direct form: waits for `target`
-// (empty: show at once), building the box shortly before it, then shows
+// (empty: show at once), with the box built before the wait, then shows
 // the box (as one the user did not ask for at that moment), as `atShowing`
 // has it where given, and returns when it has closed, saying how; with no
 // answer when `atShowing` declines.

@@ -35,7 +35,7 @@ private Q_SLOTS:
     void clockSetBackWaitsForTheNewDistance();
     void clockSetAcrossMidnight();
     void targetReadAnewOnEachCheck();
-    void boxPreparedShortlyBeforeItsMoment();
+    void boxPreparedBeforeTheWait();
     void boxToldWhenItWasDue_data();
     void boxToldWhenItWasDue();
     void minutesKeepTheirLengthWhenTheZoneChanges();
@@ -133,7 +133,7 @@ void TestDelayedDisplay::targetReadAnewOnEachCheck()
     QCOMPARE(clock.now(), at(10, 0, 2));
 }
 
-void TestDelayedDisplay::boxPreparedShortlyBeforeItsMoment()
+void TestDelayedDisplay::boxPreparedBeforeTheWait()
 {
     FakeClock clock(at(10, 0));
     RecordingDisplay display;
@@ -147,8 +147,7 @@ void TestDelayedDisplay::boxPreparedShortlyBeforeItsMoment()
     QCOMPARE(display.prepared, QList<core::Message>{message});
     QCOMPARE(display.shown, QList<core::Message>{message});
     QCOMPARE(shownAt, at(10, 1));
-    QVERIFY(preparedAt < shownAt);
-    QVERIFY(preparedAt.msecsTo(shownAt) <= core::kPrepareAheadMilliseconds);
+    QCOMPARE(preparedAt, at(10, 0));
 
     core::showWhenDue(clock, display, message, nullptr);
     QCOMPARE(display.shown.size(), 2);

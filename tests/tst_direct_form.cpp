@@ -456,6 +456,7 @@ void TestDirectForm::showMessage()
     QFETCH(std::optional<core::MessageButton>, answer);
 
     FakeClock clock;
+    const QDateTime start = clock.now();
     RecordingDisplay display;
     display.answer = answer;
     QDateTime preparedTime;
@@ -471,7 +472,7 @@ void TestDirectForm::showMessage()
     QCOMPARE(display.shown, QList<core::Message>{direct.message()});
     QCOMPARE(display.prepared, QList<core::Message>{direct.message()});
     QCOMPARE(shownTime, shownAt);
-    QVERIFY(preparedTime <= shownTime && preparedTime.msecsTo(shownTime) <= 1000);
+    QCOMPARE(preparedTime, start);
 }
 
 // What the script options put into the message, and the box they make.

@@ -473,9 +473,8 @@ void TestRunRules::cancelledRun()
     QVERIFY(report.cancelled);
     QCOMPARE(runs::outcomeWord(report), u"cancelled"_s);
     QCOMPARE(display.shown.size(), whileShown ? 1 : 0);
-    // A cancelled wait sleeps no more: not on to the moment after the sleep
-    // to the box's building.
-    QCOMPARE(clock.sleeps.size(), whileShown ? 2 : 1);
+    // One sleep, to the moment: a wait cancelled during it sleeps no more.
+    QCOMPARE(clock.sleeps.size(), 1);
 }
 
 void TestRunRules::registrationText_data()
