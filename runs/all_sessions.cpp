@@ -71,9 +71,7 @@ QString runtimePath(const QVariant &user)
     argument.beginStructure();
     argument >> uid >> path;
     argument.endStructure();
-    const std::optional<QVariantMap> values =
-        objectProperties(path, u"org.freedesktop.login1.User"_s);
-    return values ? values->value(u"RuntimePath"_s).toString() : QString();
+    return userRuntimePath(path);
 }
 
 // The sessions logind knows, with the properties that matter here; an

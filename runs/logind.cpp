@@ -64,6 +64,13 @@ std::optional<QVariantMap> objectProperties(const QDBusObjectPath &path, const Q
         return std::nullopt;
     return qdbus_cast<QVariantMap>(reply.arguments().constFirst().value<QDBusArgument>());
 }
+
+QString userRuntimePath(const QDBusObjectPath &path)
+{
+    const std::optional<QVariantMap> values =
+        objectProperties(path, u"org.freedesktop.login1.User"_s);
+    return values ? values->value(u"RuntimePath"_s).toString() : QString();
+}
 #endif
 
 } // namespace runs

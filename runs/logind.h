@@ -52,6 +52,10 @@ std::optional<QList<Listed>> managerList(const QString &method, QString &error)
 // The properties of `interface` of logind's object `path`; none when
 // logind does not answer.
 std::optional<QVariantMap> objectProperties(const QDBusObjectPath &path, const QString &interface);
+
+// The runtime folder logind made for the user of its object `path`; empty
+// when logind does not say.
+QString userRuntimePath(const QDBusObjectPath &path);
 #endif
 
 } // namespace runs

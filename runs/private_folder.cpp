@@ -175,4 +175,13 @@ QStringList PrivateFolder::fileNames(const QString &suffix) const
     return names;
 }
 
+bool PrivateFolder::hasSocket(const QString &name) const
+{
+    struct stat status = {};
+    return isOpen() &&
+           ::fstatat(m_fd.get(), QFile::encodeName(name).constData(), &status,
+                     AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISSOCK(status.st_mode) && status.st_uid == m_owner;
+}
+
 } // namespace runs

@@ -26,9 +26,10 @@
 //   never through a link (O_NOFOLLOW), and only when it is a regular file
 //   of the folder's owner. A new file is made under a name of its own
 //   (O_EXCL) and renamed into place.
-// - Root reaching a user's runs (`--all-sessions --list`, `--cancel`)
-//   trusts the user's runtime folder only as that user's: owned by the user
-//   and closed to everyone else, and nothing in it owned by anyone else.
+// - Root reaching a user's runs (`--all-sessions --list`, `--cancel`) or
+//   a session's sockets (`--all-sessions`) trusts the user's runtime
+//   folder only as that user's: owned by the user and closed to everyone
+//   else, and nothing in it owned by anyone else.
 //
 // When a folder fails these rules the run goes on without it (no lock, no
 // registration, no Once record) and says so in one line on standard error.
@@ -74,6 +75,9 @@ public:
     bool remove(const QString &name) const;
     // The names in the folder that end with `suffix`.
     QStringList fileNames(const QString &suffix) const;
+    // Whether `name` is a socket of the folder's owner, itself and not
+    // through a link.
+    bool hasSocket(const QString &name) const;
 
 private:
     struct BaseFolder

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "session_places.h"
 
+#include "private_folder.h"
 #include "user_process.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,6 @@
 #include <cstdio>
 
 #include <pwd.h>
-#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -39,15 +39,6 @@ const QStringList &managerNames()
 // manager holds up the whole run this long, and its answer is cut here.
 constexpr int kAnswerMilliseconds = 5000;
 constexpr qsizetype kAnswerLimit = 64 * 1024;
-
-// Whether `path` is, itself and not through a link, of the kind `type`
-// (S_IFDIR, S_IFSOCK) and owned by `uid`.
-bool isOwned(const QString &path, mode_t type, uid_t uid)
-{
-    struct stat status;
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 &&
-           (status.st_mode & S_IFMT) == type && status.st_uid == uid;
-}
 
 QMap<QString, QString> leaderEnvironment(uint leader)
 {
@@ -121,16 +112,18 @@ int printManagerEnvironment()
 
 SessionPlaces sessionPlaces(LoginSession &session, const passwd *user)
 {
-    if (!session.runtime.isEmpty() && !isOwned(session.runtime, S_IFDIR, session.uid))
-        session.runtime.clear();
     SessionPlaces places;
     places.leader = leaderEnvironment(session.leader);
-    if (session.runtime.isEmpty())
+    const PrivateFolder runtime = session.runtime.isEmpty()
+                                      ? PrivateFolder()
+                                      : PrivateFolder::ofOwner(session.runtime, session.uid, {});
+    if (!runtime.isOpen()) {
+        session.runtime.clear();
         return places;
-    places.waylandSocket = isOwned(session.runtime + u"/wayland-0"_s, S_IFSOCK, session.uid);
-    const QString busSocket = session.runtime + u"/bus"_s;
-    if (isOwned(busSocket, S_IFSOCK, session.uid)) {
-        places.bus = u"unix:path="_s + busSocket;
+    }
+    places.waylandSocket = runtime.hasSocket(u"wayland-0"_s);
+    if (runtime.hasSocket(u"bus"_s)) {
+        places.bus = u"unix:path="_s + session.runtime + u"/bus"_s;
         if (user)
             places.manager = managerEnvironment(session, *user, places.bus);
     }

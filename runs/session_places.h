@@ -24,7 +24,8 @@ inline constexpr QLatin1StringView kManagerEnvironmentOption("--print-manager-en
 int printManagerEnvironment();
 
 // The places that name the session's display, as root reads them. A
-// runtime folder that is not the user's own folder is forgotten.
+// runtime folder that fails the rules of a user's folder (PrivateFolder)
+// is forgotten.
 SessionPlaces sessionPlaces(LoginSession &session, const passwd *user);
 
 } // namespace runs

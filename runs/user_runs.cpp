@@ -56,12 +56,9 @@ std::optional<QList<LoginUser>> loginUsers(QString &error)
         return std::nullopt;
     QList<LoginUser> users;
     for (const ListedUser &user : *listed) {
-        const std::optional<QVariantMap> values =
-            objectProperties(user.path, u"org.freedesktop.login1.User"_s);
-        if (values)
-            users.append({.uid = user.uid,
-                          .name = user.name,
-                          .runtimePath = values->value(u"RuntimePath"_s).toString()});
+        // One logind no longer knows (logged out meanwhile) has no folder.
+        if (QString runtime = userRuntimePath(user.path); !runtime.isEmpty())
+            users.append({.uid = user.uid, .name = user.name, .runtimePath = std::move(runtime)});
     }
     return users;
 }

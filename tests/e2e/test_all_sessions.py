@@ -7,10 +7,12 @@ run ends. A box its user stops holds the run up only until its deadline,
 and so does one whose authority file never opens; one its user kills is
 reported killed by its signal; a user without a home folder gets a line
 that says so; the text of --text-file, read once by root, reaches every
-box."""
+box. What a user leaves in their runtime folder (a stopped bus, a link)
+holds the run up only briefly and is not followed."""
 
 import json
 import os
+import pwd
 import shutil
 import signal
 import subprocess
@@ -386,6 +388,70 @@ def desktops(first, bus_env, folder, session, connection, manager, processes):
                                  dbus_interface="org.freedesktop.DBus.Mock")
 
 
+def hostile_places(first, bus_env, folder, session, connection, manager, processes):
+    """What a user leaves in their own runtime folder holds root's run up
+    only until the deadline and leads it nowhere else: a user's bus that is
+    stopped costs the run the manager's answer limit, the query run as that
+    user is killed, and the box, which waits on that bus as the user's
+    desktop would, is killed at its deadline; a `bus` that is a link (here
+    to that stopped bus) is no bus of the user's, and the box is not given
+    it."""
+    hostile = os.path.join(folder, "hostile")
+    os.makedirs(hostile, mode=0o755)
+    stopping, linking = (pwd.getpwnam(name) for name in DESKTOP_USERS)
+    worker = subprocess.Popen(["env", "-i", "sleep", "600"])
+    processes.append(worker)
+    stopped_runtime = user_desktop(stopping, hostile, [f"DISPLAY={first.display}"], processes)
+    # setpriv and env exec: the process started is the bus itself.
+    os.kill(processes[-2].pid, signal.SIGSTOP)
+    linking_runtime = os.path.join(hostile, f"runtime-{linking.pw_uid}")
+    os.makedirs(linking_runtime, mode=0o700)
+    os.chown(linking_runtime, linking.pw_uid, linking.pw_gid)
+    link = os.path.join(linking_runtime, "bus")
+    subprocess.run(as_user(linking, ["ln", "-s", os.path.join(stopped_runtime, "bus"), link]),
+                   check=True)
+    session("c9", stopping, "x11", True, first.display, worker.pid)
+    session("c10", linking, "x11", True, first.display, worker.pid)
+    for user, runtime in ((stopping, stopped_runtime), (linking, linking_runtime)):
+        properties = dbus.Interface(connection.get_object(
+            LOGIN, f"/org/freedesktop/login1/user/{user.pw_uid}"), dbus.PROPERTIES_IFACE)
+        properties.Set("org.freedesktop.login1.User", "RuntimePath", runtime)
+    try:
+        started = time.monotonic()
+        run = all_sessions(bus_env, "--text", "Held", "--title", "Held", "--timeout", "3",
+                           text=True)
+        environment = box_environment(first, "Held", linking)
+        code = wait_exit(run, timeout=40)
+        took = time.monotonic() - started
+        out, err = run.communicate()
+        lines = set(out.splitlines())
+        check({f"{DESKTOP_USERS[0]}\tc9\t{first.display}\tkilled (deadline)",
+               f"{DESKTOP_USERS[1]}\tc10\t{first.display}\ttimeout"} <= lines,
+              f"the lines of the hostile places: {out!r} {err!r}")
+        # The status of the first run to end: a box that timed out.
+        check(code == 9, f"exit status {code}, not the timeout's")
+        # The manager's answer limit, the box's timeout and the grace past
+        # it, with room for a loaded machine; an unlimited query never ends.
+        check(took < 5 + 3 + GRACE_SECONDS + 15, f"the run with a stopped bus took {took:.1f} s")
+        check(environment.get("DBUS_SESSION_BUS_ADDRESS") != f"unix:path={link}",
+              f"the box was given the linked bus: {environment}")
+        queries = [pid for pid in os.listdir("/proc") if pid.isdigit()
+                   and b"--print-manager-environment" in read_cmdline(pid)]
+        check(not queries, f"the stopped bus's query still runs: {queries}")
+    finally:
+        for session_id in ("c9", "c10"):
+            manager.RemoveObject(f"/org/freedesktop/login1/session/{session_id}",
+                                 dbus_interface="org.freedesktop.DBus.Mock")
+
+
+def read_cmdline(pid):
+    try:
+        with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
+            return cmdline.read()
+    except OSError:
+        return b""  # gone meanwhile
+
+
 with tempfile.TemporaryDirectory(prefix="tarvolet-sessions-") as folder, \
         XSession() as first, XSession() as second, LoginStandIn() as login:
     os.chmod(folder, 0o755)
@@ -434,6 +500,8 @@ with tempfile.TemporaryDirectory(prefix="tarvolet-sessions-") as folder, \
                  lambda: piped_text(first, second, users, bus_env, shared, folder),
                  lambda: desktops(first, bus_env, folder, session, connection, manager,
                                   processes),
+                 lambda: hostile_places(first, bus_env, folder, session, connection, manager,
+                                        processes),
                  lambda: held_up(first, second, users, bus_env, folder, session, processes)]
         for case in cases:
             case()
