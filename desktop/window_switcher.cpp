@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "window_switcher.h"
 
+// Qt 6.8 defines QStringView::contains(QLatin1StringView) in <QString>;
+// without it the call compiles and does not link.
 #include <QLatin1StringView>
+#include <QString>
 
 #include <algorithm>
 #include <array>

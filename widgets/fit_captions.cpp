@@ -3,6 +3,7 @@
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -61,6 +62,45 @@ QSize captionSize(const QWidget *widget)
     return {contents.left() + metrics.size(Qt::TextShowMnemonic, button->text()).width(),
             std::max(box, metrics.height())};
 }
+
+// Where a caption of `size` is drawn in `widget`, in its parent's
+// coordinates.
+QRect placedCaption(const QWidget *widget, QSize size)
+{
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        alignment = label->alignment();
+    return QStyle::alignedRect(widget->layoutDirection(), alignment, size, widget->rect())
+        .translated(widget->pos());
+}
+
+// One fitting of a window. A caption's size follows its text, font and
+// style, which fitting leaves as they are, and each pass over a widget's
+// children compares every caption with every other: each is measured once.
+class Fitting
+{
+public:
+    explicit Fitting(QWidget *fitted) : window(fitted) {}
+
+    QSize captionSize(const QWidget *widget)
+    {
+        auto size = m_sizes.constFind(widget);
+        if (size == m_sizes.cend())
+            size = m_sizes.insert(widget, widgets::captionSize(widget));
+        return *size;
+    }
+
+    // As drawnRect().
+    QRect drawn(const QWidget *widget)
+    {
+        return isCaption(widget) ? placedCaption(widget, captionSize(widget)) : widget->geometry();
+    }
+
+    QWidget *const window;
+
+private:
+    QHash<const QWidget *, QSize> m_sizes;
+};
 
 QList<QWidget *> shownChildren(QWidget *parent)
 {
@@ -124,12 +164,12 @@ void placePages(QTabWidget *tabs)
         page->setGeometry(stack->rect());
 }
 
-void widen(QWidget *parent, int by, QWidget *window);
+void widen(QWidget *parent, int by, Fitting &fit);
 
 // Moves the children of `parent` that start at or right of `cut` right by
 // `by`; then makes room for whatever no longer fits, and for `excess` more
 // pixels that a widened child needs.
-void shiftFrom(QWidget *parent, int cut, int by, QWidget *window, int excess = 0)
+void shiftFrom(QWidget *parent, int cut, int by, Fitting &fit, int excess = 0)
 {
     const QList<QWidget *> children = shownChildren(parent);
     for (QWidget *child : children) {
@@ -140,31 +180,31 @@ void shiftFrom(QWidget *parent, int cut, int by, QWidget *window, int excess = 0
     for (QWidget *child : children) {
         if (child->x() < cut || child->geometry().right() < limit)
             continue;
-        const int drawnEnd = drawnRect(child).right() + 1;
+        const int drawnEnd = fit.drawn(child).right() + 1;
         if (isCaption(child) && drawnEnd <= limit)
             child->resize(limit - child->x(), child->height());
         else
             excess = std::max(excess, drawnEnd - limit);
     }
     if (excess > 0)
-        widen(parent, excess, window);
+        widen(parent, excess, fit);
 }
 
 // Widens `widget` by `by` and makes room for it beside its neighbours: those
 // right of it move, and those whose right edge lined up with its own widen
 // with it.
-void widen(QWidget *widget, int by, QWidget *window)
+void widen(QWidget *widget, int by, Fitting &fit)
 {
     // A page is as wide as its tab widget lets it be.
     if (QTabWidget *tabs = tabWidgetOf(widget)) {
-        widen(tabs, by, window);
+        widen(tabs, by, fit);
         placePages(tabs);
         return;
     }
     QWidget *parent = widget->parentWidget();
     const bool central = isCentral(widget);
-    if (widget == window || central) {
-        widenWindow(window, by);
+    if (widget == fit.window || central) {
+        widenWindow(fit.window, by);
         if (central)
             widget->resize(widget->width() + by, widget->height());
         return;
@@ -178,7 +218,22 @@ void widen(QWidget *widget, int by, QWidget *window)
             excess = std::max(excess, sibling->x() + sibling->width() - limit);
         }
     }
-    shiftFrom(parent, oldEnd, by, window, excess);
+    shiftFrom(parent, oldEnd, by, fit, excess);
+}
+
+// A shown child with the rectangle it draws in.
+struct DrawnChild
+{
+    QWidget *widget;
+    QRect drawn;
+};
+
+QList<DrawnChild> drawnChildren(QWidget *parent, Fitting &fit)
+{
+    QList<DrawnChild> children;
+    for (QWidget *child : shownChildren(parent))
+        children.append({child, fit.drawn(child)});
+    return children;
 }
 
 // Whether a control drawn at `lower` stands in a row below one drawn at
@@ -191,23 +246,21 @@ bool inLowerRow(const QRect &lower, const QRect &upper)
 }
 
 // Moves what a caption runs into out of its way; tells whether it moved any.
-bool clearOneCollision(QWidget *parent, QWidget *window)
+bool clearOneCollision(QWidget *parent, Fitting &fit)
 {
-    const QList<QWidget *> children = shownChildren(parent);
-    for (QWidget *caption : children) {
+    const QList<DrawnChild> children = drawnChildren(parent, fit);
+    for (const auto &[caption, drawn] : children) {
         if (!isCaption(caption))
             continue;
-        const QRect drawn = drawnRect(caption);
         // A caption aligned right grows to the left, into nothing beside it
         // on the right, such as the version after a title.
         const auto *label = qobject_cast<const QLabel *>(caption);
         if (label && (label->alignment() & Qt::AlignRight) &&
             drawn.right() <= caption->geometry().right())
             continue;
-        for (QWidget *other : children) {
+        for (const auto &[other, otherDrawn] : children) {
             if (other == caption || other->x() <= caption->x())
                 continue;
-            const QRect otherDrawn = drawnRect(other);
             if (!drawn.adjusted(0, 0, kLeastGap, 0).intersects(otherDrawn) ||
                 inLowerRow(otherDrawn, drawn))
                 continue;
@@ -217,7 +270,7 @@ bool clearOneCollision(QWidget *parent, QWidget *window)
             if (qobject_cast<QLineEdit *>(other) && by < other->width() / 4)
                 other->setGeometry(other->geometry().adjusted(by, 0, 0, 0));
             else
-                shiftFrom(parent, other->x(), by, window);
+                shiftFrom(parent, other->x(), by, fit);
             return true;
         }
     }
@@ -246,14 +299,14 @@ int buttonShortfall(const QPushButton *button)
 // Makes room for a caption that runs past the right edge of the widget
 // holding it, a push button whose caption is wider than the button, or tabs
 // wider than their tab widget; tells whether it made any.
-bool clearOneOverflow(QWidget *parent, QWidget *window)
+bool clearOneOverflow(QWidget *parent, Fitting &fit)
 {
     for (QWidget *child : shownChildren(parent)) {
         if (auto *tabs = qobject_cast<QTabWidget *>(child)) {
             // Every tab whole, without scroll arrows.
             const int by = tabs->tabBar()->sizeHint().width() + kEdge - tabs->width();
             if (by > 0) {
-                widen(tabs, by, window);
+                widen(tabs, by, fit);
                 return true;
             }
             continue;
@@ -261,16 +314,16 @@ bool clearOneOverflow(QWidget *parent, QWidget *window)
         if (auto *button = qobject_cast<QPushButton *>(child)) {
             const int by = buttonShortfall(button);
             if (by > 0) {
-                widen(button, by, window);
+                widen(button, by, fit);
                 return true;
             }
             continue;
         }
         if (!isCaption(child) && !qobject_cast<QAbstractSpinBox *>(child))
             continue;
-        const int drawnEnd = drawnRect(child).right() + 1;
+        const int drawnEnd = fit.drawn(child).right() + 1;
         if (drawnEnd > parent->width()) {
-            widen(parent, drawnEnd - (parent->width() - kEdge), window);
+            widen(parent, drawnEnd - (parent->width() - kEdge), fit);
             return true;
         }
     }
@@ -285,13 +338,13 @@ int lowestEdge(const QList<QWidget *> &children)
     return lowest;
 }
 
-void deepen(QWidget *widget, int by, QWidget *window);
+void deepen(QWidget *widget, int by, Fitting &fit);
 
 // Moves the children of `parent` that start at or below `cut` down by `by`,
 // and makes `grown`, if given, taller by as much; then, where they no longer
 // fit, `parent` grows, keeping the room it had under its lowest control, up
 // to kEdge.
-void shiftDown(QWidget *parent, int cut, int by, QWidget *window, QWidget *grown = nullptr)
+void shiftDown(QWidget *parent, int cut, int by, Fitting &fit, QWidget *grown = nullptr)
 {
     const QList<QWidget *> children = shownChildren(parent);
     const int oldLowest = lowestEdge(children);
@@ -307,51 +360,49 @@ void shiftDown(QWidget *parent, int cut, int by, QWidget *window, QWidget *grown
         return;
     // A page is as tall as its tab widget lets it be.
     if (QTabWidget *tabs = tabWidgetOf(parent)) {
-        deepen(tabs, excess, window);
+        deepen(tabs, excess, fit);
         placePages(tabs);
     } else {
-        deepen(parent, excess, window);
+        deepen(parent, excess, fit);
     }
 }
 
 // Makes `widget` taller by `by`: what lies below it in the same widget moves
 // down, and the widget holding them grows in turn where they no longer fit,
 // up to the window.
-void deepen(QWidget *widget, int by, QWidget *window)
+void deepen(QWidget *widget, int by, Fitting &fit)
 {
-    if (widget == window || isCentral(widget)) {
-        deepenWindow(window, by);
-        if (widget != window)
+    if (widget == fit.window || isCentral(widget)) {
+        deepenWindow(fit.window, by);
+        if (widget != fit.window)
             widget->resize(widget->width(), widget->height() + by);
         return;
     }
-    shiftDown(widget->parentWidget(), widget->geometry().bottom() + 1, by, window, widget);
+    shiftDown(widget->parentWidget(), widget->geometry().bottom() + 1, by, fit, widget);
 }
 
 // Moves what a caption grown taller runs into below it down, with all
 // that lies lower, and makes a widget taller whose text runs past its
 // bottom; tells whether it did either.
-bool clearOneStacking(QWidget *parent, QWidget *window)
+bool clearOneStacking(QWidget *parent, Fitting &fit)
 {
-    const QList<QWidget *> children = shownChildren(parent);
-    for (const QWidget *child : children) {
+    for (const QWidget *child : shownChildren(parent)) {
         if ((isCaption(child) || qobject_cast<const QLabel *>(child)) &&
             child->geometry().bottom() >= parent->height()) {
-            shiftDown(parent, parent->height(), 0, window);
+            shiftDown(parent, parent->height(), 0, fit);
             return true;
         }
     }
-    for (QWidget *caption : children) {
+    const QList<DrawnChild> children = drawnChildren(parent, fit);
+    for (const auto &[caption, drawn] : children) {
         if (!isCaption(caption))
             continue;
-        const QRect drawn = drawnRect(caption);
-        for (QWidget *other : children) {
+        for (const auto &[other, otherDrawn] : children) {
             if (other == caption)
                 continue;
-            const QRect otherDrawn = drawnRect(other);
             if (!drawn.intersects(otherDrawn) || !inLowerRow(otherDrawn, drawn))
                 continue;
-            shiftDown(parent, other->y(), drawn.bottom() + 1 - otherDrawn.top(), window);
+            shiftDown(parent, other->y(), drawn.bottom() + 1 - otherDrawn.top(), fit);
             return true;
         }
     }
@@ -360,7 +411,7 @@ bool clearOneStacking(QWidget *parent, QWidget *window)
 
 // Gives a word-wrapped label of `parent` the height its text takes at its
 // width; tells whether it made one taller.
-bool clearOneWrap(QWidget *parent, QWidget *window)
+bool clearOneWrap(QWidget *parent, Fitting &fit)
 {
     for (QWidget *child : shownChildren(parent)) {
         const auto *label = qobject_cast<const QLabel *>(child);
@@ -368,7 +419,7 @@ bool clearOneWrap(QWidget *parent, QWidget *window)
             continue;
         const int by = label->heightForWidth(label->width()) - label->height();
         if (by > 0) {
-            deepen(child, by, window);
+            deepen(child, by, fit);
             return true;
         }
     }
@@ -379,18 +430,12 @@ bool clearOneWrap(QWidget *parent, QWidget *window)
 
 QRect drawnRect(const QWidget *widget)
 {
-    if (!isCaption(widget))
-        return widget->geometry();
-    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    if (const auto *label = qobject_cast<const QLabel *>(widget))
-        alignment = label->alignment();
-    const QRect local = QStyle::alignedRect(widget->layoutDirection(), alignment,
-                                            captionSize(widget), widget->rect());
-    return local.translated(widget->pos());
+    return isCaption(widget) ? placedCaption(widget, captionSize(widget)) : widget->geometry();
 }
 
 void fitCaptions(QWidget *window)
 {
+    Fitting fit(window);
     // A main window places its central widget when it is first shown; until
     // then that widget has a default size, which would leave no room.
     if (QLayout *layout = window->layout())
@@ -402,24 +447,24 @@ void fitCaptions(QWidget *window)
     for (QWidget *widget : std::as_const(parents)) {
         if (!isCaption(widget))
             continue;
-        const QSize wanted(widget->sizeHint().width(), captionSize(widget).height());
+        const QSize wanted(widget->sizeHint().width(), fit.captionSize(widget).height());
         widget->resize(widget->size().expandedTo(wanted));
     }
     // Each move clears one collision for good, so the loop ends; the bound,
     // a few moves for each of a window's few dozen controls, only guards
     // against a layout that cannot be cleared at all.
     for (int round = 0; round < 1000; ++round) {
-        const bool moved = std::any_of(parents.cbegin(), parents.cend(), [window](QWidget *p) {
-            return clearOneOverflow(p, window) || clearOneStacking(p, window) ||
-                   clearOneCollision(p, window);
+        const bool moved = std::any_of(parents.cbegin(), parents.cend(), [&fit](QWidget *p) {
+            return clearOneOverflow(p, fit) || clearOneStacking(p, fit) ||
+                   clearOneCollision(p, fit);
         });
         if (!moved)
             break;
     }
     // Widths settle first, since a paragraph's height follows its width.
     for (int round = 0; round < 1000; ++round) {
-        const bool deepened = std::any_of(parents.cbegin(), parents.cend(), [window](QWidget *p) {
-            return clearOneWrap(p, window) || clearOneStacking(p, window);
+        const bool deepened = std::any_of(parents.cbegin(), parents.cend(), [&fit](QWidget *p) {
+            return clearOneWrap(p, fit) || clearOneStacking(p, fit);
         });
         if (!deepened)
             break;
