@@ -43,6 +43,8 @@ private Q_SLOTS:
     void showsTheWholeTime_data();
     void showsTheWholeTime();
     void screenReadersGetTheTime();
+    void dropsTheTimeZone_data();
+    void dropsTheTimeZone();
 
 private:
     // A point inside the section that starts at `position` of the text.
@@ -220,6 +222,28 @@ void TestDateTimePicker::screenReadersGetTheTime()
     QCOMPARE(m_picker->time(), QTime(17, 16, 38));
     QCOMPARE(m_picker->date(), kDay);
     QCOMPARE(text->text(0, text->characterCount()), u"17:16:38"_s);
+}
+
+void TestDateTimePicker::dropsTheTimeZone_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("expected");
+    // The long formats of shipped and common locales.
+    QTest::newRow("en_US") << u"h:mm:ss AP t"_s << u"h:mm:ss AP"_s;
+    QTest::newRow("de_DE") << u"HH:mm:ss t"_s << u"HH:mm:ss"_s;
+    QTest::newRow("es_ES") << u"H:mm:ss (t)"_s << u"H:mm:ss"_s;
+    QTest::newRow("ja_JP") << u"H時mm分ss秒 t"_s << u"H時mm分ss秒"_s;
+    QTest::newRow("zone first") << u"tttt HH:mm:ss"_s << u"HH:mm:ss"_s;
+    QTest::newRow("zone inside") << u"HH:mm (t) ss"_s << u"HH:mmss"_s;
+    QTest::newRow("no zone") << u"HH:mm:ss"_s << u"HH:mm:ss"_s;
+    QTest::newRow("bracket kept") << u"(HH:mm:ss) t"_s << u"(HH:mm:ss)"_s;
+}
+
+void TestDateTimePicker::dropsTheTimeZone()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, expected);
+    QCOMPARE(widgets::withoutTimeZone(format), expected);
 }
 
 QTEST_MAIN(TestDateTimePicker)

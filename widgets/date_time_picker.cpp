@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTimeZone>
@@ -13,19 +12,30 @@
 
 namespace widgets {
 
-namespace {
-
-// The locale's long time format without its time zone, which a clock time
-// picked for today has no use for, and without the brackets some locales
-// put around it (Spanish: "H:mm:ss (t)").
-QString pickerFormat()
+QString withoutTimeZone(const QString &format)
 {
-    QString format = QLocale().timeFormat(QLocale::LongFormat);
-    format.remove(QRegularExpression(QStringLiteral("\\s*\\(?t+\\)?\\s*")));
-    return format.trimmed();
+    // By hand rather than by a regular expression: the waiting program
+    // would keep the expression library resident for this one call.
+    QString kept;
+    qsizetype from = 0;
+    for (qsizetype zone = format.indexOf(u't'); zone != -1; zone = format.indexOf(u't', from)) {
+        qsizetype start = zone;
+        if (start > from && format[start - 1] == u'(')
+            --start;
+        while (start > from && format[start - 1].isSpace())
+            --start;
+        kept += QStringView(format).sliced(from, start - from);
+        from = zone;
+        while (from < format.size() && format[from] == u't')
+            ++from;
+        if (from < format.size() && format[from] == u')')
+            ++from;
+        while (from < format.size() && format[from].isSpace())
+            ++from;
+    }
+    kept += QStringView(format).sliced(from);
+    return kept.trimmed();
 }
-
-} // namespace
 
 DateTimePicker::DateTimePicker(QWidget *parent) : QDateTimeEdit(parent)
 {
@@ -35,7 +45,7 @@ DateTimePicker::DateTimePicker(QWidget *parent) : QDateTimeEdit(parent)
 #else
     setTimeSpec(Qt::UTC);
 #endif
-    setDisplayFormat(pickerFormat());
+    setDisplayFormat(withoutTimeZone(QLocale().timeFormat(QLocale::LongFormat)));
     // QDateTimeEdit pins a picker without a date to one day in local time,
     // which in UTC terms cuts the day short: pinned again in UTC.
     setDate(date());

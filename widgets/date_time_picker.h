@@ -5,6 +5,12 @@
 
 namespace widgets {
 
+// `format`, a locale's time format, without its time zone ("t" and its
+// like), which a clock time picked for today has no use for, the brackets
+// some locales put around it (Spanish: "H:mm:ss (t)") and the blanks
+// beside it.
+QString withoutTimeZone(const QString &format);
+
 // A time picker whose value is a full date and time. It shows and edits the
 // time of day only, in the locale's long time format; setTime() and every
 // edit change the time of day and keep the date, setDate() the reverse.
