@@ -341,6 +341,17 @@ def box_environment(x, title, user):
     return x.wait_for(environment, f"{user.pw_name}'s box")
 
 
+def boxes_closing_themselves(bus_env, x, title, user):
+    """A run of --all-sessions whose boxes, titled `title`, close by
+    themselves after 3 s: its exit status, its lines, all it printed, and
+    the environment of `user`'s box on `x`."""
+    run = all_sessions(bus_env, "--text", title, "--title", title, "--timeout", "3", text=True)
+    environment = box_environment(x, title, user)
+    code = wait_exit(run, timeout=40)
+    out, err = run.communicate()
+    return code, set(out.splitlines()), out + err, environment
+
+
 def desktops(first, bus_env, folder, session, connection, manager, processes):
     """Display managers lead their sessions with a worker whose environment
     names no display: the display is found where the desktop put it. GNOME
@@ -369,15 +380,11 @@ def desktops(first, bus_env, folder, session, connection, manager, processes):
             LOGIN, f"/org/freedesktop/login1/user/{user.pw_uid}"), dbus.PROPERTIES_IFACE)
         properties.Set("org.freedesktop.login1.User", "RuntimePath", folder_of_user)
     try:
-        run = all_sessions(bus_env, "--text", "Found", "--title", "Found", "--timeout", "3",
-                           text=True)
-        environment = box_environment(first, "Found", lightdm)
-        code = wait_exit(run, timeout=30)
-        out, err = run.communicate()
-        lines = set(out.splitlines())
+        code, lines, said, environment = boxes_closing_themselves(bus_env, first, "Found",
+                                                                 lightdm)
         check({f"{DESKTOP_USERS[0]}\tc7\twayland-1\ttimeout",
                f"{DESKTOP_USERS[1]}\tc8\t{first.display}\ttimeout"} <= lines,
-              f"the desktops' lines: {out!r} {err!r}")
+              f"the desktops' lines: {said!r}")
         check(code == 9, f"exit status {code}, not the timeout's")
         check((environment.get("XAUTHORITY"), environment.get("LANG"),
                environment.get("XDG_RUNTIME_DIR")) == (authority, "fr_FR.UTF-8", lightdm_runtime),
@@ -418,16 +425,12 @@ def hostile_places(first, bus_env, folder, session, connection, manager, process
         properties.Set("org.freedesktop.login1.User", "RuntimePath", runtime)
     try:
         started = time.monotonic()
-        run = all_sessions(bus_env, "--text", "Held", "--title", "Held", "--timeout", "3",
-                           text=True)
-        environment = box_environment(first, "Held", linking)
-        code = wait_exit(run, timeout=40)
+        code, lines, said, environment = boxes_closing_themselves(bus_env, first, "Held",
+                                                                 linking)
         took = time.monotonic() - started
-        out, err = run.communicate()
-        lines = set(out.splitlines())
         check({f"{DESKTOP_USERS[0]}\tc9\t{first.display}\tkilled (deadline)",
                f"{DESKTOP_USERS[1]}\tc10\t{first.display}\ttimeout"} <= lines,
-              f"the lines of the hostile places: {out!r} {err!r}")
+              f"the lines of the hostile places: {said!r}")
         # The status of the first run to end: a box that timed out.
         check(code == 9, f"exit status {code}, not the timeout's")
         # The manager's answer limit, the box's timeout and the grace past
