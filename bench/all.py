@@ -3,8 +3,8 @@
 """Every start-up and waiting figure of `message` beside bare Qt programs, in
 one interleaved run, as medians of the per-round ratios:
 
-- map time, from exec to the window mapped, with no window manager and under
-  openbox: the compose window beside a bare Qt window with about as many
+- from exec to the window mapped and to its first paint, with no window
+  manager and under openbox: the compose window beside a bare Qt window with about as many
   controls, the unattended box (`message /c`, no delay) beside a bare
   QMessageBox program;
 - while waiting 30 s for a box 40 s ahead, beside a bare Qt program that
@@ -28,6 +28,7 @@ import os
 import tempfile
 import time
 
+from paint_watch import PaintWatcher
 from storm import storm
 from xmeasure import (LITE_TITLE, MapWatcher, SessionBus, XSession, median, process_cpu_seconds, rss_kib,
                       stop, wake_ups)
@@ -66,12 +67,15 @@ def cfg(folder, name, delay, when):
 ENV = {name: os.environ.get(name, "") for name in ("LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE")}
 
 
-def map_ms(x, watcher, command, title):
+def map_ms(x, watchers, command, title):
+    """Milliseconds from exec to the window mapped, and to its first paint."""
+    maps, paints = watchers
     started = time.time()
     process = x.start(command, **ENV)
-    mapped = watcher.next_map(title)
+    mapped, window = maps.next_mapped(title)
+    painted = paints.first_paint(window)
     stop(process)
-    return (mapped - started) * 1000
+    return (mapped - started) * 1000, (painted - started) * 1000
 
 
 def map_pairs(folder):
@@ -85,16 +89,18 @@ def map_pairs(folder):
 
 
 def map_round(sessions, pairs, round_number, ratios, times):
-    for wm, (x, watcher) in sessions.items():
+    for wm, (x, watcher, paints) in sessions.items():
         for what, (ours, bare) in pairs.items():
             # Who goes first alternates, so neither always meets a warm cache.
             order = (ours, bare) if round_number % 2 == 0 else (bare, ours)
-            measured = {id(program): map_ms(x, watcher, *program) for program in order}
-            key = (what, wm)
-            times.setdefault(key, ([], []))
-            times[key][0].append(measured[id(ours)])
-            times[key][1].append(measured[id(bare)])
-            ratios.setdefault(key, []).append(measured[id(ours)] / measured[id(bare)])
+            measured = {id(program): map_ms(x, (watcher, paints), *program) for program in order}
+            for index, moment in enumerate(("map", "first paint")):
+                key = (what, wm, moment)
+                times.setdefault(key, ([], []))
+                times[key][0].append(measured[id(ours)][index])
+                times[key][1].append(measured[id(bare)][index])
+                ratios.setdefault(key, []).append(
+                    measured[id(ours)][index] / measured[id(bare)][index])
 
 
 def wait_round(x, watcher, folder, ahead, measure_for):
@@ -141,7 +147,8 @@ def main():
     with XSession(wm=False) as bare_x, XSession() as box_x, \
             tempfile.TemporaryDirectory() as folder, SessionBus() as bus:
         ENV["DBUS_SESSION_BUS_ADDRESS"] = bus.address
-        sessions = {"no WM": (bare_x, MapWatcher(bare_x)), "openbox": (box_x, MapWatcher(box_x))}
+        sessions = {"no WM": (bare_x, MapWatcher(bare_x), PaintWatcher(bare_x.display)),
+                    "openbox": (box_x, MapWatcher(box_x), PaintWatcher(box_x.display))}
         pairs = map_pairs(folder)
         ratios, times = {}, {}
         for _ in range(2):  # warm the file cache for all alike
@@ -151,7 +158,7 @@ def main():
             if number < map_rounds:
                 map_round(sessions, pairs, number, ratios, times)
             if number < wait_rounds:
-                _, watcher = sessions["openbox"]
+                _, watcher, _ = sessions["openbox"]
                 waits.append((wait_round(box_x, watcher, folder, 40, 30),
                               wait_round(box_x, watcher, folder, 10, 0)))
         storms = []
@@ -159,7 +166,7 @@ def main():
             bare_watcher = sessions["no WM"][1]
             storms.append(storm(bare_x, bare_watcher, MESSAGE, reference("wait"),
                                 options.storm_count, options.storm_lead, **ENV))
-        for _, watcher in sessions.values():
+        for _, watcher, _ in sessions.values():
             watcher.close()
     report(ratios, times, waits)
     report_storms(storms)
@@ -183,10 +190,10 @@ def report(ratios, times, waits):
     print(f"load average at the end: {os.getloadavg()[0]:.2f} {os.getloadavg()[1]:.2f} "
           f"on {os.cpu_count()} processors; {len(next(iter(ratios.values())))} map rounds, "
           f"{len(waits)} wait rounds")
-    print(f"\n{'map time (ms, medians)':<32}{'message':>10}{'bare Qt':>10}{'ratio':>8}")
-    for (what, wm), samples in ratios.items():
-        ours, bare = times[(what, wm)]
-        print(f"{what + ', ' + wm:<32}{median(ours):>10.1f}{median(bare):>10.1f}"
+    print(f"\n{'from exec (ms, medians)':<44}{'message':>10}{'bare Qt':>10}{'ratio':>8}")
+    for (what, wm, moment), samples in ratios.items():
+        ours, bare = times[(what, wm, moment)]
+        print(f"{f'{what}, {wm}: {moment}':<44}{median(ours):>10.1f}{median(bare):>10.1f}"
               f"{median(samples):>7.2f}x")
     long_waits = [w[0] for w in waits]
     print(f"\n{'waiting 30 s (medians)':<24}{'RSS MiB':>10}{'CPU %':>10}{'wake-ups/s':>12}")
