@@ -2,6 +2,7 @@
 """An X server of a test's own, with a window manager, and the few ways a
 person meets the programs in it: window titles, keys, window properties."""
 
+import glob
 import os
 import re
 import select
@@ -53,6 +54,13 @@ WANT_BUS = {"xfwm4", "kwin_x11", "mutter", "metacity", "marco"}
 # KWin would try OpenGL compositing, which Xvfb cannot give.
 WM_ENVIRONMENT = {"kwin_x11": {"KWIN_COMPOSE": "N"}}
 
+# What a desktop starts before its window manager, by the name the window
+# manager's session bus knows it by: KWin 6 (Debian 13) takes its
+# shortcuts, Alt+Tab among them, from kglobalacceld, which Plasma starts
+# from its autostart folder, and the bus cannot start for it. KWin 5 has
+# the bus start its own.
+WM_COMPANIONS = {"kwin_x11": ("org.kde.kglobalaccel", "/usr/lib/*/libexec/kglobalacceld")}
+
 
 class XSession:
     """wm: run openbox (True, the window manager of LXQt and LXDE), another
@@ -73,6 +81,7 @@ class XSession:
         self._nested = None
         self._wm = None
         self._bus = None
+        self._companion = None
         self._home = None
 
     def __enter__(self):
@@ -104,6 +113,7 @@ class XSession:
     def _start_wm(self):
         """Starts the window manager and waits until it has announced itself
         on the root window; a start that fails is tried once more."""
+        self._start_companion()
         reports = []
         for attempt in (1, 2):
             log_path = os.path.join(self._home, f"{self.wm}-{attempt}.log")
@@ -183,6 +193,26 @@ class XSession:
         left, top, width, height = self.monitors[monitor]
         self.run("xdotool", "mousemove", str(left + width // 2), str(top + height // 3))
 
+    def _start_companion(self):
+        """Starts what the desktop starts before the window manager, where
+        it is installed, and waits until it is on the bus."""
+        name, pattern = WM_COMPANIONS.get(self.wm, (None, None))
+        found = glob.glob(pattern) if pattern else []
+        if not found or self._companion:
+            return
+        env = self._wm_env()
+        self._companion = subprocess.Popen(found[:1], env=env, stdout=subprocess.DEVNULL,
+                                           stderr=subprocess.DEVNULL)
+
+        def on_bus():
+            check(self._companion.poll() is None,
+                  f"{found[0]} ended with status {self._companion.returncode}")
+            return subprocess.run(
+                ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                 "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", f"string:{name}"],
+                env=env, capture_output=True, text=True).stdout.rstrip().endswith("true")
+        self.wait_for(on_bus, f"{name} on the window manager's bus", timeout=WM_START_SECONDS)
+
     def _wm_env(self):
         """A window manager of WANT_BUS gets a bus of its own, which ends
         with the session and takes whatever started on it along."""
@@ -219,7 +249,7 @@ class XSession:
         return True
 
     def __exit__(self, *exc):
-        for process in (self._wm, self._bus, self._nested, self._server):
+        for process in (self._wm, self._companion, self._bus, self._nested, self._server):
             if process and process.poll() is None:
                 process.terminate()
                 process.wait(10)
@@ -340,14 +370,22 @@ class XSession:
         self.run("xdotool", "key", "--clearmodifiers", "--delay", "30", *keys)
 
     def activate(self, window):
-        """Brings a window to the front and waits until it has the keyboard:
-        a window that has just come may be listed as active before the
-        keyboard has followed, and a key sent then goes elsewhere."""
-        if self.wm and self.active_window() != window:
-            self.run("xdotool", "windowactivate", str(window))
-        elif not self.wm and self.focused_window() != window:
-            self.run("xdotool", "windowfocus", str(window))
-        self.wait_focus(window)
+        """Brings a window to the front and waits until it has the keyboard.
+        A window that has just come may be listed as active before the
+        keyboard has followed, and a request that comes while the window
+        manager still takes the window on may be dropped (Debian 13's
+        window managers at times drop it): it is made again each second
+        until the keyboard is there."""
+        asked = [float("-inf")]
+
+        def focused():
+            if self.focused_window() == window and (not self.wm or self.active_window() == window):
+                return True
+            if time.monotonic() - asked[0] >= 1:
+                self.run("xdotool", "windowactivate" if self.wm else "windowfocus", str(window))
+                asked[0] = time.monotonic()
+            return False
+        self.wait_for(focused, f"the window ({window}) to have the keyboard")
 
     def key(self, window, *keys):
         """Types keys into a window, brought to the front first."""
