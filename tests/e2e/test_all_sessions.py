@@ -341,6 +341,15 @@ def box_environment(x, title, user):
     return x.wait_for(environment, f"{user.pw_name}'s box")
 
 
+def name_runtime_folders(connection, folders):
+    """Has logind's stand-in name each (user, folder) pair's folder as that
+    user's runtime folder."""
+    for user, folder in folders:
+        properties = dbus.Interface(connection.get_object(
+            LOGIN, f"/org/freedesktop/login1/user/{user.pw_uid}"), dbus.PROPERTIES_IFACE)
+        properties.Set("org.freedesktop.login1.User", "RuntimePath", folder)
+
+
 def boxes_closing_themselves(bus_env, x, title, user):
     """A run of --all-sessions whose boxes, titled `title`, close by
     themselves after 3 s: its exit status, its lines, all it printed, and
@@ -375,10 +384,7 @@ def desktops(first, bus_env, folder, session, connection, manager, processes):
                                                      "LANG=fr_FR.UTF-8"], processes)
     session("c7", gnome, "wayland", True, "", worker.pid)
     session("c8", lightdm, "x11", True, first.display, worker.pid)
-    for user, folder_of_user in ((gnome, runtime), (lightdm, lightdm_runtime)):
-        properties = dbus.Interface(connection.get_object(
-            LOGIN, f"/org/freedesktop/login1/user/{user.pw_uid}"), dbus.PROPERTIES_IFACE)
-        properties.Set("org.freedesktop.login1.User", "RuntimePath", folder_of_user)
+    name_runtime_folders(connection, ((gnome, runtime), (lightdm, lightdm_runtime)))
     try:
         code, lines, said, environment = boxes_closing_themselves(bus_env, first, "Found",
                                                                  lightdm)
@@ -419,10 +425,7 @@ def hostile_places(first, bus_env, folder, session, connection, manager, process
                    check=True)
     session("c9", stopping, "x11", True, first.display, worker.pid)
     session("c10", linking, "x11", True, first.display, worker.pid)
-    for user, runtime in ((stopping, stopped_runtime), (linking, linking_runtime)):
-        properties = dbus.Interface(connection.get_object(
-            LOGIN, f"/org/freedesktop/login1/user/{user.pw_uid}"), dbus.PROPERTIES_IFACE)
-        properties.Set("org.freedesktop.login1.User", "RuntimePath", runtime)
+    name_runtime_folders(connection, ((stopping, stopped_runtime), (linking, linking_runtime)))
     try:
         started = time.monotonic()
         code, lines, said, environment = boxes_closing_themselves(bus_env, first, "Held",
