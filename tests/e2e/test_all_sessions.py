@@ -333,8 +333,8 @@ def box_environment(x, title, user):
                 with open(f"/proc/{box_pid(x, window)}/environ", "rb") as environ:
                     variables = dict(entry.decode().split("=", 1)
                                      for entry in environ.read().split(b"\0") if b"=" in entry)
-            except (OSError, subprocess.CalledProcessError):
-                continue  # a window that has gone meanwhile
+            except (OSError, ValueError):
+                continue  # a window that has gone meanwhile, with no pid left
             if variables.get("USER") == user.pw_name:
                 return variables
         return None
