@@ -289,9 +289,15 @@ class XSession:
 
     def windows(self, title):
         """The mapped windows whose title is exactly `title`, but for the
-        one-pixel window of an unattended start."""
+        one-pixel window of an unattended start and, under a window manager,
+        for windows it has not taken on as clients: mutter 48 (Debian 13)
+        draws each frame in a window of its own that carries the client's
+        title."""
         out = self.run("xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(title) + "$")
-        return [int(w) for w in out.split() if self.size_of(int(w))[0] > 1]
+        found = [int(w) for w in out.split() if self.size_of(int(w))[0] > 1]
+        if self.wm:
+            found = [w for w in found if "window state:" in self.xprop("-id", str(w), "WM_STATE")]
+        return found
 
     def size_of(self, window):
         return self.geometry_of(window)[2:]
