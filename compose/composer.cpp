@@ -107,11 +107,6 @@ template <typename Window> void Composer<Window>::SetPickerToNow()
     m_delayControls.picker->setDate(now.date());
 }
 
-template <typename Window> core::ButtonSet Composer<Window>::ButtonsToShow() const
-{
-    return collectButtons(m_buttonControls);
-}
-
 template <typename Window> void Composer<Window>::SecondWindowOpening() {}
 
 template <typename Window> void Composer<Window>::chkMessageClick()
@@ -233,7 +228,7 @@ template <typename Window> void Composer<Window>::CollectSettings()
     MessageText = m_chkMessage->isChecked() ? MessageFieldText() : QString();
     MessageType = collectType(m_typeControls);
     DelayWanted = delayWanted(m_delayControls);
-    MessageButtons = ButtonsToShow();
+    MessageButtons = collectButtons(m_buttonControls);
 }
 
 template <typename Window> core::Message Composer<Window>::settings() const

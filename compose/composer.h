@@ -107,8 +107,6 @@ protected:
     virtual void FormShow();
     // The message field's text as the box shows it.
     virtual QString MessageFieldText() const = 0;
-    // The buttons the box carries; these are the ticked ones.
-    virtual core::ButtonSet ButtonsToShow() const;
     // Runs just before a window of the program other than the main window
     // opens over it.
     virtual void SecondWindowOpening();
@@ -121,7 +119,7 @@ protected:
     void SetPickerToNow();
     // Message settings, filled from the controls just before each display.
     void CollectSettings();
-    virtual core::Message settings() const;
+    core::Message settings() const;
     void btnPreviewClick();
     void btnOKClick();
     // When the OK path shows the box, as the controls now say; empty: at

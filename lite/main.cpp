@@ -45,10 +45,9 @@ void showModally(QDialog &window)
 } // namespace
 
 TfrmMain::TfrmMain(const core::Services &services, core::FileDialogs &fileDialogs,
-                   runs::Journal &journal, QStringList parameters, QWidget *parent)
+                   QWidget *parent)
     : Composer(services, QLatin1StringView(version::kLiteText), parent),
-      ui(compose::setUpForm<Ui::TfrmMain>(this)), m_fileDialogs(fileDialogs), m_journal(journal),
-      m_parameters(std::move(parameters)), OpenDialog1{tr("Load Tarvolet Config File"),
+      ui(compose::setUpForm<Ui::TfrmMain>(this)), m_fileDialogs(fileDialogs), OpenDialog1{tr("Load Tarvolet Config File"),
                                                        tr("Config Files (*.cfg)"), u"cfg"_s,
                                                        u"msg.cfg"_s},
       SaveDialog1{tr("Save Tarvolet Config File"), tr("Message Config File (*.cfg)"), u"cfg"_s,
@@ -67,12 +66,6 @@ TfrmMain::TfrmMain(const core::Services &services, core::FileDialogs &fileDialog
 
     ui->txtMinutes->installEventFilter(this);
     ui->Memo1->installEventFilter(this);
-    // The unattended launch runs from the loop once the load is done. The
-    // window is never mapped, so there is no show to let settle first, and
-    // the timer fires on the next turn of the loop: any wait would only
-    // delay the box.
-    Timer2.setSingleShot(true);
-    Timer2.setInterval(0);
 
     connect(ui->txtMinutes, &QLineEdit::textChanged, this, &TfrmMain::txtMinutesChange);
     connect(ui->btnCFGHelp, &QPushButton::clicked, this, &TfrmMain::btnCFGHelpClick);
@@ -83,7 +76,6 @@ TfrmMain::TfrmMain(const core::Services &services, core::FileDialogs &fileDialog
     connect(ui->eXit1, &QAction::triggered, this, &TfrmMain::eXit1Click);
     connect(ui->HowtouseCFGFile1, &QAction::triggered, this, &TfrmMain::HowtouseCFGFile1Click);
     connect(ui->AboutTarvolet1, &QAction::triggered, this, &TfrmMain::AboutTarvolet1Click);
-    connect(&Timer2, &QTimer::timeout, this, &TfrmMain::Timer2Timer);
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -131,17 +123,6 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 
 void TfrmMain::FormShow()
 {
-    const QString parameter = m_parameters.value(1);
-    if (!parameter.isEmpty()) {
-        // Shrunk, and kept off the screen: an unattended start never maps
-        // the window, which would only cost the box a round with the window
-        // manager. The launch runs once the loop does.
-        setFixedSize(1, 1);
-        setAttribute(Qt::WA_DontShowOnScreen);
-        QMetaObject::invokeMethod(
-            this, [this, parameter] { RunCommandLine(parameter); }, Qt::QueuedConnection);
-        return;
-    }
     Composer::FormShow();
     // What the user types first is the message: the keys go into the memo,
     // not to the check box before it in the Tab order.
@@ -230,24 +211,10 @@ void TfrmMain::AboutTarvolet1Click()
     btnAboutClick();
 }
 
+// The lines the user typed, a "^" among them staying a "^".
 QString TfrmMain::MessageFieldText() const
 {
-    return Unattended ? core::toLineBreaks(memoText()) : memoText();
-}
-
-// An unattended run shows the buttons the file names, whatever the check
-// boxes show; the loader has set them already.
-core::ButtonSet TfrmMain::ButtonsToShow() const
-{
-    return Unattended ? MessageButtons : Composer::ButtonsToShow();
-}
-
-core::Message TfrmMain::settings() const
-{
-    core::Message message = Composer::settings();
-    message.caption = MessageTitle;
-    message.timeout = MessageTimeout;
-    return message;
+    return memoText();
 }
 
 // A box that comes more than a minute after its moment (the machine slept)
@@ -267,27 +234,6 @@ void TfrmMain::setMemoText(const QString &text)
 {
     QString lines = text;
     ui->Memo1->setPlainText(lines.replace(core::kCrLf.toString(), u"\n"_s));
-}
-
-// The OK path under the file's rules, told to the journal.
-void TfrmMain::Timer2Timer()
-{
-    Timer2.stop();
-    CollectSettings();
-    hide();
-    const core::Message message = settings();
-    const runs::OnceRecords records(std::move(m_runFolders.once));
-    const runs::RunReport report = runs::showListed(m_services.clock, m_services.display,
-                                                    {.message = message,
-                                                     .moment = DelayTarget(),
-                                                     .rules = m_rules,
-                                                     .file = LaunchFileKey(),
-                                                     .what = LaunchFilePath()},
-                                                    records, m_runFolders.waiting);
-    TimedOut = report.answer.timedOut;
-    Cancelled = report.cancelled;
-    Record(runs::outcomeWord(report), message.text, report.due, report.shown, report.onceError);
-    btnCancelClick();
 }
 
 void TfrmMain::btnAboutClick()

@@ -19,6 +19,7 @@
 #include "system_services.h"
 #include "taskbar_hider.h"
 #include "time_text.h"
+#include "unattended_run.h"
 #include "version.h"
 
 #include <QApplication>
@@ -65,16 +66,21 @@ int main(int argc, char *argv[])
             // not while waiting unseen, not for its boxes.
             desktop::installTaskbarHider(app);
             program::SystemServices system;
+            const core::Services services = system.services();
+            // A message from the command line or a file shows its box alone,
+            // as after OK: no window of the composer.
             if (request.action == command::StartRequest::Action::Direct) {
-                // The box alone, as after OK: no window of the composer.
-                const core::Services services = system.services();
                 const runs::RunReport report =
                     command::showMessage(services.clock, services.display, request.direct);
                 command::recordRun(journal, request.direct, report);
                 return command::reportRun(report, request.direct.question);
             }
+            if (const QString parameter = arguments.value(1); !parameter.isEmpty())
+                return command::runUnattended(
+                    parameter, {QCoreApplication::applicationDirPath(), QDir::currentPath()},
+                    services.clock, services.display, journal);
             program::QtFileDialogs fileDialogs;
-            lite::TfrmMain frmMain(system.services(), fileDialogs, journal, arguments);
+            lite::TfrmMain frmMain(services, fileDialogs);
             program::runMainWindow(frmMain);
             return frmMain.exitCode();
         },

@@ -2,6 +2,7 @@
 #include "exit_codes.h"
 #include "file_bytes.h"
 #include "file_size_limit.h"
+#include "launch_fixture.h"
 #include "lite_fixture.h"
 #include "no_window_left.h"
 
@@ -794,12 +795,11 @@ void TestConfigFile::unattendedRefused_data()
 void TestConfigFile::unattendedRefused()
 {
     QFETCH(QString, file);
-    f = std::make_unique<LiteFixture>(QStringList{u"message"_s, u"/c"_s + file});
-    QTRY_VERIFY(!f->form->isVisible());
-    QCOMPARE(f->display.shown.size(), 1);
-    QTEST(f->display.shown.constFirst().text, "error");
-    QCOMPARE(f->display.shown.constFirst().type, core::DialogType::Error);
-    QTEST(f->form->exitCode(), "exitCode");
+    LaunchFixture launch;
+    QTEST(launch.run(u"/c"_s + file), "exitCode");
+    QCOMPARE(launch.display.shown.size(), 1);
+    QTEST(launch.display.shown.constFirst().text, "error");
+    QCOMPARE(launch.display.shown.constFirst().type, core::DialogType::Error);
 }
 
 void TestConfigFile::unattendedButtonsFromReader_data()
@@ -821,10 +821,11 @@ void TestConfigFile::unattendedButtonsFromReader()
     QFETCH(QByteArray, line);
     const QString file = path(u"unattended.cfg"_s);
     QVERIFY(writeBytes(file, "[Message1]\r\nText=x\r\nType=1\r\nDelay=FALSE\r\nTime=0\r\n" + line));
-    f = std::make_unique<LiteFixture>(QStringList{u"message"_s, u"/c"_s + file});
-    QTRY_COMPARE(f->display.shown.size(), 1);
-    QTEST(int(f->display.shown.constFirst().buttons), "buttons");
-    QCOMPARE(f->display.shown.constFirst().type, core::DialogType::Warning);
+    LaunchFixture launch;
+    launch.run(u"/c"_s + file);
+    QCOMPARE(launch.display.shown.size(), 1);
+    QTEST(int(launch.display.shown.constFirst().buttons), "buttons");
+    QCOMPARE(launch.display.shown.constFirst().type, core::DialogType::Warning);
 }
 
 // Started from a file, the box takes the file's caption and timeout, and a
@@ -834,25 +835,23 @@ void TestConfigFile::unattendedTitleAndTimeout()
     const QString file = path(u"titled.cfg"_s);
     QVERIFY(writeBytes(file, "[Message1]\r\nText=x\r\nType=1\r\nDelay=FALSE\r\nTime=0\r\n"
                              "Title=Server\r\nTimeout=30\r\n"));
-    f = std::make_unique<LiteFixture>(QStringList{u"message"_s, u"/c"_s + file});
-    f->display.timesOut = true;
-    QTRY_COMPARE(f->display.shown.size(), 1);
-    QCOMPARE(f->display.shown.constFirst().caption, u"Server"_s);
-    QCOMPARE(f->display.shown.constFirst().timeout, std::chrono::seconds(30));
-    QTRY_VERIFY(!f->form->isVisible());
-    QCOMPARE(f->form->exitCode(), runs::outcomeRow(runs::Outcome::TimedOut).status);
+    LaunchFixture launch;
+    launch.display.timesOut = true;
+    QCOMPARE(launch.run(u"/c"_s + file), runs::outcomeRow(runs::Outcome::TimedOut).status);
+    QCOMPARE(launch.display.shown.size(), 1);
+    QCOMPARE(launch.display.shown.constFirst().caption, u"Server"_s);
+    QCOMPARE(launch.display.shown.constFirst().timeout, std::chrono::seconds(30));
 }
 
 void TestConfigFile::unattendedTimeoutRefused()
 {
     const QString file = path(u"badtimeout.cfg"_s);
     QVERIFY(writeBytes(file, "[Message1]\r\nText=x\r\nType=1\r\nDelay=FALSE\r\nTimeout=soon\r\n"));
-    f = std::make_unique<LiteFixture>(QStringList{u"message"_s, u"/c"_s + file});
-    QTRY_VERIFY(!f->form->isVisible());
-    QCOMPARE(f->display.shown.size(), 1);
-    QCOMPARE(f->display.shown.constFirst().text,
+    LaunchFixture launch;
+    QCOMPARE(launch.run(u"/c"_s + file), command::kRejectedTime);
+    QCOMPARE(launch.display.shown.size(), 1);
+    QCOMPARE(launch.display.shown.constFirst().text,
              u"'soon' is not a valid timeout (0 to 86400 seconds)."_s);
-    QCOMPARE(f->form->exitCode(), command::kRejectedTime);
 }
 
 // The window has no controls for the caption and the timeout: a Load does

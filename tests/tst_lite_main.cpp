@@ -39,15 +39,12 @@ private Q_SLOTS:
     void emptiedMinutesKeepThumb();
     void pastedTextThatIsNoNumber();
     void memoLinesJoinedByCrLf();
-    void unattendedKeepsButtonSet();
     void caretTypedStaysCaret();
     void closeKeys_data();
     void closeKeys();
     void enterInMemoStartsNewLine();
     void typingAtLaunchGoesIntoMemo();
     void arrowsReachEveryRadioButton();
-    void launchBoxesComeUnasked_data();
-    void launchBoxesComeUnasked();
 
 private:
     void typeMinutes(const QString &keys);
@@ -163,24 +160,6 @@ void TestLiteMain::memoLinesJoinedByCrLf()
     QCOMPARE(f->display.shown.constFirst().text, u"Line 1\r\nLine 2"_s);
 }
 
-void TestLiteMain::unattendedKeepsButtonSet()
-{
-    // Started from a file, the window's button boxes are not read: the box
-    // has the buttons the file names, whatever the boxes show.
-    QTemporaryDir folder;
-    const QString file = folder.filePath(u"msg.cfg"_s);
-    QFile out(file);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write("[Message1]\r\nText=a^b\r\nType=2\r\nDelay=FALSE\r\nTime=0\r\nButtons=RETRY\r\n");
-    out.close();
-    f = std::make_unique<LiteFixture>(QStringList{u"message"_s, u"/c"_s + file});
-    QTRY_COMPARE(f->display.shown.size(), 1);
-    const core::Message &box = f->display.shown.constFirst();
-    QCOMPARE(box.text, u"a\r\nb"_s);
-    QCOMPARE(box.type, core::DialogType::Information);
-    QCOMPARE(box.buttons, core::buttonBit(core::MessageButton::Retry));
-}
-
 void TestLiteMain::caretTypedStaysCaret()
 {
     QTest::keyClicks(f->find<QPlainTextEdit>("Memo1"), u"a^b"_s);
@@ -247,46 +226,6 @@ void TestLiteMain::arrowsReachEveryRadioButton()
     QVERIFY(f->find<QRadioButton>("rbtnShowAll")->isChecked());
     QCOMPARE(focusWalk(Qt::Key_Up, 1), QStringList{u"rbtnDisplayButtons"_s});
     QVERIFY(f->find<QRadioButton>("rbtnDisplayButtons")->isChecked());
-}
-
-void TestLiteMain::launchBoxesComeUnasked_data()
-{
-    QTest::addColumn<QString>("parameter"); // %1: the file
-    QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QString>("text");
-
-    const QByteArray shown = "[Message1]\r\nText=Due\r\nType=2\r\nDelay=FALSE\r\nButtons=OK\r\n";
-    QTest::newRow("the message") << u"/c%1"_s << shown << u"Due"_s;
-    QTest::newRow("illegal format") << u"%1"_s << shown
-                                    << u"Illegal command line format. Format MUST be in the "
-                                       "format of <program name> /c<config file name>"_s;
-    QTest::newRow("type rejected")
-        << u"/c%1"_s << QByteArray("[Message1]\r\nType=x\r\n")
-        << u"Type Of message is incorrect. Never modify the config file manually!"_s;
-    QTest::newRow("time rejected")
-        << u"/c%1"_s << QByteArray("[Message1]\r\nType=2\r\nDelay=TRUE\r\nTime=25:00:00\r\n")
-        << QString();
-}
-
-// Every box of an unattended launch comes unasked, so keys typed for
-// another window do not answer it.
-void TestLiteMain::launchBoxesComeUnasked()
-{
-    QFETCH(QString, parameter);
-    QFETCH(QByteArray, file);
-    QFETCH(QString, text);
-
-    QTemporaryDir folder;
-    const QString path = folder.filePath(u"msg.cfg"_s);
-    QFile out(path);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(file);
-    out.close();
-    f = std::make_unique<LiteFixture>(QStringList{u"message"_s, parameter.arg(path)});
-    QTRY_COMPARE(f->display.shown.size(), 1);
-    QCOMPARE(f->display.unasked, f->display.shown);
-    if (!text.isEmpty())
-        QCOMPARE(f->display.shown.constFirst().text, text);
 }
 
 QTEST_MAIN(TestLiteMain)

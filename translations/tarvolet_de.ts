@@ -25,6 +25,10 @@ Tarvolet wird ohne jede Gewährleistung bereitgestellt, und seine Autoren haften
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Illegal command line format. Format MUST be in the format of &lt;program name&gt; /c&lt;config file name&gt;</source>
+        <translation>Ungültige Befehlszeile. Sie MUSS die Form &lt;Programmname&gt; /c&lt;Konfigurationsdatei&gt; haben</translation>
+    </message>
+    <message>
         <source>invalid value &apos;%1&apos; for %2 (%3)</source>
         <translation>ungültiger Wert „%1“ für %2 (%3)</translation>
     </message>
@@ -1410,10 +1414,6 @@ Verbindlich ist der englische Text der Lizenz unten.</translation>
     <message>
         <source>minute</source>
         <translation>Minute</translation>
-    </message>
-    <message>
-        <source>Illegal command line format. Format MUST be in the format of &lt;program name&gt; /c&lt;config file name&gt;</source>
-        <translation>Ungültige Befehlszeile. Sie MUSS die Form &lt;Programmname&gt; /c&lt;Konfigurationsdatei&gt; haben</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,10 @@ Tarvolet se proporciona sin garantía de ningún tipo, y sus autores no son resp
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Illegal command line format. Format MUST be in the format of &lt;program name&gt; /c&lt;config file name&gt;</source>
+        <translation>Línea de órdenes no válida. DEBE tener la forma &lt;nombre del programa&gt; /c&lt;nombre del archivo de configuración&gt;</translation>
+    </message>
+    <message>
         <source>invalid value &apos;%1&apos; for %2 (%3)</source>
         <translation>valor «%1» no válido para %2 (%3)</translation>
     </message>
@@ -1409,10 +1413,6 @@ Solo el texto en inglés de la licencia que figura abajo es vinculante.</transla
     <message>
         <source>minute</source>
         <translation>minuto</translation>
-    </message>
-    <message>
-        <source>Illegal command line format. Format MUST be in the format of &lt;program name&gt; /c&lt;config file name&gt;</source>
-        <translation>Línea de órdenes no válida. DEBE tener la forma &lt;nombre del programa&gt; /c&lt;nombre del archivo de configuración&gt;</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,10 @@ Tarvolet est fourni sans garantie d’aucune sorte, et ses auteurs ne sont respo
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Illegal command line format. Format MUST be in the format of &lt;program name&gt; /c&lt;config file name&gt;</source>
+        <translation>Ligne de commande incorrecte. Elle DOIT être de la forme &lt;nom du programme&gt; /c&lt;nom du fichier de configuration&gt;</translation>
+    </message>
+    <message>
         <source>invalid value &apos;%1&apos; for %2 (%3)</source>
         <translation>valeur « %1 » invalide pour %2 (%3)</translation>
     </message>
@@ -1409,10 +1413,6 @@ Seul le texte anglais de la licence ci-dessous fait foi.</translation>
     <message>
         <source>minute</source>
         <translation>minute</translation>
-    </message>
-    <message>
-        <source>Illegal command line format. Format MUST be in the format of &lt;program name&gt; /c&lt;config file name&gt;</source>
-        <translation>Ligne de commande incorrecte. Elle DOIT être de la forme &lt;nom du programme&gt; /c&lt;nom du fichier de configuration&gt;</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,10 @@ Tarvolet はいかなる保証もなく提供され、その使用によって�
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Illegal command line format. Format MUST be in the format of &lt;program name&gt; /c&lt;config file name&gt;</source>
+        <translation>コマンド ラインの形式が正しくありません。必ず &lt;プログラム名&gt; /c&lt;設定ファイル名&gt; の形式にしてください</translation>
+    </message>
+    <message>
         <source>invalid value &apos;%1&apos; for %2 (%3)</source>
         <translation>%2 の値「%1」は無効です (%3)</translation>
     </message>
@@ -1408,10 +1412,6 @@ Tarvolet Lite はいかなる保証もなく提供され、その使用によっ
     <message>
         <source>minute</source>
         <translation>分</translation>
-    </message>
-    <message>
-        <source>Illegal command line format. Format MUST be in the format of &lt;program name&gt; /c&lt;config file name&gt;</source>
-        <translation>コマンド ラインの形式が正しくありません。必ず &lt;プログラム名&gt; /c&lt;設定ファイル名&gt; の形式にしてください</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,6 @@
 #include "classic/main.h"
 #include "form_fixture.h"
 #include "lite/main.h"
-#include "recording_journal.h"
 
 #include <QTest>
 
@@ -19,12 +18,9 @@ struct EditionFixture : FormFixture<QWidget>
         if (start.isValid())
             clock.set(start);
         if (edition == Edition::Lite)
-            form = std::make_unique<lite::TfrmMain>(services(), fileDialogs, journal,
-                                                    QStringList{QStringLiteral("message")});
+            form = std::make_unique<lite::TfrmMain>(services(), fileDialogs);
         else
             form = std::make_unique<classic::TfrmMain>(services());
         form->show();
     }
-
-    RecordingJournal journal;
 };
