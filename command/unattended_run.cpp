@@ -70,8 +70,8 @@ int exitStatus(const runs::RunReport &report)
 
 } // namespace
 
-runs::Order launchOrder(const config::FileMessage &message, const QString &path,
-                        const QString &key, const QDateTime &start)
+runs::Order launchOrder(const config::FileMessage &message, const QString &path, const QString &key,
+                        const QDateTime &start)
 {
     runs::Order order{.message = {message.text, message.type.value_or(config::kStartType),
                                   message.buttons.value_or(config::ButtonsValue{}).buttons,
@@ -106,11 +106,10 @@ int runUnattended(const QString &parameter, const LaunchFolders &folders, core::
     if (launch.fileName.isEmpty()) {
         // The message names the program's folder, where the name was first
         // looked for.
-        return refuse(errorMessage(QCoreApplication::translate("ConfigFile",
-                                                               "File %1 does not exist.")
-                                       .arg(candidates.first())),
-                      kMissingFile, QFileInfo(candidates.first()).absoluteFilePath(), display,
-                      journal);
+        return refuse(
+            errorMessage(QCoreApplication::translate("ConfigFile", "File %1 does not exist.")
+                             .arg(candidates.first())),
+            kMissingFile, QFileInfo(candidates.first()).absoluteFilePath(), display, journal);
     }
     // The journal and --list name the file by its full path, whatever folder
     // the run started in; the lock and the Once record take the file itself,
@@ -137,9 +136,8 @@ int runUnattended(const QString &parameter, const LaunchFolders &folders, core::
         return 0;
     }
     const runs::OnceRecords records(std::move(runFolders.once));
-    const runs::RunReport report =
-        runs::showListed(clock, display, launchOrder(message, path, key, clock.now()), records,
-                         runFolders.waiting);
+    const runs::RunReport report = runs::showListed(
+        clock, display, launchOrder(message, path, key, clock.now()), records, runFolders.waiting);
     entry.outcome = runs::outcomeWord(report);
     entry.due = report.due;
     entry.shown = report.shown;

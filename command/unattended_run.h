@@ -33,8 +33,8 @@ struct LaunchFolders
 // past shows the box at once), or minutes from `start`. `path` is the
 // file's full path, which --list and the journal name; `key` the file
 // itself, however it was reached, which the Once record takes.
-runs::Order launchOrder(const config::FileMessage &message, const QString &path,
-                        const QString &key, const QDateTime &start);
+runs::Order launchOrder(const config::FileMessage &message, const QString &path, const QString &key,
+                        const QDateTime &start);
 
 // Runs `parameter` ("/c" followed by the file) to its end: reads the file
 // once, waits for its moment and shows its box, under its Once, Until and

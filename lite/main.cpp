@@ -8,17 +8,12 @@
 #include "error_box.h"
 #include "form_art.h"
 #include "integer_text.h"
-#include "listed_run.h"
 #include "run_rules.h"
 #include "time_text.h"
 #include "version.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
-
-#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -44,12 +39,11 @@ void showModally(QDialog &window)
 
 } // namespace
 
-TfrmMain::TfrmMain(const core::Services &services, core::FileDialogs &fileDialogs,
-                   QWidget *parent)
+TfrmMain::TfrmMain(const core::Services &services, core::FileDialogs &fileDialogs, QWidget *parent)
     : Composer(services, QLatin1StringView(version::kLiteText), parent),
-      ui(compose::setUpForm<Ui::TfrmMain>(this)), m_fileDialogs(fileDialogs), OpenDialog1{tr("Load Tarvolet Config File"),
-                                                       tr("Config Files (*.cfg)"), u"cfg"_s,
-                                                       u"msg.cfg"_s},
+      ui(compose::setUpForm<Ui::TfrmMain>(this)),
+      m_fileDialogs(fileDialogs), OpenDialog1{tr("Load Tarvolet Config File"),
+                                              tr("Config Files (*.cfg)"), u"cfg"_s, u"msg.cfg"_s},
       SaveDialog1{tr("Save Tarvolet Config File"), tr("Message Config File (*.cfg)"), u"cfg"_s,
                   u"msg.cfg"_s}
 {

@@ -5,17 +5,12 @@
 
 #include "config_buttons.h"
 #include "config_file.h"
-#include "config_switch.h"
 #include "console.h"
 #include "error_box.h"
 #include "exit_codes.h"
 #include "message_display.h"
 #include "time_text.h"
 #include "version.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 
 namespace lite {
 
@@ -110,8 +105,8 @@ void TfrmMain::RefuseLoad(const config::FileError &error)
         return;
     }
     text::printError(QLatin1String(version::kLiteProgram), error.message);
-    m_services.display.show(core::Message{error.message, core::DialogType::Error,
-                                          core::buttonBit(core::MessageButton::OK), {}});
+    m_services.display.show(core::Message{
+        error.message, core::DialogType::Error, core::buttonBit(core::MessageButton::OK), {}});
     m_exitCode = command::exitCodeOf(error.fault);
     close();
 }

@@ -108,17 +108,17 @@ void TestLoginRuns::boxOfTheFile_data()
     const int ok = core::buttonBit(core::MessageButton::OK);
     QTest::newRow("lines and buttons of the file")
         << QByteArray("Text=a^b\r\nType=2\r\nDelay=FALSE\r\nTime=0\r\nButtons=RETRY\r\n")
-        << u"a\r\nb"_s << DialogType::Information << int(core::buttonBit(core::MessageButton::Retry))
-        << QTime(10, 50);
+        << u"a\r\nb"_s << DialogType::Information
+        << int(core::buttonBit(core::MessageButton::Retry)) << QTime(10, 50);
     QTest::newRow("a type of no kind, no buttons")
         << QByteArray("Text=x\r\nType=7\r\nDelay=FALSE\r\nTime=0\r\n") << u"x"_s
         << DialogType::Error << 0 << QTime(10, 50);
     QTest::newRow("the text as written")
         << QByteArray("Text=50\xc2\xa0km\tto go\r\nType=0\r\nDelay=FALSE\r\nButtons=OK\r\n")
         << u"50\u00a0km\tto go"_s << DialogType::Error << ok << QTime(10, 50);
-    QTest::newRow("minutes")
-        << QByteArray("Text=x\r\nType=1\r\nDelay=TRUE\r\nTime=5\r\nButtons=OK\r\n") << u"x"_s
-        << DialogType::Warning << ok << QTime(10, 55);
+    QTest::newRow("minutes") << QByteArray(
+                                    "Text=x\r\nType=1\r\nDelay=TRUE\r\nTime=5\r\nButtons=OK\r\n")
+                             << u"x"_s << DialogType::Warning << ok << QTime(10, 55);
     QTest::newRow("minutes beyond the bar's")
         << QByteArray("Text=x\r\nType=1\r\nDelay=TRUE\r\nTime=90\r\nButtons=OK\r\n") << u"x"_s
         << DialogType::Warning << ok << QTime(11, 50);
@@ -126,11 +126,11 @@ void TestLoginRuns::boxOfTheFile_data()
         << QByteArray("Text=x\r\nType=1\r\nDelay=FALSE\r\nTime=5\r\nButtons=OK\r\n") << u"x"_s
         << DialogType::Warning << ok << QTime(10, 50);
     QTest::newRow("a clock time later today")
-        << QByteArray("Text=x\r\nType=3\r\nDelay=TRUE\r\nTime=11:00:00\r\nButtons=OK\r\n")
-        << u"x"_s << DialogType::Confirmation << ok << QTime(11, 0);
+        << QByteArray("Text=x\r\nType=3\r\nDelay=TRUE\r\nTime=11:00:00\r\nButtons=OK\r\n") << u"x"_s
+        << DialogType::Confirmation << ok << QTime(11, 0);
     QTest::newRow("a clock time already past")
-        << QByteArray("Text=x\r\nType=3\r\nDelay=TRUE\r\nTime=09:00:00\r\nButtons=OK\r\n")
-        << u"x"_s << DialogType::Confirmation << ok << QTime(10, 50);
+        << QByteArray("Text=x\r\nType=3\r\nDelay=TRUE\r\nTime=09:00:00\r\nButtons=OK\r\n") << u"x"_s
+        << DialogType::Confirmation << ok << QTime(10, 50);
 }
 
 void TestLoginRuns::boxOfTheFile()
