@@ -6,7 +6,6 @@
 #include "delayed_display.h"
 #include "journal.h"
 #include "listed_run.h"
-#include "outcomes.h"
 #include "run_folders.h"
 #include "start_request.h"
 #include "text_file.h"
@@ -48,13 +47,9 @@ runs::Order order(const DirectMessage &direct, const QDateTime &start)
     order.what = firstLine(order.message.text);
     // The moment is fixed at the start, as the OK path fixes it at OK; a
     // clock time already past today shows the box at once.
-    if (direct.minutes && *direct.minutes > 0) {
-        const QDateTime due = core::minutesTarget(start, *direct.minutes);
-        order.moment = [due] { return due; };
-    } else if (direct.at) {
-        const QDateTime due = core::clockTimeOn(start.date(), *direct.at);
-        order.moment = [due] { return due; };
-    }
+    if (const std::optional<QDateTime> due =
+            core::delayEnd(start, direct.minutes.value_or(0), direct.at))
+        order.moment = [due = *due] { return due; };
     return order;
 }
 
@@ -97,13 +92,7 @@ QString launchFile(const QStringList &arguments)
 
 void recordRun(runs::Journal &journal, const DirectMessage &direct, const runs::RunReport &report)
 {
-    runs::JournalEntry entry;
-    entry.outcome = runs::outcomeWord(report);
-    entry.text = direct.message().text;
-    entry.due = report.due;
-    entry.shown = report.shown;
-    entry.onceError = report.onceError;
-    journal.record(entry);
+    journal.record(runs::runEntry({}, direct.message().text, report));
 }
 
 } // namespace command

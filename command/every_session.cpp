@@ -26,10 +26,9 @@ QDateTime runDeadline(const QStringList &forwarded, const QString &runFolder,
     const StartRequest request = startRequest(forwarded, format);
     if (request.action == StartRequest::Action::Direct) {
         const DirectMessage &direct = request.direct;
-        if (direct.minutes)
-            notBefore(core::minutesTarget(start, *direct.minutes));
-        if (direct.at)
-            notBefore(core::clockTimeOn(start.date(), *direct.at));
+        if (const std::optional<QDateTime> end =
+                core::delayEnd(start, direct.minutes.value_or(0), direct.at))
+            notBefore(*end);
         timeout = direct.timeout;
     } else {
         const config::LaunchRead launch = config::readLaunchFile(
@@ -37,11 +36,13 @@ QDateTime runDeadline(const QStringList &forwarded, const QString &runFolder,
                                  runFolder),
             format);
         const config::FileRead &read = launch.read;
-        if (read.reached(config::Key::Time)) {
-            const config::Moment &moment = read.message.moment;
-            notBefore(moment.clockTime ? core::clockTimeOn(start.date(), *moment.clockTime)
-                                       : core::minutesTarget(start, moment.minutes));
-        }
+        const config::Moment &moment = read.message.moment;
+        const std::optional<QDateTime> end =
+            read.reached(config::Key::Time)
+                ? core::delayEnd(start, moment.minutes, moment.clockTime)
+                : std::nullopt;
+        if (end)
+            notBefore(*end);
         if (read.reached(config::Key::Timeout))
             timeout = std::chrono::seconds(read.message.timeout.value_or(0));
     }

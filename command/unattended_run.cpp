@@ -25,11 +25,6 @@ namespace command {
 
 namespace {
 
-core::Message errorMessage(const QString &text)
-{
-    return {text, core::DialogType::Error, core::buttonBit(core::MessageButton::OK), {}};
-}
-
 // The box of a file's fault: a time that cannot be read comes in the
 // application's error box, as when the window loads such a file.
 core::Message fileErrorMessage(const config::FileError &error)
@@ -39,12 +34,12 @@ core::Message fileErrorMessage(const config::FileError &error)
         return widgets::errorBox(error.message);
     case config::Fault::Unreadable:
     case config::Fault::NotAMessageFile:
-        return errorMessage(error.message + u'.');
+        return widgets::plainErrorBox(error.message + u'.');
     case config::Fault::RejectedType:
     case config::Fault::Unwritable:
         break;
     }
-    return errorMessage(error.message);
+    return widgets::plainErrorBox(error.message);
 }
 
 // Every error ends the run. Nobody may be there to see its box, so the
@@ -81,14 +76,9 @@ runs::Order launchOrder(const config::FileMessage &message, const QString &path,
                       .file = key,
                       .what = path};
     order.message.timeout = std::chrono::seconds(message.timeout.value_or(0));
-    const config::Moment &moment = message.moment;
-    if (moment.clockTime) {
-        const QDateTime due = core::clockTimeOn(start.date(), *moment.clockTime);
-        order.moment = [due] { return due; };
-    } else if (moment.minutes > 0) {
-        const QDateTime due = core::minutesTarget(start, moment.minutes);
-        order.moment = [due] { return due; };
-    }
+    if (const std::optional<QDateTime> due =
+            core::delayEnd(start, message.moment.minutes, message.moment.clockTime))
+        order.moment = [due = *due] { return due; };
     return order;
 }
 
@@ -96,7 +86,7 @@ int runUnattended(const QString &parameter, const LaunchFolders &folders, core::
                   core::MessageDisplay &display, runs::Journal &journal)
 {
     if (!hasConfigSwitch(parameter))
-        return refuse(errorMessage(QCoreApplication::translate(
+        return refuse(widgets::plainErrorBox(QCoreApplication::translate(
                           "CommandLine", "Illegal command line format. Format MUST be in the "
                                          "format of <program name> /c<config file name>")),
                       program::kCommandLineRefused, {}, display, journal);
@@ -106,10 +96,11 @@ int runUnattended(const QString &parameter, const LaunchFolders &folders, core::
     if (launch.fileName.isEmpty()) {
         // The message names the program's folder, where the name was first
         // looked for.
-        return refuse(
-            errorMessage(QCoreApplication::translate("ConfigFile", "File %1 does not exist.")
-                             .arg(candidates.first())),
-            kMissingFile, QFileInfo(candidates.first()).absoluteFilePath(), display, journal);
+        return refuse(widgets::plainErrorBox(
+                          QCoreApplication::translate("ConfigFile", "File %1 does not exist.")
+                              .arg(candidates.first())),
+                      kMissingFile, QFileInfo(candidates.first()).absoluteFilePath(), display,
+                      journal);
     }
     // The journal and --list name the file by its full path, whatever folder
     // the run started in; the lock and the Once record take the file itself,
@@ -123,26 +114,20 @@ int runUnattended(const QString &parameter, const LaunchFolders &folders, core::
     const QString key = resolved.isEmpty() ? path : resolved;
 
     const config::FileMessage &message = launch.read.message;
-    runs::JournalEntry entry;
-    entry.file = path;
-    entry.text = message.text;
     runs::RunFolders runFolders = runs::RunFolders::forRun(/*ofFile=*/true, message.rules.once);
     // Held until the process ends: a second run of the file meanwhile
     // stands down.
     runs::RunLock lock;
     if (lock.take(runFolders.runs, key) == runs::RunLock::Result::Held) {
-        entry.outcome = runs::standDownWord(runs::StandDown::SecondInstance);
-        journal.record(entry);
+        runs::RunReport secondInstance;
+        secondInstance.stoodDown = runs::StandDown::SecondInstance;
+        journal.record(runs::runEntry(path, message.text, secondInstance));
         return 0;
     }
     const runs::OnceRecords records(std::move(runFolders.once));
     const runs::RunReport report = runs::showListed(
         clock, display, launchOrder(message, path, key, clock.now()), records, runFolders.waiting);
-    entry.outcome = runs::outcomeWord(report);
-    entry.due = report.due;
-    entry.shown = report.shown;
-    entry.onceError = report.onceError;
-    journal.record(entry);
+    journal.record(runs::runEntry(path, message.text, report));
     return exitStatus(report);
 }
 

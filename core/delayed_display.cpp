@@ -51,6 +51,16 @@ QDateTime clockTimeOn(QDate day, QTime time)
     return QDateTime::fromSecsSinceEpoch(shownAfter, QTimeZone::utc());
 }
 
+std::optional<QDateTime> delayEnd(const QDateTime &start, int minutes,
+                                  std::optional<QTime> clockTime)
+{
+    if (clockTime)
+        return clockTimeOn(start.date(), *clockTime);
+    if (minutes > 0)
+        return minutesTarget(start, minutes);
+    return std::nullopt;
+}
+
 void waitUntil(Clock &clock, const std::function<QDateTime()> &target)
 {
     for (;;) {

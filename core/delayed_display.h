@@ -25,6 +25,12 @@ QDateTime minutesTarget(const QDateTime &start, int minutes);
 // round.
 QDateTime clockTimeOn(QDate day, QTime time);
 
+// When a delay fixed at `start` ends: at `clockTime` on the day of `start`
+// (a time already past ends it at once), else `minutes` later; nothing for
+// no delay at all (no clock time, 0 minutes).
+std::optional<QDateTime> delayEnd(const QDateTime &start, int minutes,
+                                  std::optional<QTime> clockTime);
+
 // Returns once clock.now() has reached target(). The target is read anew
 // before each check; a target already past returns at once. Between checks
 // it sleeps until the target, in the event loop, so window messages are

@@ -105,8 +105,7 @@ void TfrmMain::RefuseLoad(const config::FileError &error)
         return;
     }
     text::printError(QLatin1String(version::kLiteProgram), error.message);
-    m_services.display.show(core::Message{
-        error.message, core::DialogType::Error, core::buttonBit(core::MessageButton::OK), {}});
+    m_services.display.show(widgets::plainErrorBox(error.message));
     m_exitCode = command::exitCodeOf(error.fault);
     close();
 }

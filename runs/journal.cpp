@@ -2,6 +2,7 @@
 #include "journal.h"
 
 #include "outcomes.h"
+#include "scheduled_run.h"
 #include "version.h"
 
 #include <QFileInfo>
@@ -91,6 +92,18 @@ JournalEntry errorEntry(const QString &file, int status, const QString &reason)
     entry.outcome = kError;
     entry.status = status;
     entry.reason = reason;
+    return entry;
+}
+
+JournalEntry runEntry(const QString &file, const QString &text, const RunReport &report)
+{
+    JournalEntry entry;
+    entry.file = file;
+    entry.outcome = outcomeWord(report);
+    entry.text = text;
+    entry.due = report.due;
+    entry.shown = report.shown;
+    entry.onceError = report.onceError;
     return entry;
 }
 

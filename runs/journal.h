@@ -11,6 +11,8 @@
 // as they are in every language.
 namespace runs {
 
+struct RunReport;
+
 // Every entry carries this MESSAGE_ID: journalctl MESSAGE_ID=... finds them.
 inline constexpr char kJournalMessageId[] = "d3ff193f77dd4e438736c3ab221c334a";
 
@@ -49,6 +51,11 @@ QByteArrayList journalFields(const JournalEntry &entry);
 // the file (empty for the direct form), the exit status and the line on
 // standard error.
 JournalEntry errorEntry(const QString &file, int status, const QString &reason);
+
+// The entry of a run that ended as `report` says: the file (empty for the
+// direct form), the text its box shows, the outcome's word, the moments and
+// Once's error.
+JournalEntry runEntry(const QString &file, const QString &text, const RunReport &report);
 
 class Journal
 {

@@ -8,13 +8,18 @@
 
 namespace widgets {
 
+core::Message plainErrorBox(const QString &message)
+{
+    return core::Message{
+        message, core::DialogType::Error, core::buttonBit(core::MessageButton::OK), {}};
+}
+
 core::Message errorBox(const QString &message)
 {
-    QString text = message;
-    if (!text.endsWith(QLatin1Char('.')))
-        text += QLatin1Char('.');
-    return core::Message{text, core::DialogType::Error, core::buttonBit(core::MessageButton::OK),
-                         QCoreApplication::applicationName()};
+    core::Message box =
+        plainErrorBox(message.endsWith(QLatin1Char('.')) ? message : message + QLatin1Char('.'));
+    box.caption = QCoreApplication::applicationName();
+    return box;
 }
 
 void showErrorBox(core::MessageDisplay &display, const QString &message)

@@ -12,6 +12,9 @@ struct Message;
 
 namespace widgets {
 
+// `message` as it stands in an error box under the kind's own caption, OK.
+core::Message plainErrorBox(const QString &message);
+
 // The application's error box for a platform error: the message with a
 // full stop added when it has none, under the application title, error
 // icon, OK.
