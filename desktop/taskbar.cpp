@@ -34,20 +34,25 @@ namespace {
 
 // Set on a window that keepInWindowSwitcher() keeps on the taskbar.
 constexpr char kTaskbarEntryKept[] = "tarvoletTaskbarEntryKept";
+// Set on a window that keepInWindowSwitcher() marks modal as it leaves the
+// taskbar.
+constexpr char kModalOffTaskbar[] = "tarvoletModalOffTaskbar";
 
 void writeState(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t state,
-                xcb_atom_t skip, bool on)
+                const std::vector<xcb_atom_t> &marks, bool on)
 {
     std::vector<xcb_atom_t> atoms = x11::readAtoms(connection, window, state);
-    std::erase(atoms, skip);
+    for (const xcb_atom_t mark : marks)
+        std::erase(atoms, mark);
     if (on)
-        atoms.push_back(skip);
+        atoms.insert(atoms.end(), marks.begin(), marks.end());
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, state, XCB_ATOM_ATOM, 32,
                         uint32_t(atoms.size()), atoms.data());
 }
 
+// One request carries up to two marks.
 void requestState(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t state,
-                  xcb_atom_t skip, bool on)
+                  const std::vector<xcb_atom_t> &marks, bool on)
 {
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
@@ -55,7 +60,8 @@ void requestState(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t 
     event.window = window;
     event.type = state;
     event.data.data32[0] = on ? 1 : 0; // _NET_WM_STATE_ADD or _REMOVE
-    event.data.data32[1] = skip;
+    event.data.data32[1] = marks.at(0);
+    event.data.data32[2] = marks.size() > 1 ? marks.at(1) : 0;
     event.data.data32[3] = 1; // the request comes from an application
     xcb_send_event(connection, 0, x11::rootOf(connection),
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
@@ -79,20 +85,24 @@ void keepInWindowSwitcher(QWidget *window)
         setSkipTaskbar(window, false);
         return;
     }
-    writeState(connection, id, x11::internAtom(connection, "_NET_WM_STATE"),
-               x11::internAtom(connection, "_NET_WM_STATE_MODAL"), true);
-    xcb_flush(connection);
-    // Qt takes WM_TRANSIENT_FOR away from a window that is no dialog as it
-    // maps it, so the mark follows the request to map. The window manager
-    // reads it when it takes the window on, or when it changes after that.
-    QTimer::singleShot(0, window, [connection, id] {
-        // Qt names the group's leader, a window of its own that is never
-        // mapped, on every window it makes.
-        const xcb_window_t leader =
-            x11::readWindow(connection, id, x11::internAtom(connection, "WM_CLIENT_LEADER"));
-        if (leader == XCB_WINDOW_NONE ||
-            x11::readWindow(connection, id, XCB_ATOM_WM_TRANSIENT_FOR) != XCB_WINDOW_NONE)
-            return;
+    // Written with the window's leaving the taskbar: each change of its
+    // state before it maps costs Qt a round trip to the server after, when
+    // the first paint waits on it.
+    window->setProperty(kModalOffTaskbar, true);
+    // Qt marks a dialog transient itself; from a plain window it takes the
+    // mark away as it maps it, so the mark follows the request to map. The
+    // window manager reads it when it takes the window on, or when it
+    // changes after that.
+    if (window->windowType() != Qt::Window)
+        return;
+    // Qt names the group's leader, a window of its own that is never mapped,
+    // on every window it makes. Read now: after the request to map, the
+    // answer would wait on the server's mapping and hold up the first paint.
+    const xcb_window_t leader =
+        x11::readWindow(connection, id, x11::internAtom(connection, "WM_CLIENT_LEADER"));
+    if (leader == XCB_WINDOW_NONE)
+        return;
+    QTimer::singleShot(0, window, [connection, id, leader] {
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR,
                             XCB_ATOM_WINDOW, 32, 1, &leader);
         xcb_flush(connection);
@@ -108,13 +118,15 @@ void setSkipTaskbar(QWidget *window, bool skip)
         return;
     const auto id = xcb_window_t(window->winId());
     const xcb_atom_t state = x11::internAtom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skipTaskbar = x11::internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    std::vector<xcb_atom_t> marks{x11::internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR")};
+    if (skip && window->property(kModalOffTaskbar).toBool())
+        marks.push_back(x11::internAtom(connection, "_NET_WM_STATE_MODAL"));
     // Before the window is mapped its state is ours to write; after, the
     // window manager owns it and takes requests.
     if (x11::isMapped(connection, id) && x11::windowManagerCheck(connection) != XCB_WINDOW_NONE)
-        requestState(connection, id, state, skipTaskbar, skip);
+        requestState(connection, id, state, marks, skip);
     else
-        writeState(connection, id, state, skipTaskbar, skip);
+        writeState(connection, id, state, marks, skip);
     xcb_flush(connection);
 }
 
