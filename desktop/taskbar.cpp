@@ -11,6 +11,7 @@
 
 #include <QTimer>
 #include <QVariant>
+#include <QWindow>
 #endif
 
 namespace desktop {
@@ -68,6 +69,15 @@ void requestState(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t 
                    reinterpret_cast<const char *>(&event));
 }
 
+// Qt asks the server to map a window only once it holds the window
+// visible; a window it does not is unmapped, and the server need not be
+// asked.
+bool isMapped(const QWidget *window, xcb_connection_t *connection, xcb_window_t id)
+{
+    const QWindow *handle = window->windowHandle();
+    return handle && handle->isVisible() && x11::isMapped(connection, id);
+}
+
 } // namespace
 
 void keepInWindowSwitcher(QWidget *window)
@@ -76,7 +86,7 @@ void keepInWindowSwitcher(QWidget *window)
     if (!connection)
         return;
     const auto id = xcb_window_t(window->winId());
-    if (x11::isMapped(connection, id))
+    if (isMapped(window, connection, id))
         return;
     if (switcherListsTaskbarWindowsOnly(x11::windowManagerName(connection))) {
         // No mark keeps the window off the taskbar and in this switcher: a
@@ -123,7 +133,7 @@ void setSkipTaskbar(QWidget *window, bool skip)
         marks.push_back(x11::internAtom(connection, "_NET_WM_STATE_MODAL"));
     // Before the window is mapped its state is ours to write; after, the
     // window manager owns it and takes requests.
-    if (x11::isMapped(connection, id) && x11::windowManagerCheck(connection) != XCB_WINDOW_NONE)
+    if (isMapped(window, connection, id) && x11::windowManagerCheck(connection) != XCB_WINDOW_NONE)
         requestState(connection, id, state, marks, skip);
     else
         writeState(connection, id, state, marks, skip);

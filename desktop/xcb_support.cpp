@@ -2,9 +2,9 @@
 #include "xcb_support.h"
 
 #if defined(TARVOLET_HAVE_XCB)
+#include <QByteArray>
 #include <QGuiApplication>
-
-#include <cstring>
+#include <QHash>
 
 namespace desktop::x11 {
 
@@ -16,9 +16,23 @@ xcb_connection_t *connection()
 
 xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
 {
+    // An atom stands as long as the server does: each name costs one round
+    // trip on a connection, not one for every window shown.
+    static xcb_connection_t *knownOn = nullptr;
+    static QHash<QByteArray, xcb_atom_t> known;
+    if (knownOn != connection) {
+        known.clear();
+        knownOn = connection;
+    }
+    const QByteArray key(name);
+    if (const auto atom = known.constFind(key); atom != known.cend())
+        return *atom;
     const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        connection, xcb_intern_atom(connection, 0, uint16_t(key.size()), name), nullptr));
+    if (!reply)
+        return XCB_ATOM_NONE;
+    known.insert(key, reply->atom);
+    return reply->atom;
 }
 
 xcb_window_t rootOf(xcb_connection_t *connection)
