@@ -16,6 +16,7 @@ from xmeasure import LITE_TITLE, MapWatcher, SessionBus, XSession, stop
 
 build = sys.argv[1] if len(sys.argv) > 1 else "build"
 out = sys.argv[2] if len(sys.argv) > 2 else tempfile.mkdtemp(prefix="tarvolet-callgrind-")
+os.makedirs(out, exist_ok=True)
 
 
 def count(x, watcher, name, command, title):

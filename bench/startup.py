@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """Start-up of the lite program beside a plain Qt window with about as many
-controls: median time from exec to the main window being mapped, and peak
+controls and the same captions: median time from exec to the main window being mapped, and peak
 resident memory. Usage: bench/startup.py [build folder] [runs]"""
 
 import os
