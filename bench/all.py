@@ -4,9 +4,10 @@
 one interleaved run, as medians of the per-round ratios:
 
 - from exec to the window mapped and to its first paint, with no window
-  manager and under openbox: the compose window beside a bare Qt window with about as many
-  controls and the same English captions, the unattended box (`message /c`, no delay) beside a bare
-  QMessageBox program;
+  manager and under openbox: the compose window beside a bare Qt window
+  with about as many controls and the same English captions, the
+  unattended box (`message /c`, no delay) beside a bare QMessageBox
+  program;
 - while waiting 30 s for a box 40 s ahead, beside a bare Qt program that
   sleeps on one timer with its box built ahead (and, for scale, the same
   building its box only a second before its moment, and a bare Qt loop that

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """Start-up of the lite program beside a plain Qt window with about as many
-controls and the same captions: median time from exec to the main window being mapped, and peak
-resident memory. Usage: bench/startup.py [build folder] [runs]"""
+controls and the same captions: median time from exec to the main window
+being mapped, and peak resident memory.
+Usage: bench/startup.py [build folder] [runs]"""
 
 import os
 import sys

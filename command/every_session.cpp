@@ -20,15 +20,12 @@ namespace command {
 QDateTime runDeadline(const QStringList &forwarded, const QString &runFolder,
                       const QDateTime &start, const text::TimeFormat &format)
 {
-    QDateTime due = start;
-    const auto notBefore = [&due](const QDateTime &moment) { due = std::max(due, moment); };
+    std::optional<QDateTime> boxDue;
     std::chrono::seconds timeout{0};
     const StartRequest request = startRequest(forwarded, format);
     if (request.action == StartRequest::Action::Direct) {
         const DirectMessage &direct = request.direct;
-        if (const std::optional<QDateTime> end =
-                core::delayEnd(start, direct.minutes.value_or(0), direct.at))
-            notBefore(*end);
+        boxDue = core::delayEnd(start, direct.minutes.value_or(0), direct.at);
         timeout = direct.timeout;
     } else {
         const config::LaunchRead launch = config::readLaunchFile(
@@ -36,18 +33,15 @@ QDateTime runDeadline(const QStringList &forwarded, const QString &runFolder,
                                  runFolder),
             format);
         const config::FileRead &read = launch.read;
-        const config::Moment &moment = read.message.moment;
-        const std::optional<QDateTime> end =
-            read.reached(config::Key::Time)
-                ? core::delayEnd(start, moment.minutes, moment.clockTime)
-                : std::nullopt;
-        if (end)
-            notBefore(*end);
+        if (read.reached(config::Key::Time))
+            boxDue =
+                core::delayEnd(start, read.message.moment.minutes, read.message.moment.clockTime);
         if (read.reached(config::Key::Timeout))
             timeout = std::chrono::seconds(read.message.timeout.value_or(0));
     }
     if (timeout <= std::chrono::seconds::zero())
         timeout = runs::kDefaultBoxTime;
+    const QDateTime due = std::max(start, boxDue.value_or(start));
     return due.toUTC().addSecs((timeout + runs::kDeadlineGrace).count());
 }
 
